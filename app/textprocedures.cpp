@@ -1,0 +1,156 @@
+#include "app/textprocedures.h"
+
+namespace orv::text {
+
+namespace {
+
+// Walks a JavaScript source from its start, one character at a time, and tells for
+// increasing positions whether the character there belongs to a comment. Resumable, so a
+// search for the first live occurrence only scans as far as that occurrence.
+class CommentScanner {
+public:
+    explicit CommentScanner(const QString& text) : m_text(text) {}
+
+    bool inComment(qsizetype target) {
+        while (m_pos <= target && m_pos < m_text.size())
+            m_lastWasComment = step();
+        return m_pos > target && m_lastWasComment;
+    }
+
+private:
+    enum class State {
+        Code,
+        LineComment,
+        BlockOpening, // after the "/" of "/*"
+        BlockComment,
+        BlockClosing, // after the "*" of "*/"
+        String,
+        StringEscape,
+    };
+
+    // Classifies the character at m_pos, advances past it and returns true for a comment.
+    bool step() {
+        const QChar c = m_text[m_pos];
+        const QChar next = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : QChar();
+        ++m_pos;
+        switch (m_state) {
+        case State::Code:
+            if (c == u'/' && next == u'/') {
+                m_state = State::LineComment;
+                return true;
+            }
+            if (c == u'/' && next == u'*') {
+                m_state = State::BlockOpening;
+                return true;
+            }
+            if (c == u'\'' || c == u'"' || c == u'`') {
+                m_quote = c;
+                m_state = State::String;
+            }
+            return false;
+        case State::LineComment:
+            if (c == u'\r' || c == u'\n') {
+                m_state = State::Code;
+                return false;
+            }
+            return true;
+        case State::BlockOpening:
+            m_state = State::BlockComment; // the "*" of "/*" cannot also close it
+            return true;
+        case State::BlockComment:
+            if (c == u'*' && next == u'/')
+                m_state = State::BlockClosing;
+            return true;
+        case State::BlockClosing:
+            m_state = State::Code;
+            return true;
+        case State::String:
+            if (c == u'\\')
+                m_state = State::StringEscape;
+            else if (c == m_quote || (m_quote != u'`' && (c == u'\r' || c == u'\n')))
+                m_state = State::Code; // a quoted string does not run past its line
+            return false;
+        case State::StringEscape:
+            m_state = State::String;
+            return false;
+        }
+        return false;
+    }
+
+    const QString& m_text;
+    qsizetype m_pos = 0;
+    State m_state = State::Code;
+    QChar m_quote;
+    bool m_lastWasComment = false;
+};
+
+} // namespace
+
+bool contains(const QString& text, const QString& literal) {
+    return text.contains(literal, Qt::CaseSensitive);
+}
+
+QString replaceAll(const QString& text, const QString& search, const QString& replacement) {
+    if (search.isEmpty())
+        return text;
+    qsizetype found = text.indexOf(search, 0, Qt::CaseSensitive);
+    if (found < 0)
+        return text;
+    QString out;
+    out.reserve(text.size() + (replacement.size() > search.size() ? 64 : 0));
+    qsizetype from = 0;
+    while (found >= 0) {
+        out.append(QStringView(text).mid(from, found - from));
+        out.append(replacement);
+        from = found + search.size();
+        found = text.indexOf(search, from, Qt::CaseSensitive);
+    }
+    out.append(QStringView(text).mid(from));
+    return out;
+}
+
+QString toggleSwitch(const QString& text, bool checkedBefore, const QString& falseLine,
+                     const QString& trueLine) {
+    return checkedBefore ? replaceAll(text, trueLine, falseLine)
+                         : replaceAll(text, falseLine, trueLine);
+}
+
+bool isInComment(const QString& text, qsizetype pos) {
+    CommentScanner scanner(text);
+    return scanner.inComment(pos);
+}
+
+std::optional<QString> cutValue(const QString& text, const QString& key,
+                                const QString& terminator) {
+    if (key.isEmpty())
+        return std::nullopt;
+    const qsizetype first = text.indexOf(key, 0, Qt::CaseSensitive);
+    if (first < 0)
+        return std::nullopt;
+    qsizetype chosen = first;
+    CommentScanner scanner(text);
+    for (qsizetype at = first; at >= 0; at = text.indexOf(key, at + key.size())) {
+        if (!scanner.inComment(at)) {
+            chosen = at;
+            break;
+        }
+    }
+    const qsizetype start = chosen + key.size();
+    qsizetype end = text.indexOf(key, start, Qt::CaseSensitive);
+    if (end < 0)
+        end = text.size();
+    const QStringView piece = QStringView(text).mid(start, end - start);
+    const qsizetype stop = terminator.isEmpty() ? -1 : piece.indexOf(terminator);
+    return (stop < 0 ? piece : piece.left(stop)).toString();
+}
+
+QString writeBackValue(const QString& text, const QString& key, const QString& oldValue,
+                       const QString& newValue, const QString& terminator) {
+    return replaceAll(text, key + oldValue + terminator, key + newValue + terminator);
+}
+
+QString insertBelowMarker(const QString& text, const QString& marker, const QString& newLine) {
+    return replaceAll(text, marker, marker + QStringLiteral("\r\n") + newLine);
+}
+
+} // namespace orv::text

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The text work every dialog does on a script. Pure functions on the plain text (lines
+// separated by CR LF); searches are exact and case-sensitive.
+namespace orv::text {
+
+// True when literal occurs anywhere in text, comments and longer lines included.
+bool contains(const QString& text, const QString& literal);
+
+// Replaces every occurrence of search by replacement, scanning from the left; occurrences do
+// not overlap and the inserted text is not searched again. An empty search changes nothing.
+QString replaceAll(const QString& text, const QString& search, const QString& replacement);
+
+// A switch is a pair of lines that differ only in their value. Unchecked before the user's
+// change: every false line becomes the true line; checked: every true line the false line.
+QString toggleSwitch(const QString& text, bool checkedBefore, const QString& falseLine,
+                     const QString& trueLine);
+
+// The value written after key: what follows the chosen occurrence of key up to the next
+// occurrence of key (or the end), cut before the first terminator (or kept whole). The
+// chosen occurrence is the first one in live code; an occurrence inside a // or /* */
+// comment counts only when every occurrence is commented. nullopt when key does not occur.
+std::optional<QString> cutValue(const QString& text, const QString& key, const QString& terminator);
+
+// Replaces every key & oldValue & terminator by key & newValue & terminator.
+QString writeBackValue(const QString& text, const QString& key, const QString& oldValue,
+                       const QString& newValue, const QString& terminator);
+
+// Puts newLine on its own line below every occurrence of marker.
+QString insertBelowMarker(const QString& text, const QString& marker, const QString& newLine);
+
+// True when position pos of text lies inside a // or /* */ comment of the JavaScript source
+// (string literals are skipped, so "//" inside quotes is no comment).
+bool isInComment(const QString& text, qsizetype pos);
+
+} // namespace orv::text

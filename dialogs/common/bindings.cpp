@@ -1,0 +1,123 @@
+#include "dialogs/common/bindings.h"
+
+#include "app/scriptdocument.h"
+#include "app/textprocedures.h"
+#include "platform/services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace orv {
+
+SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine,
+                             QString trueLine)
+    : QObject(box), m_box(box), m_document(document), m_falseLine(std::move(falseLine)),
+      m_trueLine(std::move(trueLine)) {
+    // clicked() comes only from the user: a completed left click or the keyboard. It arrives
+    // after the box changed, so the state before the change is the opposite of the new one.
+    connect(box, &QCheckBox::clicked, this, [this](bool checkedNow) {
+        m_document.replaceContent(
+            text::toggleSwitch(m_document.plainText(), !checkedNow, m_falseLine, m_trueLine));
+    });
+}
+
+void SwitchBinding::tickFromScript() {
+    if (m_box && text::contains(m_document.plainText(), m_trueLine))
+        m_box->setChecked(true);
+}
+
+ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
+                       const FieldRow& row)
+    : m_edit(edit), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
+      m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
+      m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+    connect(edit, &QLineEdit::textChanged, this, &ValueField::checkInput);
+}
+
+ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServices& services,
+                       const FieldRow& row)
+    : m_combo(combo), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
+      m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
+      m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+    connect(combo, &QComboBox::currentTextChanged, this, &ValueField::checkInput);
+}
+
+QWidget* ValueField::widget() const {
+    if (m_edit)
+        return m_edit;
+    return m_combo;
+}
+
+QString ValueField::text() const {
+    if (m_edit)
+        return m_edit->text();
+    if (m_combo)
+        return m_combo->currentText();
+    return {};
+}
+
+void ValueField::setText(const QString& value) {
+    if (m_edit) {
+        m_edit->setText(value);
+    } else if (m_combo) {
+        if (m_combo->isEditable())
+            m_combo->setEditText(value);
+        else
+            m_combo->setCurrentIndex(m_combo->findText(value));
+    }
+}
+
+void ValueField::checkInput(const QString& value) {
+    if (m_longest <= 0 || value.size() <= m_longest)
+        return;
+    m_services.messageBox(m_notice, QString(), PlatformServices::Icon::None,
+                          PlatformServices::Buttons::Ok);
+    setText(QString());
+}
+
+void ValueField::fillFromScript() {
+    setValue(text::cutValue(m_document.plainText(), m_key, m_terminator));
+}
+
+void ValueField::setValue(const std::optional<QString>& value) {
+    m_oldValue = value;
+    setText(value.value_or(QString()));
+}
+
+bool ValueField::writeBack() {
+    const QString now = text();
+    // An absent key has nothing to replace, and an empty value would break the script line.
+    if (!m_oldValue || now.isEmpty())
+        return false;
+    const QString before = m_document.plainText();
+    if (!before.contains(m_key + *m_oldValue + m_terminator))
+        return false;
+    m_document.replaceContent(text::writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
+    m_oldValue = now;
+    return true;
+}
+
+ValueField* ValueFieldSet::add(std::unique_ptr<ValueField> field) {
+    m_fields.push_back(std::move(field));
+    return m_fields.back().get();
+}
+
+void ValueFieldSet::fillFromScript() {
+    for (auto& field : m_fields)
+        field->fillFromScript();
+}
+
+void ValueFieldSet::writeBack() {
+    for (auto& field : m_fields)
+        field->writeBack();
+}
+
+ValueField* ValueFieldSet::find(const QString& boxName) const {
+    for (const auto& field : m_fields)
+        if (field->widget() && field->widget()->objectName() == boxName)
+            return field.get();
+    return nullptr;
+}
+
+} // namespace orv

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace orv {
+
+class PlatformServices;
+class ScriptDocument;
+
+// One row of a dialog's switch table: the box, its caption and its pair of lines.
+struct SwitchRow {
+    const char* box;
+    const char* caption;
+    const char* falseLine;
+    const char* trueLine;
+};
+
+// One row of a dialog's value-field table. longest 0 means no input check.
+struct FieldRow {
+    const char* box;
+    const char* key;
+    const char* terminator;
+    int longest = 0;
+    const char* notice = nullptr;
+};
+
+// A check box bound to a false line and a true line. The document is rewritten only when
+// the user actually changes the box (a completed left click or the keyboard), with the state
+// before that change; setting the box from code writes nothing.
+class SwitchBinding : public QObject {
+    Q_OBJECT
+public:
+    SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine, QString trueLine);
+    ~SwitchBinding() override = default;
+
+    // Ticks the box when the true line occurs anywhere in the script; never unticks.
+    void tickFromScript();
+
+    QCheckBox* box() const { return m_box; }
+    const QString& falseLine() const { return m_falseLine; }
+    const QString& trueLine() const { return m_trueLine; }
+
+private:
+    QPointer<QCheckBox> m_box;
+    ScriptDocument& m_document;
+    QString m_falseLine;
+    QString m_trueLine;
+};
+
+// An edit box (or editable drop-down) bound to a key prefix and a terminator. It keeps the
+// value cut from the script as its old value (owned by its dialog, not by the box); write-back
+// replaces key & old & terminator by key & the box's text & terminator. A key absent from the
+// script is shown empty and never written; a box that is empty at write-back leaves its line as it
+// was.
+class ValueField : public QObject {
+    Q_OBJECT
+public:
+    ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
+               const FieldRow& row);
+    ValueField(QComboBox* combo, ScriptDocument& document, PlatformServices& services,
+               const FieldRow& row);
+    ~ValueField() override = default;
+
+    // Cuts the value from the script, keeps it as the old value and shows it (the input
+    // check runs on it as on typed text).
+    void fillFromScript();
+    // Shows value (or empties the box for nullopt) and keeps it as the old value.
+    void setValue(const std::optional<QString>& value);
+    // Writes the box's text back into the script. When the old text was found, the written
+    // text becomes the old value. Returns true when a line was replaced.
+    bool writeBack();
+
+    QString text() const;
+    const std::optional<QString>& oldValue() const { return m_oldValue; }
+    const QString& key() const { return m_key; }
+    const QString& terminator() const { return m_terminator; }
+    QWidget* widget() const;
+
+private:
+    void setText(const QString& text);
+    void checkInput(const QString& text);
+
+    QPointer<QLineEdit> m_edit;
+    QPointer<QComboBox> m_combo;
+    ScriptDocument& m_document;
+    PlatformServices& m_services;
+    QString m_key;
+    QString m_terminator;
+    int m_longest = 0;
+    QString m_notice;
+    std::optional<QString> m_oldValue;
+};
+
+// The value fields of one dialog, filled and written back in table order.
+class ValueFieldSet {
+public:
+    ValueField* add(std::unique_ptr<ValueField> field);
+    void fillFromScript();
+    void writeBack();
+    ValueField* find(const QString& boxName) const;
+    const std::vector<std::unique_ptr<ValueField>>& fields() const { return m_fields; }
+
+private:
+    std::vector<std::unique_ptr<ValueField>> m_fields;
+};
+
+} // namespace orv

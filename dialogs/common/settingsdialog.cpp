@@ -1,0 +1,26 @@
+#include "dialogs/common/settingsdialog.h"
+
+#include "platform/services.h"
+
+namespace orv {
+
+SettingsDialog::SettingsDialog(ScriptDocument& document, PlatformServices& services,
+                               const QString& name, const QString& caption)
+    : QWidget(nullptr), m_document(document), m_services(services) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void SettingsDialog::bringForward() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool SettingsDialog::askYesNo(const QString& question) const {
+    return m_services.messageBox(question, dialogTitle(), PlatformServices::Icon::None,
+                                 PlatformServices::Buttons::YesNo) == PlatformServices::Answer::Yes;
+}
+
+} // namespace orv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+namespace orv {
+
+class PlatformServices;
+class ScriptDocument;
+
+// The title of the dialogs' own questions and notices.
+inline QString dialogTitle() {
+    return QStringLiteral("OrvandelVer.1");
+}
+
+// Sizes in the window layouts are given in twips: 15 twips make one pixel at 96 dpi.
+constexpr int twips(int value) {
+    return value / 15;
+}
+
+// A settings window: one top-level instance without owner, shown modeless, discarded when
+// closed. It holds no copy of the script, only the document it edits and the services.
+class SettingsDialog : public QWidget {
+    Q_OBJECT
+public:
+    SettingsDialog(ScriptDocument& document, PlatformServices& services, const QString& name,
+                   const QString& caption);
+    ~SettingsDialog() override = default;
+
+    // Shows the window, or brings it forward when it is already shown.
+    void bringForward();
+
+    ScriptDocument& document() const { return m_document; }
+    PlatformServices& services() const { return m_services; }
+
+protected:
+    // Asks question (Yes/No, no icon, the dialogs' title); true for Yes.
+    bool askYesNo(const QString& question) const;
+
+    ScriptDocument& m_document;
+    PlatformServices& m_services;
+};
+
+} // namespace orv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace orv {
+
+// Reads a whole file. On failure returns false with a message naming the file and reason.
+bool readWholeFile(const QString& path, QByteArray* bytes, QString* error);
+
+// Replaces a file's content through a temporary file in the same folder that is renamed into
+// place, so a failed write never leaves a truncated file. A path that names a device or other
+// non-regular file is written directly.
+bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
+
+} // namespace orv

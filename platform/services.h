@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+// The state a common file dialog keeps from one use to the next: the program never clears
+// its file name or title, so a save offers the name the last open returned.
+struct FileDialogState {
+    QString title;
+    QString fileName;
+    QString filter;      // "description|pattern" as the bot's users know it
+    int filterIndex = 1; // 1-based entry of the filter that is selected
+    QString initialDir;
+    int flags = 0; // 4: no read-only box; nothing else is asked
+};
+
+enum class FileDialogMode { Open, Save };
+
+// Everything the program asks of the outside world. Windows never call QMessageBox,
+// QFileDialog or the clipboard directly; tests hand in a scripted fake.
+class PlatformServices {
+public:
+    enum class Icon { None, Information, Question, Warning, Critical };
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~PlatformServices() = default;
+
+    // A modal message box. An empty title shows the application title.
+    virtual Answer messageBox(const QString& text, const QString& title, Icon icon,
+                              Buttons buttons) = 0;
+    // Shows the file dialog described by state. On acceptance the chosen path is stored in
+    // state.fileName and true is returned; a cancel returns false and changes nothing.
+    virtual bool runFileDialog(FileDialogState& state, FileDialogMode mode) = 0;
+    // Clears the clipboard, then puts text on it.
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() const = 0;
+    // One error entry in the application event log.
+    virtual void logError(const QString& source, const QString& message) = 0;
+    // The folder of the program's own executable.
+    virtual QString programFolder() const = 0;
+};
+
+// The application title, shown by message boxes that name no title of their own.
+inline QString applicationTitle() {
+    return QStringLiteral("Orvandel Ver.1");
+}
+
+} // namespace orv

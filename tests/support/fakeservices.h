@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <optional>
+
+namespace orv::test {
+
+// A scripted stand-in for the platform: records every message box and file dialog and
+// answers them from queues, so no test ever shows a real window that waits for a person.
+class FakeServices : public PlatformServices {
+public:
+    struct Message {
+        QString text;
+        QString title; // as the caller named it; empty means the application title
+        Icon icon;
+        Buttons buttons;
+    };
+    struct FileDialogCall {
+        FileDialogState state; // as shown
+        FileDialogMode mode;
+    };
+
+    Answer messageBox(const QString& text, const QString& title, Icon icon,
+                      Buttons buttons) override;
+    bool runFileDialog(FileDialogState& state, FileDialogMode mode) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() const override { return clipboard; }
+    void logError(const QString& source, const QString& message) override;
+    QString programFolder() const override { return folder; }
+
+    // Answers for message boxes with Yes/No, in order. When none is queued the box is
+    // answered No and counted in unanswered.
+    QList<Answer> answers;
+    // Answers for file dialogs, in order: a path to choose, or nullopt to cancel. When none
+    // is queued the dialog is cancelled and counted in unanswered.
+    QList<std::optional<QString>> fileAnswers;
+
+    QList<Message> messages;
+    QList<FileDialogCall> fileDialogs;
+    QString clipboard;
+    int clipboardClears = 0;
+    QStringList eventLog;
+    QString folder = QStringLiteral("/opt/orvandel");
+    int unanswered = 0;
+};
+
+// The path of a file in tests/fixtures.
+QString fixturePath(const QString& name);
+// The bytes of a fixture file.
+QByteArray fixtureBytes(const QString& name);
+
+} // namespace orv::test
