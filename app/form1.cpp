@@ -2,6 +2,7 @@
 
 #include "app/figure.h"
 #include "controls/candybutton/candybutton.h"
+#include "controls/candybutton/candyinstances.h"
 #include "dialogs/character/form3.h"
 #include "dialogs/classes/form4.h"
 #include "dialogs/classes/form5.h"
@@ -82,14 +83,11 @@ Form1::Form1(PlatformServices& services, QWidget* parent)
     m_rb->setFixedHeight(twips(375));
     grid->addWidget(m_rb, 1, 0, 1, 2);
 
-    m_cn1 = new CandyButton(frame);
-    m_cn1->setObjectName(QStringLiteral("cn1"));
-    m_cn1->setCaption(QStringLiteral("Script File Open"));
-    m_cn1->setFixedSize(twips(1335), twips(375));
-    m_cn2 = new CandyButton(frame);
-    m_cn2->setObjectName(QStringLiteral("cn2"));
-    m_cn2->setCaption(QStringLiteral("Script File Reset"));
-    m_cn2->setFixedSize(twips(1335), twips(375));
+    // The buttons come from the window's saved design: name, size, caption, look.
+    m_cn1 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_cn1, objectName(), QStringLiteral("cn1"));
+    m_cn2 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_cn2, objectName(), QStringLiteral("cn2"));
     grid->addWidget(m_cn1, 2, 0);
     grid->addWidget(m_cn2, 2, 1);
     grid->setRowMinimumHeight(3, twips(360));
@@ -108,10 +106,8 @@ Form1::Form1(PlatformServices& services, QWidget* parent)
     auto* label2 = new QLabel(u8("모든 설정이 끝나고 저장"), frame);
     label2->setObjectName(QStringLiteral("Label2"));
     grid->addWidget(label2, 7, 0, 1, 2, Qt::AlignHCenter);
-    m_cn3 = new CandyButton(frame);
-    m_cn3->setObjectName(QStringLiteral("cn3"));
-    m_cn3->setCaption(QStringLiteral("Save"));
-    m_cn3->setFixedSize(twips(2775), twips(375));
+    m_cn3 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_cn3, objectName(), QStringLiteral("cn3"));
     grid->addWidget(m_cn3, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setRowStretch(9, 1);
 

@@ -1,0 +1,80 @@
+#include "controls/candybutton/candyshapes.h"
+
+#include <QList>
+#include <QRect>
+
+#include <algorithm>
+
+namespace orv {
+
+bool insideRoundRect(int x, int y, int left, int top, int width, int height, int radius) {
+    const int dx = x - left;
+    const int dy = y - top;
+    if (dx < 1 || dy < 1 || dx >= width || dy >= height)
+        return false;
+    // The right and bottom corners mirror the left and top ones: offset 1 pairs with
+    // width - 1, as the outline builder mirrors column x to width - x.
+    const int mx = std::min(dx, width - dx);
+    const int my = std::min(dy, height - dy);
+    if (mx >= radius || my >= radius)
+        return true;
+    const int a = radius - mx;
+    const int t = radius * radius - a * a;
+    if (t < 0)
+        return false;
+    return std::abs(my - radius) < roundHalfEven(std::sqrt(double(t)));
+}
+
+QRegion roundRectOutline(int left, int top, int width, int height, int radius) {
+    radius = std::max(radius, 1);
+    // Collected row by row as runs of kept pixels; rows of height one sorted by x form a
+    // valid banded region.
+    QList<QRect> runs;
+    for (int y = top; y < top + height; ++y) {
+        int runStart = -1;
+        for (int x = left; x <= left + width; ++x) {
+            const bool kept =
+                x < left + width && insideRoundRect(x, y, left, top, width, height, radius);
+            if (kept && runStart < 0)
+                runStart = x;
+            if (!kept && runStart >= 0) {
+                runs.append(QRect(runStart, y, x - runStart, 1));
+                runStart = -1;
+            }
+        }
+    }
+    QRegion region;
+    if (!runs.isEmpty())
+        region.setRects(runs.constData(), int(runs.size()));
+    return region;
+}
+
+int cornerRadiusFor(int style, int w, int h) {
+    int widthTerm = 0;
+    int heightTerm = 0;
+    switch (style) {
+    case 3:
+        return 12;
+    case 6:
+        widthTerm = w / 3;
+        heightTerm = h / 3;
+        break;
+    case 7:
+        widthTerm = w / 4;
+        heightTerm = h / 4 + 1;
+        break;
+    case 2:
+    case 4:
+    case 5:
+        widthTerm = w / 2;
+        heightTerm = h / 2 + 1;
+        break;
+    default:
+        return 0;
+    }
+    if (heightTerm < 1)
+        return 1;
+    return std::min(widthTerm, heightTerm);
+}
+
+} // namespace orv
