@@ -18,7 +18,11 @@ const CandyInstance* findInstance(const QString& form, const QString& name) {
 } // namespace
 
 QFont candyDesignFont() {
-    QFont font(QStringLiteral("Tahoma"), 9);
+    // Where Tahoma is missing, the condensed DejaVu face is its closest relative (same
+    // proportions as the wider DejaVu Sans to Verdana); then any sans face.
+    QFont font;
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPointSize(9);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -371,6 +371,7 @@ void Subclasser::sc_Terminate() {
             sc_UnSubclass(hooked[i].window);
     }
     m_windows.clear();
+    m_started = false;
 }
 
 MessageTable Subclasser::messageTable(quintptr window, int when) const {
