@@ -27,10 +27,16 @@ bool insideRoundRect(int x, int y, int left, int top, int width, int height, int
 
 QRegion roundRectOutline(int left, int top, int width, int height, int radius) {
     radius = std::max(radius, 1);
-    // Collected row by row as runs of kept pixels; rows of height one sorted by x form a
-    // valid banded region.
-    QList<QRect> runs;
+    // Runs of kept pixels row by row; a row whose runs equal the previous row's extends
+    // those rectangles downwards, which keeps the region in its simplest banded form.
+    QList<QRect> rects;
+    QList<QRect> band; // the previous row's runs, as rectangles still growing
+    auto flush = [&rects, &band] {
+        rects.append(band);
+        band.clear();
+    };
     for (int y = top; y < top + height; ++y) {
+        QList<QRect> runs;
         int runStart = -1;
         for (int x = left; x <= left + width; ++x) {
             const bool kept =
@@ -42,10 +48,23 @@ QRegion roundRectOutline(int left, int top, int width, int height, int radius) {
                 runStart = -1;
             }
         }
+        const bool sameSpans =
+            !band.isEmpty() && band.size() == runs.size() &&
+            std::equal(band.cbegin(), band.cend(), runs.cbegin(), [](QRect a, QRect b) {
+                return a.left() == b.left() && a.right() == b.right();
+            });
+        if (sameSpans) {
+            for (QRect& r : band)
+                r.setBottom(y);
+        } else {
+            flush();
+            band = runs;
+        }
     }
+    flush();
     QRegion region;
-    if (!runs.isEmpty())
-        region.setRects(runs.constData(), int(runs.size()));
+    if (!rects.isEmpty())
+        region.setRects(rects.constData(), int(rects.size()));
     return region;
 }
 
