@@ -73,6 +73,7 @@ private Q_SLOTS:
     void savedEnabledState_data();
     void savedEnabledState();
     void displayHandPointerComesWithLoading();
+    void enabledThroughQWidgetIsTheProperty();
     void newPlacementInDesignMode();
     void newPlacementInRunMode();
     void nothingIsPaintedBeforeReady();
@@ -393,6 +394,24 @@ void TestCandyProperties::displayHandPointerComesWithLoading() {
     bag.writeProperty("DisplayHand", true);
     button.readProperties(bag);
     QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestCandyProperties::enabledThroughQWidgetIsTheProperty() {
+    QWidget form;
+    ProbeButton button(&form);
+    button.resize(40, 20);
+    EventLog log(&button);
+    static_cast<QWidget&>(button).setEnabled(false);
+    QCOMPARE(button.property("Enabled").toBool(), false);
+    QCOMPARE(log.changed, QStringList{"Enabled"});
+    QCOMPARE(button.redraws, QList<int>{0});
+    // A disabled container disables the button with it, and gives it back.
+    static_cast<QWidget&>(button).setEnabled(true);
+    form.setEnabled(false);
+    QCOMPARE(button.property("Enabled").toBool(), false);
+    form.setEnabled(true);
+    QCOMPARE(button.property("Enabled").toBool(), true);
+    QVERIFY(button.isEnabled());
 }
 
 void TestCandyProperties::newPlacementInDesignMode() {
