@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -201,6 +203,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     auto* check1 = new QCheckBox(u8(form.switchCaption), frame1);
     check1->setObjectName(QStringLiteral("Check1"));
     auto* frame1Layout = new QHBoxLayout(frame1);
+    frame1Layout->setContentsMargins(0, 0, 0, 0);
     frame1Layout->addWidget(check1, 0, Qt::AlignCenter);
     m_switch = new SwitchBinding(check1, document, u8(form.falseLine), u8(form.trueLine));
     top->addWidget(frame1);
