@@ -3,6 +3,7 @@
 #include "platform/filestore.h"
 #include "platform/rtf.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orv {
@@ -42,7 +43,9 @@ bool ScriptDocument::load(const QString& path, QString* error) {
     if (asRtf) {
         if (!looksLikeRtf(bytes)) {
             if (error)
-                *error = QStringLiteral("RTF 형식의 파일이 아닙니다.");
+                *error = QStringLiteral("%1\r\n%2")
+                             .arg(QDir::toNativeSeparators(path),
+                                  QStringLiteral("RTF 형식의 파일이 아닙니다."));
             return false;
         }
         m_text = rtfToPlainText(bytes);
@@ -73,8 +76,12 @@ QByteArray ScriptDocument::bytesFor(bool asRtf, QString* error, bool* ok) const 
 bool ScriptDocument::save(const QString& path, QString* error) const {
     bool ok = false;
     const QByteArray bytes = bytesFor(isRtfFileName(path), error, &ok);
-    if (!ok)
+    if (!ok) {
+        // Like every other file failure, the message names the file.
+        if (error)
+            *error = QStringLiteral("%1\r\n%2").arg(QDir::toNativeSeparators(path), *error);
         return false;
+    }
     return writeWholeFileAtomically(path, bytes, error);
 }
 
