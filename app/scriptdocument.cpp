@@ -4,7 +4,6 @@
 #include "platform/rtf.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace orv {
 
@@ -43,9 +42,8 @@ bool ScriptDocument::load(const QString& path, QString* error) {
     if (asRtf) {
         if (!looksLikeRtf(bytes)) {
             if (error)
-                *error = QStringLiteral("%1\r\n%2")
-                             .arg(QDir::toNativeSeparators(path),
-                                  QStringLiteral("RTF 형식의 파일이 아닙니다."));
+                *error = QDir::toNativeSeparators(path) +
+                         QStringLiteral("\r\nRTF 형식의 파일이 아닙니다.");
             return false;
         }
         m_text = rtfToPlainText(bytes);
@@ -77,9 +75,8 @@ bool ScriptDocument::save(const QString& path, QString* error) const {
     bool ok = false;
     const QByteArray bytes = bytesFor(isRtfFileName(path), error, &ok);
     if (!ok) {
-        // Like every other file failure, the message names the file.
         if (error)
-            *error = QStringLiteral("%1\r\n%2").arg(QDir::toNativeSeparators(path), *error);
+            *error = QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + *error;
         return false;
     }
     return writeWholeFileAtomically(path, bytes, error);
