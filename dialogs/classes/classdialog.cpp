@@ -55,7 +55,6 @@ void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> sw
         twips(std::max(0, frame.clientHeight - frame.frameTop - frame.frameHeight)));
     auto* group = new QGroupBox(u8(frame.frameCaption), this);
     group->setObjectName(u8(frame.frame));
-    group->setMinimumSize(twips(frame.frameWidth), twips(frame.frameHeight));
     outer->addWidget(group);
 
     std::vector<Row> rows;
@@ -115,6 +114,10 @@ void ClassDialog::fillFromScript() {
         binding->tickFromScript();
     // Each value is cut, kept as the old value and shown; the input check runs on it.
     m_fields.fillFromScript();
+    // A long trap list is read from its beginning.
+    for (const auto& field : m_fields.fields())
+        if (auto* edit = qobject_cast<QLineEdit*>(field->widget()))
+            edit->setCursorPosition(0);
 }
 
 void ClassDialog::closeEvent(QCloseEvent* event) {
