@@ -1,5 +1,4 @@
 #include "app/form1.h"
-#include "app/textprocedures.h"
 #include "dialogs/classes/classdialog.h"
 #include "tests/support/fakeservices.h"
 
@@ -34,8 +33,8 @@ struct Session {
 
     explicit Session(const QString& script = QString()) { form1.document().replaceContent(script); }
 
-    static Session* withStockScript() {
-        auto* session = new Session;
+    static std::unique_ptr<Session> withStockScript() {
+        auto session = std::make_unique<Session>();
         QString error;
         if (!session->form1.document().load(test::fixturePath(QStringLiteral("classes-stock.js")),
                                             &error))
@@ -82,10 +81,7 @@ struct Session {
 };
 
 QString stockText() {
-    Session session;
-    QString error;
-    session.form1.document().load(test::fixturePath(QStringLiteral("classes-stock.js")), &error);
-    return session.text();
+    return Session::withStockScript()->text();
 }
 
 void clickBox(QCheckBox* box, Qt::MouseButton button = Qt::LeftButton) {
@@ -173,7 +169,7 @@ void TestClassDialogs::selectorOpensFilledDialog() {
     QFETCH(QString, headingText);
     const QByteArray entryBytes = entry.toUtf8();
 
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     const QString before = session->text();
     QVERIFY(!Session::dialogFor(entryBytes.constData()));
 
@@ -196,7 +192,7 @@ void TestClassDialogs::selectorOpensFilledDialog() {
 }
 
 void TestClassDialogs::choosingAgainOnlyBringsForward() {
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     QWidget* dialog = session->open(kSorceress);
     auto* range = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
     range->setText(QStringLiteral("33"));
@@ -283,7 +279,7 @@ void TestClassDialogs::fieldTable() {
     QFETCH(QString, value);
     QFETCH(QString, newValue);
 
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     const QString before = session->text();
     QCOMPARE(before.count(key + value + terminator), 1);
     QWidget* dialog = session->open(entry.toUtf8().constData());
@@ -509,7 +505,7 @@ void TestClassDialogs::switchIgnoresOtherButtonsAndFollowsKeyboard() {
 }
 
 void TestClassDialogs::assassinTicksTrapsWithoutDodge() {
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     QVERIFY(session->text().contains(QStringLiteral("Config.Dodge = false;")));
     QWidget* dialog = session->open(kAssassin);
     QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("Check3"))->isChecked());
@@ -569,7 +565,7 @@ void TestClassDialogs::closingQuestion_data() {
 // switch keeps what its click wrote.
 void TestClassDialogs::closingQuestion() {
     QFETCH(bool, yes);
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     const QString before = session->text();
     QPointer<QWidget> dialog = session->open(kSorceress);
     clickBox(dialog->findChild<QCheckBox*>(QStringLiteral("Check1")));
@@ -595,7 +591,7 @@ void TestClassDialogs::closingQuestion() {
 
 // An empty value would break the script line: whoever emptied the box, its line stays.
 void TestClassDialogs::emptiedBoxKeepsItsLine() {
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     const QString before = session->text();
     QWidget* dialog = session->open(kAssassin);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text14"))->clear();
@@ -682,7 +678,7 @@ void TestClassDialogs::twoDialogsEditingTheSameDodgeLines() {
     const DodgeBoxes firstBoxes = dodgeBoxesOf(first);
     const DodgeBoxes secondBoxes = dodgeBoxesOf(second);
 
-    std::unique_ptr<Session> session(Session::withStockScript());
+    const auto session = Session::withStockScript();
     const QString before = session->text();
     QWidget* one = session->open(firstBytes.constData());
     QWidget* two = session->open(secondBytes.constData());
