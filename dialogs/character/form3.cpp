@@ -260,7 +260,6 @@ void Form3::buildLayout() {
     for (const FrameSpec& spec : kFrames) {
         auto* frame = new QGroupBox(u8(spec.caption), this);
         frame->setObjectName(u8(spec.name));
-        frame->setMinimumSize(twips(spec.width), twips(spec.height));
         auto* grid = new QGridLayout(frame);
         grid->setColumnStretch(1, 1);
         int line = 0;
@@ -297,6 +296,9 @@ void Form3::buildLayout() {
             ++line;
         }
         grid->setRowStretch(line, 1);
+        // As large as drawn, or larger where the font needs more room.
+        frame->setMinimumSize(
+            frame->minimumSizeHint().expandedTo(QSize(twips(spec.width), twips(spec.height))));
         frames[frame->objectName()] = frame;
     }
     // Chicken, inventory and gambling on the left with the other settings and the pick-it

@@ -140,7 +140,6 @@ Form2::Form2(ScriptDocument& document, PlatformServices& services)
     for (std::size_t i = 0; i < kFrames.size(); ++i) {
         auto* frame = new QGroupBox(QString::fromUtf8(kFrames[i].caption), this);
         frame->setObjectName(QString::fromUtf8(kFrames[i].name));
-        frame->setMinimumSize(twips(kFrames[i].width), twips(kFrameHeight));
         columns[i] = new QVBoxLayout(frame);
         columns[i]->setContentsMargins(twips(kBoxLeft), twips(kFirstBoxTop - kBoxPitch / 2), 0, 0);
         columns[i]->setSpacing(0);
@@ -180,6 +179,12 @@ Form2::Form2(ScriptDocument& document, PlatformServices& services)
     }
     for (QVBoxLayout* column : columns)
         column->addStretch(1);
+    // Each frame is as large as drawn, or larger where the font needs more room.
+    for (std::size_t i = 0; i < kFrames.size(); ++i) {
+        QWidget* frame = columns[i]->parentWidget();
+        frame->setMinimumSize(frame->minimumSizeHint().expandedTo(
+            QSize(twips(kFrames[i].width), twips(kFrameHeight))));
+    }
 
     resize(twips(9240), twips(5355));
 }
