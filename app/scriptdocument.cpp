@@ -3,7 +3,7 @@
 #include "platform/filestore.h"
 #include "platform/rtf.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 namespace orv {
 
@@ -42,7 +42,8 @@ bool ScriptDocument::load(const QString& path, QString* error) {
     if (asRtf) {
         if (!looksLikeRtf(bytes)) {
             if (error)
-                *error = QStringLiteral("RTF 형식의 파일이 아닙니다.");
+                *error = QDir::toNativeSeparators(path) +
+                         QStringLiteral("\r\nRTF 형식의 파일이 아닙니다.");
             return false;
         }
         m_text = rtfToPlainText(bytes);
@@ -73,8 +74,11 @@ QByteArray ScriptDocument::bytesFor(bool asRtf, QString* error, bool* ok) const 
 bool ScriptDocument::save(const QString& path, QString* error) const {
     bool ok = false;
     const QByteArray bytes = bytesFor(isRtfFileName(path), error, &ok);
-    if (!ok)
+    if (!ok) {
+        if (error)
+            *error = QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + *error;
         return false;
+    }
     return writeWholeFileAtomically(path, bytes, error);
 }
 
