@@ -114,10 +114,6 @@ void ClassDialog::fillFromScript() {
         binding->tickFromScript();
     // Each value is cut, kept as the old value and shown; the input check runs on it.
     m_fields.fillFromScript();
-    // A long trap list is read from its beginning.
-    for (const auto& field : m_fields.fields())
-        if (auto* edit = qobject_cast<QLineEdit*>(field->widget()))
-            edit->setCursorPosition(0);
 }
 
 void ClassDialog::closeEvent(QCloseEvent* event) {

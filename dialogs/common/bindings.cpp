@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace orv {
 
 SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine,
@@ -70,6 +72,8 @@ ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServic
     : m_edit(edit), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
       m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
       m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+    // A value is never cut short: a shortened value would replace the real one on write-back.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, &ValueField::checkInput);
 }
 
@@ -78,6 +82,8 @@ ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServi
     : m_combo(combo), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
       m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
       m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+    if (combo->lineEdit())
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(combo, &QComboBox::currentTextChanged, this, &ValueField::checkInput);
 }
 
@@ -98,6 +104,7 @@ QString ValueField::text() const {
 void ValueField::setText(const QString& value) {
     if (m_edit) {
         m_edit->setText(value);
+        m_edit->setCursorPosition(0); // a long value is read from its beginning
     } else if (m_combo) {
         // A value that is one of the entries selects it; an editable drop-down shows any
         // other value as it is. The edit text is always set, since the user may have typed
