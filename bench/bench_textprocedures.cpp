@@ -1,0 +1,91 @@
+// The text procedures beside a plain scan of the same text: every toggle, cut and write-back
+// reads the whole script, so a plain QString::indexOf over it is the floor to compare with.
+#include "app/textprocedures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+using namespace orv;
+
+namespace {
+
+// A script in the bot's stock layout, repeated up to the wanted size, with the lines the
+// benchmarks look for near its end so every search runs over the whole text.
+QString makeScript(qsizetype bytes) {
+    const QString block =
+        QStringLiteral("\t// Boss and area runs\r\n"
+                       "\tScripts.Corpsefire = false;\r\n"
+                       "\tScripts.Mausoleum = false;\r\n"
+                       "\tConfig.UseMercHP = 75; // mercenary potion threshold\r\n"
+                       "\t/* Config.Recipes.push([Recipe.Gem, \"Flawless Amethyst\"]); */\r\n"
+                       "\tConfig.PickitFiles.push(\"kolton.nip\");\r\n");
+    QString text;
+    text.reserve(bytes + 256);
+    while (text.size() * 2 < bytes)
+        text += block;
+    text += QStringLiteral("\tScripts.Baal = false;\r\n\tConfig.HealHP = 50;\r\n");
+    return text;
+}
+
+const QString& script(int64_t size) {
+    static QString s64 = makeScript(64 * 1024);
+    static QString s1m = makeScript(1024 * 1024);
+    static QString s16m = makeScript(16 * 1024 * 1024);
+    return size <= 64 * 1024 ? s64 : size <= 1024 * 1024 ? s1m : s16m;
+}
+
+void setBytes(benchmark::State& state, const QString& text) {
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2);
+}
+
+void BM_PlainScan(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.indexOf(QStringLiteral("Scripts.Baal = true;")));
+    setBytes(state, text);
+}
+
+void BM_PresenceTest(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text::contains(text, QStringLiteral("Scripts.Baal = true;")));
+    setBytes(state, text);
+}
+
+void BM_SwitchToggle(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text::toggleSwitch(text, false,
+                                                    QStringLiteral("Scripts.Baal = false;"),
+                                                    QStringLiteral("Scripts.Baal = true;")));
+    setBytes(state, text);
+}
+
+void BM_ValueCut(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            text::cutValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral(";")));
+    setBytes(state, text);
+}
+
+void BM_ValueWriteBack(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text::writeBackValue(text, QStringLiteral("Config.HealHP = "),
+                                                      QStringLiteral("50"), QStringLiteral("55"),
+                                                      QStringLiteral(";")));
+    setBytes(state, text);
+}
+
+} // namespace
+
+#define SIZES Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_PlainScan)->SIZES;
+BENCHMARK(BM_PresenceTest)->SIZES;
+BENCHMARK(BM_SwitchToggle)->SIZES;
+BENCHMARK(BM_ValueCut)->SIZES;
+BENCHMARK(BM_ValueWriteBack)->SIZES;
+
+BENCHMARK_MAIN();
