@@ -3,6 +3,7 @@
 #include "app/scriptdocument.h"
 #include "app/textprocedures.h"
 #include "controls/candybutton/candybutton.h"
+#include "controls/candybutton/candyinstances.h"
 #include "dialogs/common/bindings.h"
 #include "platform/services.h"
 
@@ -207,14 +208,10 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     frame1Layout->addWidget(check1, 0, Qt::AlignCenter);
     m_switch = new SwitchBinding(check1, document, u8(form.falseLine), u8(form.trueLine));
     top->addWidget(frame1);
-    auto* add = new CandyButton(this);
-    add->setObjectName(QStringLiteral("CandyButton1"));
-    add->setCaption(u8(form.addCaption));
-    add->setFixedSize(twips(form.addButton.width), twips(form.addButton.height));
-    auto* remove = new CandyButton(this);
-    remove->setObjectName(QStringLiteral("CandyButton2"));
-    remove->setCaption(u8(form.removeCaption));
-    remove->setFixedSize(twips(form.addButton.width), twips(form.addButton.height));
+    auto* add = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(add, u8(form.name), QStringLiteral("CandyButton1"));
+    auto* remove = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(remove, u8(form.name), QStringLiteral("CandyButton2"));
     top->addWidget(add, 0, Qt::AlignBottom);
     top->addWidget(remove, 0, Qt::AlignBottom);
     top->addStretch(1);
@@ -270,10 +267,8 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
         2, twips(form.createLeft - form.selectorLeft - form.selectorWidth));
     const QString lineEnd = u8(form.texts.lineEnd);
     for (const PieceGroup& group : form.groups) {
-        auto* create = new CandyButton(frame2);
-        create->setObjectName(u8(group.button));
-        create->setCaption(QStringLiteral("생성"));
-        create->setFixedSize(twips(group.width), twips(group.height));
+        auto* create = new CandyButton(frame2, &services, CandyButton::Start::AwaitingDesign);
+        applyInstanceDesign(create, u8(form.name), u8(group.button));
         builderGrid->addWidget(create, group.firstRow, 3, group.rowCount, 1, Qt::AlignTop);
         builder->addGroup(create, group.firstRow, group.rowCount, lineEnd);
     }

@@ -1,6 +1,7 @@
 #include "dialogs/mule/form9.h"
 
 #include "controls/candybutton/candybutton.h"
+#include "controls/candybutton/candyinstances.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -158,10 +159,8 @@ void Form9::buildLayout() {
         grid->addWidget(addSwitch(i, frame), row++, 0, 1, 3);
 
     grid->setRowStretch(row++, 1);
-    m_candyButton1 = new CandyButton(frame);
-    m_candyButton1->setObjectName(QStringLiteral("CandyButton1"));
-    m_candyButton1->setCaption(u8("수정내용 저장"));
-    m_candyButton1->setFixedSize(twips(1815), twips(375));
+    m_candyButton1 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_candyButton1, objectName(), QStringLiteral("CandyButton1"));
     grid->addWidget(m_candyButton1, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 
     resize(twips(6120), twips(6420));
