@@ -257,13 +257,13 @@ Form3::Form3(ScriptDocument& document, PlatformServices& services)
 
 void Form3::buildLayout() {
     std::map<QString, QGroupBox*> frames;
-    for (const FrameSpec& spec : kFrames) {
-        auto* frame = new QGroupBox(u8(spec.caption), this);
-        frame->setObjectName(u8(spec.name));
+    for (const FrameSpec& frameSpec : kFrames) {
+        auto* frame = new QGroupBox(u8(frameSpec.caption), this);
+        frame->setObjectName(u8(frameSpec.name));
         auto* grid = new QGridLayout(frame);
         grid->setColumnStretch(1, 1);
         int line = 0;
-        for (const FrameItem& item : spec.items) {
+        for (const FrameItem& item : frameSpec.items) {
             if (!item.text && !item.boxes[0])
                 break;
             switch (item.kind) {
@@ -298,7 +298,7 @@ void Form3::buildLayout() {
         grid->setRowStretch(line, 1);
         // As large as drawn, or larger where the font needs more room.
         frame->setMinimumSize(
-            frame->minimumSizeHint().expandedTo(QSize(twips(spec.width), twips(spec.height))));
+            frame->minimumSizeHint().expandedTo(QSize(twips(frameSpec.width), twips(frameSpec.height))));
         frames[frame->objectName()] = frame;
     }
     // Chicken, inventory and gambling on the left with the other settings and the pick-it
