@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace orv {
 
 namespace {
@@ -75,6 +79,14 @@ bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QStr
         return false;
     }
     return true;
+}
+
+bool filePermissionsAreIgnored() {
+#if defined(Q_OS_UNIX)
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 } // namespace orv

@@ -13,4 +13,8 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error);
 // non-regular file is written directly.
 bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
 
+// True when this process's rights ignore file permissions (root on Unix): such a user can
+// read any file and write into a read-only folder.
+bool filePermissionsAreIgnored();
+
 } // namespace orv

@@ -1,10 +1,9 @@
 #include "fakeservices.h"
 
+#include "platform/filestore.h"
+
 #include <QFile>
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
 
 namespace orv::test {
 
@@ -42,13 +41,7 @@ void FakeServices::logError(const QString& source, const QString& message) {
     eventLog.append(source + QStringLiteral(": ") + message);
 }
 
-bool permissionsAreIgnored() {
-#if defined(Q_OS_UNIX)
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
-}
+bool permissionsAreIgnored() { return filePermissionsAreIgnored(); }
 
 QString fixturePath(const QString& name) {
     return QStringLiteral(ORVANDEL_FIXTURES) + QLatin1Char('/') + name;
