@@ -1,6 +1,5 @@
 #include "app/form1.h"
 
-#include "app/figure.h"
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/character/form3.h"
 #include "dialogs/classes/form4.h"
@@ -19,6 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+
+// The picture and icons are compiled into the library; make sure the linker keeps them.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace orv {
 
@@ -42,6 +46,14 @@ QString nameOf(const QString& caption) {
 
 } // namespace
 
+QIcon Form1::applicationIcon() {
+    initResources();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/orvandel-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QString Form1::cafeAddress() {
     return QStringLiteral("https://cafe.naver.com/orvandeleditor");
 }
@@ -51,8 +63,10 @@ QString Form1::videoAddress() {
 
 Form1::Form1(PlatformServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services) {
+    initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
+    setWindowIcon(applicationIcon());
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -61,7 +75,7 @@ Form1::Form1(PlatformServices& services, QWidget* parent)
 
     auto* image = new QLabel(central);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(wavingFigure());
+    image->setPixmap(QPixmap(QStringLiteral(":/images/figure.png")));
     image->setFixedSize(twips(4500), twips(4500));
     row->addWidget(image, 0, Qt::AlignTop);
 

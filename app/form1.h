@@ -3,6 +3,7 @@
 #include "app/scriptdocument.h"
 #include "platform/services.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -39,6 +40,7 @@ public:
     // The class selector's command for the chosen entry's text.
     void chooseClass(const QString& entry);
 
+    static QIcon applicationIcon();
     static QString cafeAddress();
     static QString videoAddress();
 

@@ -145,3 +145,64 @@ QString insertBelowMarker(const QString& text, const QString& marker, const QStr
 }
 
 } // namespace orv::text
+
+namespace orv::text {
+
+QStringList sectionLines(const QString& text, const QString& marker, const QString& terminator) {
+    if (marker.isEmpty())
+        return {};
+    const qsizetype at = text.indexOf(marker, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return {};
+    const qsizetype start = at + marker.size();
+    qsizetype end = text.indexOf(marker, start, Qt::CaseSensitive);
+    if (end < 0)
+        end = text.size();
+    QStringView section = QStringView(text).mid(start, end - start);
+    if (!terminator.isEmpty()) {
+        const qsizetype stop = section.indexOf(terminator, 0, Qt::CaseSensitive);
+        if (stop >= 0)
+            section = section.left(stop);
+    }
+    QStringList lines;
+    const QStringView lineEnd = u"\r\n";
+    qsizetype from = 0;
+    for (qsizetype found = section.indexOf(lineEnd); found >= 0;
+         found = section.indexOf(lineEnd, from)) {
+        lines.append(section.mid(from, found - from).toString());
+        from = found + lineEnd.size();
+    }
+    lines.append(section.mid(from).toString());
+    return lines;
+}
+
+QString removeWholeLines(const QString& text, const QString& line) {
+    const QStringView lineEnd = u"\r\n";
+    if (line.isEmpty() || line.contains(u'\r') || line.contains(u'\n') ||
+        !text.contains(line, Qt::CaseSensitive))
+        return text;
+    const QStringView all(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = all.indexOf(lineEnd, start);
+        const QStringView content = end < 0 ? all.mid(start) : all.mid(start, end - start);
+        if (content == line) {
+            // The last line has no line end of its own: it goes with the one before it.
+            if (end < 0) {
+                if (out.endsWith(lineEnd))
+                    out.chop(lineEnd.size());
+                break;
+            }
+        } else {
+            out.append(end < 0 ? content : all.mid(start, end + lineEnd.size() - start));
+            if (end < 0)
+                break;
+        }
+        start = end + lineEnd.size();
+    }
+    return out;
+}
+
+} // namespace orv::text

@@ -39,3 +39,18 @@ QString insertBelowMarker(const QString& text, const QString& marker, const QStr
 bool isInComment(const QString& text, qsizetype pos);
 
 } // namespace orv::text
+
+namespace orv::text {
+
+// The lines of the section that follows the first occurrence of marker: the text after the
+// marker up to the next occurrence of marker or the first terminator (or the end of the
+// text), split at CR LF, empty lines included. The first line is the rest of the marker's
+// own line. Empty when marker (or the text) does not contain it.
+QStringList sectionLines(const QString& text, const QString& marker, const QString& terminator);
+
+// Deletes every line whose whole text equals line, together with its CR LF; a last line
+// without a line end takes the CR LF before it. Nothing else changes. An empty line, or one
+// that holds a line break, changes nothing.
+QString removeWholeLines(const QString& text, const QString& line);
+
+} // namespace orv::text

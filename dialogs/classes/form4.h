@@ -1,10 +1,11 @@
 #pragma once
 
-#include "dialogs/common/settingsdialog.h"
+#include "dialogs/classes/classdialog.h"
 
 namespace orv {
 
-class Form4 : public SettingsDialog {
+// The Necromancer: dodge, curses and summons.
+class Form4 : public ClassDialog {
     Q_OBJECT
 public:
     Form4(ScriptDocument& document, PlatformServices& services);

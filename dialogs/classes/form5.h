@@ -1,10 +1,11 @@
 #pragma once
 
-#include "dialogs/common/settingsdialog.h"
+#include "dialogs/classes/classdialog.h"
 
 namespace orv {
 
-class Form5 : public SettingsDialog {
+// The Assassin: dodge and the trap skills.
+class Form5 : public ClassDialog {
     Q_OBJECT
 public:
     Form5(ScriptDocument& document, PlatformServices& services);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "dialogs/common/settingsdialog.h"
+#include "dialogs/classes/classdialog.h"
 
 namespace orv {
 
-class Form6 : public SettingsDialog {
+// The Sorceress: dodge only.
+class Form6 : public ClassDialog {
     Q_OBJECT
 public:
     Form6(ScriptDocument& document, PlatformServices& services);

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace orv {
 
 SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine,
@@ -22,9 +24,47 @@ SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString f
     });
 }
 
+SwitchBinding* SwitchBinding::create(QWidget* parent, ScriptDocument& document,
+                                     const SwitchRow& row) {
+    auto* box = new QCheckBox(QString::fromUtf8(row.caption), parent);
+    box->setObjectName(QString::fromUtf8(row.box));
+    return new SwitchBinding(box, document, QString::fromUtf8(row.falseLine),
+                             QString::fromUtf8(row.trueLine));
+}
+
 void SwitchBinding::tickFromScript() {
     if (m_box && text::contains(m_document.plainText(), m_trueLine))
         m_box->setChecked(true);
+}
+
+void SwitchBinding::fillFromScript() {
+    switch (m_rule) {
+    case FillRule::TickOnTrueLine:
+        tickFromScript();
+        break;
+    case FillRule::BothWaysOnFalseLine:
+        if (m_box)
+            m_box->setChecked(!text::contains(m_document.plainText(), m_falseLine));
+        break;
+    }
+}
+
+SwitchBinding* SwitchSet::add(SwitchBinding* binding) {
+    m_bindings.emplace_back(binding);
+    return binding;
+}
+
+void SwitchSet::fillFromScript() {
+    for (const auto& binding : m_bindings)
+        if (binding)
+            binding->fillFromScript();
+}
+
+SwitchBinding* SwitchSet::find(const QString& boxName) const {
+    for (const auto& binding : m_bindings)
+        if (binding && binding->box() && binding->box()->objectName() == boxName)
+            return binding;
+    return nullptr;
 }
 
 ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
@@ -32,6 +72,8 @@ ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServic
     : m_edit(edit), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
       m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
       m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+    // A value is never cut short: a shortened value would replace the real one on write-back.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, &ValueField::checkInput);
 }
 
@@ -40,6 +82,8 @@ ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServi
     : m_combo(combo), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
       m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
       m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+    if (combo->lineEdit())
+        combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(combo, &QComboBox::currentTextChanged, this, &ValueField::checkInput);
 }
 
@@ -60,11 +104,14 @@ QString ValueField::text() const {
 void ValueField::setText(const QString& value) {
     if (m_edit) {
         m_edit->setText(value);
+        m_edit->setCursorPosition(0); // a long value is read from its beginning
     } else if (m_combo) {
+        // A value that is one of the entries selects it; an editable drop-down shows any
+        // other value as it is. The edit text is always set, since the user may have typed
+        // over the entry that is still selected.
+        m_combo->setCurrentIndex(value.isEmpty() ? -1 : m_combo->findText(value));
         if (m_combo->isEditable())
             m_combo->setEditText(value);
-        else
-            m_combo->setCurrentIndex(m_combo->findText(value));
     }
 }
 

@@ -40,11 +40,28 @@ struct FieldRow {
 class SwitchBinding : public QObject {
     Q_OBJECT
 public:
+    // How a dialog sets the box from the script when it fills itself.
+    enum class FillRule {
+        // Ticked when the true line occurs anywhere; a ticked box is never unticked.
+        TickOnTrueLine,
+        // Set both ways: unticked when the false line occurs anywhere, ticked otherwise (an
+        // item whose line is commented out is off, any other item is on).
+        BothWaysOnFalseLine,
+    };
+
     SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine, QString trueLine);
     ~SwitchBinding() override = default;
 
+    // Makes a check box named and captioned after row, as a child of parent, and binds it.
+    // The binding belongs to the box.
+    static SwitchBinding* create(QWidget* parent, ScriptDocument& document, const SwitchRow& row);
+
     // Ticks the box when the true line occurs anywhere in the script; never unticks.
     void tickFromScript();
+    // Sets the box by its fill rule; writes nothing.
+    void fillFromScript();
+    void setFillRule(FillRule rule) { m_rule = rule; }
+    FillRule fillRule() const { return m_rule; }
 
     QCheckBox* box() const { return m_box; }
     const QString& falseLine() const { return m_falseLine; }
@@ -55,6 +72,20 @@ private:
     ScriptDocument& m_document;
     QString m_falseLine;
     QString m_trueLine;
+    FillRule m_rule = FillRule::TickOnTrueLine;
+};
+
+// The switches of one dialog, set from the script in the order they were added. The boxes
+// own their bindings; a binding whose box is gone is skipped.
+class SwitchSet {
+public:
+    SwitchBinding* add(SwitchBinding* binding);
+    void fillFromScript();
+    SwitchBinding* find(const QString& boxName) const;
+    const std::vector<QPointer<SwitchBinding>>& bindings() const { return m_bindings; }
+
+private:
+    std::vector<QPointer<SwitchBinding>> m_bindings;
 };
 
 // An edit box (or editable drop-down) bound to a key prefix and a terminator. It keeps the

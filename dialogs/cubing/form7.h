@@ -1,16 +1,16 @@
 #pragma once
 
-#include "dialogs/common/settingsdialog.h"
+#include "dialogs/common/listeditor.h"
 
 namespace orv {
 
-class Form7 : public SettingsDialog {
+// The cubing window: the cubing switch, the recipe builder and the recipe lines of the
+// script's cubing section.
+class Form7 : public LineListDialog {
     Q_OBJECT
 public:
     Form7(ScriptDocument& document, PlatformServices& services);
     ~Form7() override = default;
-
-    void loadFromScript();
 };
 
 } // namespace orv

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "dialogs/common/settingsdialog.h"
+#include "dialogs/common/listeditor.h"
 
 namespace orv {
 
-class Form8 : public SettingsDialog {
+// The runeword window: the runeword switch, the runeword line builder and the lines of the
+// script's runeword section.
+class Form8 : public LineListDialog {
     Q_OBJECT
 public:
     Form8(ScriptDocument& document, PlatformServices& services);
     ~Form8() override = default;
-
-    void loadFromScript();
 };
 
 } // namespace orv

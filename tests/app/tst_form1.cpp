@@ -77,6 +77,7 @@ QString TestForm1::writeScript(const QString& name, const QByteArray& bytes) {
 void TestForm1::startsWithoutScript() {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvandel Ver.1"));
+    QCOMPARE(m_form->windowIcon().availableSizes().size(), 6);
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn2")->isEnabled());
     QVERIFY(!button("cn3")->isEnabled());

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 using namespace orv;
 
@@ -183,7 +182,7 @@ void TestScriptDocument::failedOpenLeavesDocument() {
         target = path(QStringLiteral("plain.rtf"));
         writeAll(target, "Scripts.Baal = true;\r\n");
     } else {
-        if (::geteuid() == 0)
+        if (test::permissionsAreIgnored())
             QSKIP("root reads every file");
         target = path(QStringLiteral("secret.js"));
         writeAll(target, "x");
@@ -219,7 +218,7 @@ void TestScriptDocument::failedSaveLeavesOldFileWhole() {
 }
 
 void TestScriptDocument::saveIntoReadOnlyFolderFails() {
-    if (::geteuid() == 0)
+    if (test::permissionsAreIgnored())
         QSKIP("root writes into read-only folders");
     const QString folder = path(QStringLiteral("ro"));
     QVERIFY(QDir().mkdir(folder));

@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace orv::test {
 
 PlatformServices::Answer FakeServices::messageBox(const QString& text, const QString& title,
@@ -36,6 +40,14 @@ void FakeServices::setClipboardText(const QString& text) {
 
 void FakeServices::logError(const QString& source, const QString& message) {
     eventLog.append(source + QStringLiteral(": ") + message);
+}
+
+bool permissionsAreIgnored() {
+#if defined(Q_OS_UNIX)
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
 }
 
 QString fixturePath(const QString& name) {

@@ -48,6 +48,10 @@ public:
     int unanswered = 0;
 };
 
+// True when the tests run with rights that ignore file permissions (root on Unix), so a
+// test of an unreadable file or a read-only folder cannot show anything.
+bool permissionsAreIgnored();
+
 // The path of a file in tests/fixtures.
 QString fixturePath(const QString& name);
 // The bytes of a fixture file.

@@ -1,12 +1,14 @@
-#include "app/figure.h"
-
+// Draws the main window's decorative picture, a cartoon figure waving hello, and writes it
+// as the PNG that the program ships as a resource:
+//   orvandel_art app/images/figure.png
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace orv {
+namespace {
 
-QPixmap wavingFigure() {
-    QPixmap pixmap(300, 300);
+QImage wavingFigure() {
+    QImage pixmap(300, 300, QImage::Format_ARGB32);
     pixmap.fill(QColor(0xEE, 0xF4, 0xFB));
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -66,4 +68,11 @@ QPixmap wavingFigure() {
     return pixmap;
 }
 
-} // namespace orv
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    return wavingFigure().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+}

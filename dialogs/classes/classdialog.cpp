@@ -1,0 +1,126 @@
+#include "dialogs/classes/classdialog.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Inside a frame the rows are laid out from the frame's caption line down, with the left
+// column as the layout's margin; headings and check boxes count as one caption line high.
+constexpr int kFrameOrigin = 240;
+constexpr int kLeftColumn = 240;
+constexpr int kLineHeight = 255;
+constexpr int kBoxHeight = 285;
+
+// One row of the frame, in the order of its top.
+struct Row {
+    int top;
+    int left;
+    int height;
+    QHBoxLayout* line;
+};
+
+} // namespace
+
+ClassDialog::ClassDialog(ScriptDocument& document, PlatformServices& services,
+                         const ClassFrame& frame, std::span<const ClassSwitch> switches,
+                         std::span<const ClassField> fields)
+    : SettingsDialog(document, services, u8(frame.name), u8(frame.caption)) {
+    build(frame, switches, fields);
+    fillFromScript();
+}
+
+QString ClassDialog::closingQuestion() {
+    return u8("캐릭터 설정을 저장 하시겠습니까?");
+}
+
+void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> switches,
+                        std::span<const ClassField> fields) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(
+        twips(frame.frameLeft), twips(frame.frameTop),
+        twips(std::max(0, frame.clientWidth - frame.frameLeft - frame.frameWidth)),
+        twips(std::max(0, frame.clientHeight - frame.frameTop - frame.frameHeight)));
+    auto* group = new QGroupBox(u8(frame.frameCaption), this);
+    group->setObjectName(u8(frame.frame));
+    outer->addWidget(group);
+
+    std::vector<Row> rows;
+
+    auto* heading = new QLabel(u8(frame.headingText), group);
+    heading->setObjectName(u8(frame.heading));
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(heading);
+    rows.push_back({frame.headingTop, frame.headingLeft, kLineHeight, headingRow});
+
+    for (const ClassSwitch& entry : switches) {
+        auto* box = new QCheckBox(u8(entry.row.caption), group);
+        box->setObjectName(u8(entry.row.box));
+        m_switches.push_back(
+            new SwitchBinding(box, m_document, u8(entry.row.falseLine), u8(entry.row.trueLine)));
+        auto* row = new QHBoxLayout;
+        row->addWidget(box);
+        rows.push_back({entry.top, kLeftColumn, kLineHeight, row});
+    }
+
+    for (const ClassField& entry : fields) {
+        auto* edit = new QLineEdit(group);
+        edit->setObjectName(u8(entry.row.box));
+        edit->setFixedSize(twips(entry.width), twips(kBoxHeight));
+        auto* label = new QLabel(u8(entry.caption), group);
+        label->setObjectName(u8(entry.label));
+        m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, entry.row));
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit);
+        row->addSpacing(twips(entry.labelLeft - kLeftColumn - entry.width));
+        row->addWidget(label);
+        rows.push_back({entry.top, kLeftColumn, kBoxHeight, row});
+    }
+
+    // The described arrangement: every row at its own top, the gaps between rows kept.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.top < b.top; });
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(0);
+    column->setContentsMargins(twips(kLeftColumn), 0, twips(kLeftColumn), twips(kLeftColumn));
+    int bottom = kFrameOrigin;
+    for (const Row& row : rows) {
+        column->addSpacing(twips(std::max(0, row.top - bottom)));
+        row.line->insertSpacing(0, twips(row.left - kLeftColumn));
+        row.line->addStretch(1);
+        column->addLayout(row.line);
+        bottom = row.top + row.height;
+    }
+    column->addStretch(1);
+
+    resize(twips(frame.clientWidth), twips(frame.clientHeight));
+}
+
+void ClassDialog::fillFromScript() {
+    // Ticking a box from the script writes nothing; only the user's change does.
+    for (SwitchBinding* binding : m_switches)
+        binding->tickFromScript();
+    // Each value is cut, kept as the old value and shown; the input check runs on it.
+    m_fields.fillFromScript();
+}
+
+void ClassDialog::closeEvent(QCloseEvent* event) {
+    // The switches were written when they were changed; only the values wait for the answer.
+    if (askYesNo(closingQuestion()))
+        m_fields.writeBack();
+    event->accept();
+}
+
+} // namespace orv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "dialogs/common/bindings.h"
+#include "dialogs/common/settingsdialog.h"
+
+#include <span>
+
+class QCloseEvent;
+
+namespace orv {
+
+// A switch of a class dialog and the top of its box inside the frame (twips; every box of
+// a class dialog stands at the frame's left column).
+struct ClassSwitch {
+    SwitchRow row;
+    int top;
+};
+
+// A value field of a class dialog: its binding, its label to the right of the box, and
+// where both stand inside the frame (twips).
+struct ClassField {
+    FieldRow row;
+    const char* label;
+    const char* caption;
+    int top;
+    int width;
+    int labelLeft;
+};
+
+// The window around the switches and fields: its name and caption, its client area, the one
+// frame with its caption and position, and the heading inside the frame (all sizes in twips).
+struct ClassFrame {
+    const char* name;
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    const char* frame;
+    const char* frameCaption;
+    int frameLeft;
+    int frameTop;
+    int frameWidth;
+    int frameHeight;
+    const char* heading;
+    const char* headingText;
+    int headingLeft;
+    int headingTop;
+};
+
+// The settings of one character class: switches that rewrite the script at once when the
+// user changes them, and a column of value fields that are cut from the script when the
+// dialog is created and written back when it closes and the user agrees. A class dialog is
+// its three tables; this class does the rest.
+class ClassDialog : public SettingsDialog {
+    Q_OBJECT
+public:
+    ClassDialog(ScriptDocument& document, PlatformServices& services, const ClassFrame& frame,
+                std::span<const ClassSwitch> switches, std::span<const ClassField> fields);
+    ~ClassDialog() override = default;
+
+    // The question asked when the window closes.
+    static QString closingQuestion();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build(const ClassFrame& frame, std::span<const ClassSwitch> switches,
+               std::span<const ClassField> fields);
+    void fillFromScript();
+
+    std::vector<SwitchBinding*> m_switches;
+    ValueFieldSet m_fields;
+};
+
+} // namespace orv

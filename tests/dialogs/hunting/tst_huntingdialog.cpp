@@ -1,0 +1,358 @@
+#include "app/form1.h"
+#include "dialogs/hunting/form2.h"
+#include "tests/support/fakeservices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using namespace orv;
+using orv::test::FakeServices;
+
+namespace {
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+struct ExpectedRun {
+    const char* box;
+    const char* frame;
+    const char* caption;
+    const char* falseLine;
+    const char* trueLine;
+    bool tickedInStockScript;
+};
+
+// Every switch of the window as the bot reads it, spelled out in full.
+const ExpectedRun kExpected[] = {
+    {"Check1", "액트1", "불타는 시체", "Scripts.Corpsefire = false;", "Scripts.Corpsefire = true;",
+     false},
+    {"Check2", "액트1", "머설리엄", "Scripts.Mausoleum = false;", "Scripts.Mausoleum = true;",
+     false},
+    {"Check3", "액트1", "그리스월드", "Scripts.Rakanishu = false;", "Scripts.Rakanishu = true;",
+     true},
+    {"Check4", "액트1", "지하통로", "Scripts.UndergroundPassage = false;",
+     "Scripts.UndergroundPassage = true;", false},
+    {"Check5", "액트1", "콜드크로우", "Scripts.Coldcrow = false;", "Scripts.Coldcrow = true;",
+     false},
+    {"Check6", "액트1", "트리스트럼", "Scripts.Tristram = false;", "Scripts.Tristram = true;",
+     false},
+    {"Check7", "액트1", "피트", "Scripts.Pit = false;", "Scripts.Pit = true;", false},
+    {"Check8", "액트1", "트리헤드", "Scripts.Treehead = false;", "Scripts.Treehead = true;", false},
+    {"Check9", "액트1", "스미스", "Scripts.Smith = false;", "Scripts.Smith = true;", false},
+    {"Check10", "액트1", "본애쉬", "Scripts.BoneAsh = false;", "Scripts.BoneAsh = true;", false},
+    {"Check11", "액트1", "카운테스", "Scripts.Countess = false;", "Scripts.Countess = true;", true},
+    {"Check12", "액트1", "안다리엘", "Scripts.Andariel = false;", "Scripts.Andariel = true;", true},
+    {"Check13", "액트1", "카우", "Scripts.Cows = false;", "Scripts.Cows = true;", false},
+    {"Check14", "액트2", "라다먼트", "Scripts.Radament = false;", "Scripts.Radament = true;",
+     false},
+    {"Check15", "액트2", "콜드웜", "Scripts.Coldworm = false;", "Scripts.Coldworm = true;", false},
+    {"Check16", "액트2", "고대하수도", "Scripts.AncientTunnels = false;",
+     "Scripts.AncientTunnels = true;", true},
+    {"Check17", "액트2", "소환술사", "Scripts.Summoner = false;", "Scripts.Summoner = true;", true},
+    {"Check18", "액트2", "탈라샤무덤", "Scripts.Tombs = false;", "Scripts.Tombs = true;", false},
+    {"Check19", "액트2", "듀리엘", "Scripts.Duriel = false;", "Scripts.Duriel = true;", false},
+    {"Check20", "액트2", "소환술사 전체사냥", "Config.ClearAnyArea.AreaList = [];",
+     "Config.ClearAnyArea.AreaList = [74];", true},
+    {"Check21", "액트3", "스톰트리", "Scripts.Stormtree = false;", "Scripts.Stormtree = true;",
+     false},
+    {"Check22", "액트3", "쿠라스트", "Scripts.KurastTemples = false;",
+     "Scripts.KurastTemples = true;", true},
+    {"Check23", "액트3", "아이스호크", "Scripts.Icehawk = false;", "Scripts.Icehawk = true;",
+     false},
+    {"Check24", "액트3", "엔두구", "Scripts.Endugu = false;", "Scripts.Endugu = true;", false},
+    {"Check25", "액트3", "트라빈컬", "Scripts.Travincal = false;", "Scripts.Travincal = true;",
+     true},
+    {"Check26", "액트3", "메피스토", "Scripts.Mephisto = false;", "Scripts.Mephisto = true;", true},
+    {"Check27", "액트4", "외각대초원", "Scripts.OuterSteppes = false;",
+     "Scripts.OuterSteppes = true;", false},
+    {"Check28", "액트4", "이주얼", "Scripts.Izual = false;", "Scripts.Izual = true;", false},
+    {"Check29", "액트4", "헤파스토", "Scripts.Hephasto = false;", "Scripts.Hephasto = true;",
+     false},
+    {"Check30", "액트4", "디아블로", "Scripts.Diablo = false;", "Scripts.Diablo = true;", true},
+    {"Check31", "액트5", "핀들스킨", "Scripts.Pindleskin = false;", "Scripts.Pindleskin = true;",
+     true},
+    {"Check32", "액트5", "니라트하크", "Scripts.Nihlathak = false;", "Scripts.Nihlathak = true;",
+     false},
+    {"Check33", "액트5", "엘드리치", "Scripts.Eldritch = false;", "Scripts.Eldritch = true;",
+     false},
+    {"Check34", "액트5", "아이백", "Scripts.Eyeback = false;", "Scripts.Eyeback = true;", false},
+    {"Check35", "액트5", "샤프투쓰", "Scripts.SharpTooth = false;", "Scripts.SharpTooth = true;",
+     false},
+    {"Check36", "액트5", "어배던", "Scripts.Abaddon = false;", "Scripts.Abaddon = true;", false},
+    {"Check37", "액트5", "프로즌스타인", "Scripts.Frozenstein = false;",
+     "Scripts.Frozenstein = true;", false},
+    {"Check38", "액트5", "본소우", "Scripts.Bonesaw = false;", "Scripts.Bonesaw = true;", false},
+    {"Check39", "액트5", "스냅치프", "Scripts.Snapchip = false;", "Scripts.Snapchip = true;",
+     false},
+    {"Check40", "액트5", "월드쓰론", "Scripts.Worldstone = false;", "Scripts.Worldstone = true;",
+     false},
+    {"Check41", "액트5", "바알", "Scripts.Baal = false;", "Scripts.Baal = true;", true},
+};
+
+// A completed left click on the box's indicator, as a user makes it.
+void clickBox(QCheckBox* box, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(box, button, {}, QPoint(8, box->height() / 2));
+}
+
+} // namespace
+
+class TestHuntingDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuOpensOneWindow();
+    void stockScriptTicksItsRuns_data();
+    void stockScriptTicksItsRuns();
+    void eachBoxWritesItsOwnLines_data();
+    void eachBoxWritesItsOwnLines();
+    void boxesStandInTheirActFrames();
+    void areaListLineOtherThanThePairIsLeftAlone();
+    void pairThatOccursTwiceIsRewrittenInBothPlaces();
+    void commentedTrueLineTicksTheBox();
+    void keyboardToggleRewrites();
+    void pressesThatChangeNothingWriteNothing();
+    void reopeningTicksButNeverUnticks();
+    void withoutScriptNothingIsTickedOrWritten();
+    void closingDiscardsTheWindow();
+
+private:
+    Form2* openFromMenu();
+    QCheckBox* box(const char* name);
+    void load(const QString& text) { m_form1->document().replaceContent(text); }
+
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<Form1> m_form1;
+    QPointer<Form2> m_form2;
+};
+
+void TestHuntingDialog::init() {
+    m_services = std::make_unique<FakeServices>();
+    m_form1 = std::make_unique<Form1>(*m_services);
+}
+
+void TestHuntingDialog::cleanup() {
+    m_form1.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    // The hunting window never asks or tells anything.
+    QVERIFY(m_services->messages.isEmpty());
+    m_services.reset();
+}
+
+Form2* TestHuntingDialog::openFromMenu() {
+    auto* action = m_form1->findChild<QAction*>(u8("사냥터설정"));
+    if (!action)
+        return nullptr;
+    action->trigger();
+    m_form2 = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form2*>(widget))
+            m_form2 = form;
+    return m_form2;
+}
+
+QCheckBox* TestHuntingDialog::box(const char* name) {
+    return m_form2 ? m_form2->findChild<QCheckBox*>(u8(name)) : nullptr;
+}
+
+void TestHuntingDialog::menuOpensOneWindow() {
+    Form2* first = openFromMenu();
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), u8("Form2"));
+    QCOMPARE(first->windowTitle(), u8("사냥터 설정"));
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->parentWidget()); // modeless, without owner
+    QVERIFY(m_form1->isEnabled());
+    QCOMPARE(first->findChildren<QCheckBox*>().size(), 41);
+    QCOMPARE(openFromMenu(), first);
+}
+
+void TestHuntingDialog::stockScriptTicksItsRuns_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("ticked");
+    for (const ExpectedRun& run : kExpected)
+        QTest::newRow(run.box) << u8(run.box) << run.tickedInStockScript;
+}
+
+void TestHuntingDialog::stockScriptTicksItsRuns() {
+    QFETCH(QString, box);
+    QFETCH(bool, ticked);
+    QString error;
+    QVERIFY2(m_form1->document().load(test::fixturePath(u8("character-stock.js")), &error),
+             qPrintable(error));
+    const QString before = m_form1->document().plainText();
+    QVERIFY(openFromMenu());
+    auto* check = m_form2->findChild<QCheckBox*>(box);
+    QVERIFY(check);
+    QCOMPARE(check->isChecked(), ticked);
+    QCOMPARE(m_form1->document().plainText(), before); // ticking writes nothing
+}
+
+void TestHuntingDialog::eachBoxWritesItsOwnLines_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("falseLine");
+    QTest::addColumn<QString>("trueLine");
+    for (const ExpectedRun& run : kExpected)
+        QTest::newRow(run.box) << u8(run.box) << u8(run.caption) << u8(run.falseLine)
+                               << u8(run.trueLine);
+}
+
+void TestHuntingDialog::eachBoxWritesItsOwnLines() {
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(QString, falseLine);
+    QFETCH(QString, trueLine);
+    const QString off = QStringLiteral("\t") + falseLine + QStringLiteral("\r\n\tScripts.X = 1;");
+    const QString on = QStringLiteral("\t") + trueLine + QStringLiteral("\r\n\tScripts.X = 1;");
+    load(off);
+    QVERIFY(openFromMenu());
+    auto* check = m_form2->findChild<QCheckBox*>(box);
+    QVERIFY(check);
+    QCOMPARE(check->text(), caption);
+    QVERIFY(!check->isChecked());
+
+    clickBox(check);
+    QVERIFY(check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), on);
+    clickBox(check);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), off);
+}
+
+void TestHuntingDialog::boxesStandInTheirActFrames() {
+    QVERIFY(openFromMenu());
+    for (const ExpectedRun& run : kExpected) {
+        QCheckBox* check = box(run.box);
+        QVERIFY2(check, run.box);
+        auto* frame = qobject_cast<QGroupBox*>(check->parentWidget());
+        QVERIFY2(frame, run.box);
+        QCOMPARE(frame->title(), u8(run.frame));
+    }
+    // Act 2 reads down to the Summoner, then its whole-area sub-option, indented, then on.
+    m_form2->adjustSize();
+    m_form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form2));
+    const char* order[] = {"Check14", "Check15", "Check16", "Check17",
+                           "Check20", "Check18", "Check19"};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QVERIFY2(box(order[i - 1])->y() < box(order[i])->y(), order[i]);
+    QVERIFY(box("Check20")->x() > box("Check17")->x());
+}
+
+void TestHuntingDialog::areaListLineOtherThanThePairIsLeftAlone() {
+    const QString script = u8("\tConfig.ClearAnyArea.AreaList = [74, 83];\r\n"
+                              "\tConfig.ClearAnyArea.AreaList  = [74];\r\n");
+    load(script);
+    QVERIFY(openFromMenu());
+    QVERIFY(!box("Check20")->isChecked());
+    clickBox(box("Check20"));
+    QCOMPARE(m_form1->document().plainText(), script);
+    clickBox(box("Check20"));
+    QCOMPARE(m_form1->document().plainText(), script);
+}
+
+void TestHuntingDialog::pairThatOccursTwiceIsRewrittenInBothPlaces() {
+    // Both lines of one switch, one of them in a comment: the box shows ticked, and the
+    // next change turns every true line into a false line.
+    load(u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
+    QVERIFY(openFromMenu());
+    QVERIFY(box("Check41")->isChecked());
+    clickBox(box("Check41"));
+    QCOMPARE(
+        m_form1->document().plainText(),
+        u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = false; // Scripts.Baal = false;\r\n"));
+    clickBox(box("Check41"));
+    QCOMPARE(m_form1->document().plainText(),
+             u8("\t//Scripts.Baal = true;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
+}
+
+void TestHuntingDialog::commentedTrueLineTicksTheBox() {
+    load(u8("\tScripts.Diablo = false;\r\n\t//Scripts.Diablo = true;\r\n"));
+    QVERIFY(openFromMenu());
+    QVERIFY(box("Check30")->isChecked());
+}
+
+void TestHuntingDialog::keyboardToggleRewrites() {
+    load(u8("\tScripts.Mephisto = false;\r\n"));
+    QVERIFY(openFromMenu());
+    QCheckBox* check = box("Check26");
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Mephisto = true;\r\n"));
+    QTest::keyClick(check, Qt::Key_Space);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Mephisto = false;\r\n"));
+}
+
+void TestHuntingDialog::pressesThatChangeNothingWriteNothing() {
+    // Box and document stay in step: what does not change the box does not write.
+    const QString script = u8("\tScripts.Cows = false;\r\n");
+    load(script);
+    QVERIFY(openFromMenu());
+    QCheckBox* check = box("Check13");
+    clickBox(check, Qt::RightButton);
+    clickBox(check, Qt::MiddleButton);
+    QVERIFY(!check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), script);
+
+    // Pressed on the box, released away from it.
+    QTest::mousePress(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+    QTest::mouseRelease(check, Qt::LeftButton, {}, QPoint(-50, -50));
+    QVERIFY(!check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), script);
+
+    // Setting the box from code is no user change either.
+    check->setChecked(true);
+    QCOMPARE(m_form1->document().plainText(), script);
+}
+
+void TestHuntingDialog::reopeningTicksButNeverUnticks() {
+    load(u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n"));
+    Form2* form = openFromMenu();
+    QVERIFY(form);
+    QVERIFY(box("Check41")->isChecked());
+    QVERIFY(!box("Check7")->isChecked());
+
+    // Another window rewrites both lines meanwhile.
+    load(u8("\tScripts.Baal = false;\r\n\tScripts.Pit = true;\r\n"));
+    QCOMPARE(openFromMenu(), form);
+    QVERIFY(box("Check41")->isChecked());
+    QVERIFY(box("Check7")->isChecked());
+}
+
+void TestHuntingDialog::withoutScriptNothingIsTickedOrWritten() {
+    QVERIFY(openFromMenu());
+    for (QCheckBox* check : m_form2->findChildren<QCheckBox*>())
+        QVERIFY2(!check->isChecked(), qPrintable(check->objectName()));
+    clickBox(box("Check1"));
+    clickBox(box("Check20"));
+    QVERIFY(box("Check1")->isChecked()); // the box still changes its look
+    QVERIFY(m_form1->document().plainText().isEmpty());
+}
+
+void TestHuntingDialog::closingDiscardsTheWindow() {
+    load(u8("\tScripts.Baal = false;\r\n"));
+    QPointer<Form2> first = openFromMenu();
+    clickBox(box("Check41"));
+    QVERIFY(first->close());
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Baal = true;\r\n"));
+
+    load(u8("\tScripts.Baal = false;\r\n"));
+    Form2* second = openFromMenu();
+    QVERIFY(second);
+    QVERIFY(!box("Check41")->isChecked()); // a fresh window
+}
+
+QTEST_MAIN(TestHuntingDialog)
+#include "tst_huntingdialog.moc"

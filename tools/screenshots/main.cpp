@@ -1,0 +1,113 @@
+// Opens every window of the program over a sample script and saves one PNG per window.
+//   orvandel_screenshots <character script> <mule script> <output folder>
+// Run it under a real X server with a Korean font (tools/screenshots.sh does both).
+#include "app/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// Answers every file dialog with the next queued path and every question with No, so the
+// windows open without a person and nothing is written.
+class ScriptedServices : public orv::PlatformServices {
+public:
+    QStringList files;
+    Answer messageBox(const QString&, const QString&, Icon, Buttons buttons) override {
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
+    }
+    bool runFileDialog(orv::FileDialogState& state, orv::FileDialogMode) override {
+        if (files.isEmpty())
+            return false;
+        state.fileName = files.takeFirst();
+        return true;
+    }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() const override { return {}; }
+    void logError(const QString& source, const QString& message) override {
+        qWarning("%s: %s", qPrintable(source), qPrintable(message));
+    }
+    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
+};
+
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(30);
+    }
+}
+
+QWidget* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+bool shoot(const QString& name, const QString& folder) {
+    settle();
+    QWidget* window = topLevel(name);
+    if (!window) {
+        qWarning("window %s did not open", qPrintable(name));
+        return false;
+    }
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const bool ok = window->grab().save(file);
+    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(file), window->width(),
+          window->height());
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        qWarning("usage: orvandel_screenshots <character script> <mule script> <folder>");
+        return 2;
+    }
+    const QString script = QString::fromLocal8Bit(argv[1]);
+    const QString mule = QString::fromLocal8Bit(argv[2]);
+    const QString folder = QString::fromLocal8Bit(argv[3]);
+    QDir().mkpath(folder);
+
+    ScriptedServices services;
+    services.files << script << mule;
+    orv::Form1 main(services);
+    main.show();
+    main.openScript();
+    bool ok = shoot(QStringLiteral("Form1"), folder);
+
+    auto trigger = [&](const char* item) {
+        if (auto* action = main.findChild<QAction*>(QString::fromUtf8(item)))
+            action->trigger();
+    };
+    trigger("사냥터설정");
+    ok &= shoot(QStringLiteral("Form2"), folder);
+    trigger("캐릭터설정");
+    ok &= shoot(QStringLiteral("Form3"), folder);
+    main.chooseClass(QStringLiteral("네크로맨서"));
+    ok &= shoot(QStringLiteral("Form4"), folder);
+    main.chooseClass(QStringLiteral("어쌔신"));
+    ok &= shoot(QStringLiteral("Form5"), folder);
+    main.chooseClass(QStringLiteral("소서리스"));
+    ok &= shoot(QStringLiteral("Form6"), folder);
+    trigger("큐빙설정");
+    ok &= shoot(QStringLiteral("Form7"), folder);
+    trigger("룬워드설정");
+    ok &= shoot(QStringLiteral("Form8"), folder);
+    trigger("창고지기설정");
+    if (QWidget* form9 = topLevel(QStringLiteral("Form9")))
+        if (auto* load = form9->findChild<QCheckBox*>(QStringLiteral("Check1")))
+            load->click(); // the user ticks "load the mule script"
+    ok &= shoot(QStringLiteral("Form9"), folder);
+
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &main)
+            w->hide(); // hidden, so closing asks nothing and writes nothing
+    return ok ? 0 : 1;
+}
