@@ -1,7 +1,8 @@
 // The text procedures on arbitrary text and keys, each checked against a property or a simple
 // reference: value cut finds key & value where the first live key stands, write-back of an
-// unchanged value leaves the text alone, replacement agrees with QString::replace, and the
-// comment scanner agrees with a character-by-character reading of the source.
+// unchanged value leaves the text alone, replacement agrees with QString::replace, section
+// lines are the text after their marker, whole-line removal keeps every other line as it was,
+// and the comment scanner agrees with a character-by-character reading of the source.
 #include "app/textprocedures.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -169,6 +170,43 @@ void checkReplacements(const QString& text, const QString& search, const QString
           "the presence test differs from QString::contains");
 }
 
+void checkSectionLines(const QString& text, const QString& marker, const QString& terminator) {
+    const QStringList lines = orv::text::sectionLines(text, marker, terminator);
+    const qsizetype at = marker.isEmpty() ? -1 : text.indexOf(marker);
+    if (at < 0) {
+        check(lines.isEmpty(), "section lines found without their marker");
+        return;
+    }
+    check(!lines.isEmpty(), "no section lines after a marker that occurs");
+    for (const QString& line : lines)
+        check(!line.contains(QStringLiteral("\r\n")), "a section line holds a line end");
+    // The lines are the text right after the marker, up to the next marker, the first
+    // terminator or the end of the text, and hold neither.
+    const QString section = lines.join(QStringLiteral("\r\n"));
+    const QStringView after = QStringView(text).mid(at + marker.size());
+    check(after.startsWith(section), "the section lines are not the text after the marker");
+    check(!section.contains(marker), "the section runs past the next marker");
+    check(terminator.isEmpty() || !section.contains(terminator),
+          "the section runs past its terminator");
+    const QStringView rest = after.mid(section.size());
+    check(rest.isEmpty() || rest.startsWith(marker) ||
+              (!terminator.isEmpty() && rest.startsWith(terminator)),
+          "the section stops short of the next marker, terminator or end");
+}
+
+void checkRemoval(const QString& text, const QString& line) {
+    const QString removed = orv::text::removeWholeLines(text, line);
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (line.isEmpty() || line.contains(u'\r') || line.contains(u'\n')) {
+        check(removed == text, "removing an empty or broken line changed the text");
+        return;
+    }
+    // Every other line stays, in its order, with its own text; the matching lines go.
+    QStringList kept = text.split(lineEnd);
+    kept.removeAll(line);
+    check(removed == kept.join(lineEnd), "removal changed or lost a line that does not match");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -177,6 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString terminator = smallString(in, 3);
     const QString oldValue = smallString(in, 6);
     const QString newValue = smallString(in, 6);
+    const auto lineChoice = in.ConsumeIntegral<uint16_t>();
     std::vector<qsizetype> probes;
     for (int i = in.ConsumeIntegralInRange(0, 8); i > 0; --i)
         probes.push_back(in.ConsumeIntegralInRange<qsizetype>(-2, 4096));
@@ -193,5 +232,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkCutValue(text, key, terminator, mask);
     checkWriteBack(text, key, oldValue, newValue, terminator);
     checkReplacements(text, key + oldValue + terminator, newValue);
+    checkSectionLines(text, key, terminator);
+    checkRemoval(text, oldValue);
+    // A line that does occur, picked by the input, so removals really happen.
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    checkRemoval(text, lines.at(qsizetype(lineChoice % size_t(lines.size()))));
     return 0;
 }
