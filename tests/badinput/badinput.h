@@ -6,9 +6,13 @@
 #include <QFile>
 #include <QString>
 
-#include <sys/fsuid.h>
+#if defined(Q_OS_UNIX)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#if defined(Q_OS_LINUX)
+#include <sys/fsuid.h>
+#endif
 
 namespace orv::test {
 
@@ -23,47 +27,66 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 // Root reads and writes every file whatever its mode. While this object lives, the calling
-// thread checks file access as the ordinary user "nobody" (its file-system user and group),
-// which also drops root's power to override file modes; as a non-root user it does nothing.
-// Files and folders a test means to be the user's own are handed to that user with own().
+// thread checks file access as the ordinary user "nobody" (its file-system user and group on
+// Linux), which also drops root's power to override file modes; for a non-root user it does
+// nothing. Files and folders a test means to be the user's own are handed over with own().
+// active() is false where permissions cannot be tested honestly: on systems without Unix
+// modes, and as root where the switch is not available.
 class OrdinaryUserFileAccess {
 public:
-    static constexpr uid_t kUser = 65534;
-    static constexpr gid_t kGroup = 65534;
-
-    OrdinaryUserFileAccess() : m_root(::geteuid() == 0) {
-        if (!m_root)
-            return;
-        ::setfsgid(kGroup);
-        ::setfsuid(kUser);
-        m_active = ::setfsuid(static_cast<uid_t>(-1)) == kUser &&
-                   ::setfsgid(static_cast<gid_t>(-1)) == kGroup;
+    OrdinaryUserFileAccess() {
+#if defined(Q_OS_UNIX)
+        m_root = ::geteuid() == 0;
+        m_active = !m_root;
+#endif
+#if defined(Q_OS_LINUX)
+        if (m_root) {
+            ::setfsgid(kGroup);
+            ::setfsuid(kUser);
+            m_active = ::setfsuid(static_cast<uid_t>(-1)) == kUser &&
+                       ::setfsgid(static_cast<gid_t>(-1)) == kGroup;
+        }
+#endif
     }
     ~OrdinaryUserFileAccess() {
+#if defined(Q_OS_LINUX)
         if (m_root) {
             ::setfsuid(0);
             ::setfsgid(0);
         }
+#endif
     }
     OrdinaryUserFileAccess(const OrdinaryUserFileAccess&) = delete;
     OrdinaryUserFileAccess& operator=(const OrdinaryUserFileAccess&) = delete;
 
-    // False when running as root and the switch did not take.
-    bool active() const { return !m_root || m_active; }
-
-    // Makes path belong to the ordinary user (needs root; as that user it already does).
-    static bool own(const QString& path) {
-        if (::geteuid() != 0)
-            return true;
-        return ::chown(QFile::encodeName(path).constData(), kUser, kGroup) == 0;
+    bool active() const {
+        return m_active;
     }
-    // Sets a mode on path, as the owner would with chmod.
-    static bool setMode(const QString& path, mode_t mode) {
-        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+
+    // Makes path belong to the ordinary user (as that user it already does).
+    static bool own(const QString& path) {
+#if defined(Q_OS_UNIX)
+        if (::geteuid() == 0)
+            return ::chown(QFile::encodeName(path).constData(), kUser, kGroup) == 0;
+#endif
+        Q_UNUSED(path);
+        return true;
+    }
+    // Sets Unix mode bits on path, as its owner would with chmod.
+    static bool setMode(const QString& path, unsigned mode) {
+#if defined(Q_OS_UNIX)
+        return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+#else
+        Q_UNUSED(path);
+        Q_UNUSED(mode);
+        return true;
+#endif
     }
 
 private:
-    bool m_root;
+    static constexpr unsigned kUser = 65534; // "nobody"
+    static constexpr unsigned kGroup = 65534;
+    bool m_root = false;
     bool m_active = false;
 };
 

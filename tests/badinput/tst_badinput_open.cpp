@@ -215,7 +215,8 @@ void TestBadInputOpen::refusedWithMessage() {
         QVERIFY(OrdinaryUserFileAccess::own(target));
         QVERIFY(OrdinaryUserFileAccess::setMode(target, 0200)); // its owner may only write
         asUser = std::make_unique<OrdinaryUserFileAccess>();
-        QVERIFY(asUser->active());
+        if (!asUser->active())
+            QSKIP("file permissions cannot be tested as an ordinary user here");
     }
 
     open(target);

@@ -14,8 +14,11 @@
 
 #include <memory>
 
+#if defined(Q_OS_LINUX)
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
+#endif
 
 using namespace orv;
 using Icon = PlatformServices::Icon;
@@ -63,8 +66,10 @@ void TestBadInputSave::init() {
 void TestBadInputSave::cleanup() {
     m_form.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+#if defined(Q_OS_LINUX)
     if (!m_mounted.isEmpty())
         ::umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+#endif
     m_mounted.clear();
     m_dir.reset();
 }
@@ -117,7 +122,8 @@ void TestBadInputSave::intoReadOnlyFolder() {
     openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
     {
         OrdinaryUserFileAccess asUser;
-        QVERIFY(asUser.active());
+        if (!asUser.active())
+            QSKIP("file permissions cannot be tested as an ordinary user here");
         save(target);
     }
     expectFailureMessage(target, QStringLiteral("파일을 저장할 수 없습니다"));
@@ -157,6 +163,9 @@ void TestBadInputSave::ontoFullFileSystem() {
     // A 64 KiB file system in a mount namespace of this process alone, when root may mount.
     const QString folder = path(QStringLiteral("small"));
     QVERIFY(QDir().mkdir(folder));
+#if !defined(Q_OS_LINUX)
+    QSKIP("a small file system is mounted on Linux only");
+#else
     if (::geteuid() != 0)
         QSKIP("mounting a small file system needs root");
     if (::unshare(CLONE_NEWNS) != 0 ||
@@ -178,6 +187,7 @@ void TestBadInputSave::ontoFullFileSystem() {
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("char.js")});
     expectSaveElsewhereWorks();
+#endif
 }
 
 QTEST_MAIN(TestBadInputSave)
