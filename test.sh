@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite offscreen.
+# Installs what is missing, builds everything and runs the whole test suite offscreen. Then,
+# as CI does: builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test once more, and runs each fuzz target for a minute.
+#   ./test.sh           all of it (what CI runs)
+#   ./test.sh --quick   the test suite only
 set -euo pipefail
 cd "$(dirname "$0")"
+quick=0
+[ "${1:-}" = --quick ] && quick=1
+
 tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
-cd build
-QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 300
+(cd build && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 300)
+[ "$quick" = 1 ] && exit 0
+
+echo "== The whole test suite again, under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITIZE=ON
+cmake --build build-asan -j2
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 600)
+
+echo "== Fuzz targets, ${FUZZ_SECONDS:-60} seconds each"
+tools/fuzz --seconds "${FUZZ_SECONDS:-60}"

@@ -24,7 +24,11 @@ QString makeScript(qsizetype bytes) {
     text.reserve(bytes + 256);
     while (text.size() * 2 < bytes)
         text += block;
-    text += QStringLiteral("\tScripts.Baal = false;\r\n\tConfig.HealHP = 50;\r\n");
+    text += QStringLiteral("\tScripts.Baal = false;\r\n\tConfig.HealHP = 50;\r\n"
+                           "\t//newcubing\r\n"
+                           "\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);\r\n"
+                           "\tConfig.Recipes.push([Recipe.Token]);\r\n"
+                           "\t/* Runeword */\r\n");
     return text;
 }
 
@@ -79,6 +83,31 @@ void BM_ValueWriteBack(benchmark::State& state) {
     setBytes(state, text);
 }
 
+void BM_MarkerInsertion(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            text::insertBelowMarker(text, QStringLiteral("\t//newcubing"),
+                                    QStringLiteral("\tConfig.Recipes.push([Recipe.Gem]);")));
+    setBytes(state, text);
+}
+
+void BM_SectionLines(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text::sectionLines(text, QStringLiteral("//newcubing"),
+                                                    QStringLiteral("\t/* Runeword")));
+    setBytes(state, text);
+}
+
+void BM_WholeLineRemoval(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            text::removeWholeLines(text, QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);")));
+    setBytes(state, text);
+}
+
 } // namespace
 
 #define SIZES Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)
@@ -87,5 +116,8 @@ BENCHMARK(BM_PresenceTest)->SIZES;
 BENCHMARK(BM_SwitchToggle)->SIZES;
 BENCHMARK(BM_ValueCut)->SIZES;
 BENCHMARK(BM_ValueWriteBack)->SIZES;
+BENCHMARK(BM_MarkerInsertion)->SIZES;
+BENCHMARK(BM_SectionLines)->SIZES;
+BENCHMARK(BM_WholeLineRemoval)->SIZES;
 
 BENCHMARK_MAIN();

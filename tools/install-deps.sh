@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the screenshots need, skipping
-# what is already there. Works as root, or through sudo when it exists.
+# Installs the Debian 12 packages that the build, the tests, the sanitizer and fuzz runs, the
+# benchmarks, the start-up figures and the screenshots need, skipping what is already there.
+# Works as root, or through sudo when it exists.
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libgl-dev fonts-nanum libbenchmark-dev clang
-          libclang-rt-14-dev xvfb xauth "$@")
+          libclang-rt-14-dev xvfb xauth hyperfine time "$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,105 @@
+// Opening the character window on a 1 MiB script beside a plain scan of the same text: the
+// window fills 42 value fields and 13 switches, each a search through the whole script.
+#include "app/scriptdocument.h"
+#include "dialogs/character/form3.h"
+#include "platform/services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+
+using namespace orv;
+
+namespace {
+
+// Message boxes and dialogs answered at once; filling asks nothing, so none is shown.
+class SilentServices : public PlatformServices {
+public:
+    Answer messageBox(const QString&, const QString&, Icon, Buttons) override { return Answer::No; }
+    bool runFileDialog(FileDialogState&, FileDialogMode) override { return false; }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() const override { return {}; }
+    void logError(const QString&, const QString&) override {}
+    QString programFolder() const override { return {}; }
+};
+
+// The stock character script at the end of 1 MiB of lines the window does not look for, so
+// that every search runs through the whole text.
+QString oneMebibyteScript() {
+    QFile stock(QStringLiteral(ORVANDEL_FIXTURES "/character-stock.js"));
+    if (!stock.open(QIODevice::ReadOnly))
+        qFatal("cannot read the stock character script");
+    QString tail = QString::fromUtf8(stock.readAll());
+    tail.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    tail.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const QString block = QStringLiteral("\t// 사냥 경로 기록\r\n"
+                                         "\tvar route = [\"Catacombs\", \"Tristram\"]; // 경로\r\n"
+                                         "\t/* Recipe.Gem, \"Flawless Amethyst\" */\r\n");
+    QString text;
+    while ((text.size() + tail.size()) * 2 < 1024 * 1024)
+        text += block;
+    return text + tail;
+}
+
+struct Fixture {
+    SilentServices services;
+    ScriptDocument document;
+    Fixture() { document.replaceContent(oneMebibyteScript()); }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_PlainScan1MiB(benchmark::State& state) {
+    const QString text = fixture().document.plainText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text.indexOf(QStringLiteral("Scripts.Baal = maybe;")));
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2);
+}
+
+// The menu command on a window already open: fill every field and switch again.
+void BM_CharacterDialogFill(benchmark::State& state) {
+    Fixture& f = fixture();
+    Form3 form(f.document, f.services);
+    form.fillFromScript();
+    const auto* first = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    if (!first || first->text().isEmpty()) {
+        state.SkipWithError("the stock script did not fill the window");
+        return;
+    }
+    for (auto _ : state)
+        form.fillFromScript();
+}
+
+// The menu command the first time: create the window, show and fill it; then discard it.
+void BM_CharacterDialogOpen(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Form3 form(f.document, f.services);
+        form.bringForward();
+        form.fillFromScript();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainScan1MiB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CharacterDialogFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CharacterDialogOpen)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform warns on every raise(); the figures are the output here.
+    qputenv("QT_LOGGING_RULES", "default.warning=false;qt.qpa.*.warning=false");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

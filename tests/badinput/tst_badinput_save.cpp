@@ -1,0 +1,194 @@
+// Saving where the file cannot be written, through the main window: a clear message names the
+// file, the target is left exactly as it was (no half-written file, no stray temporary file),
+// and the document stays loaded so that saving elsewhere still works.
+#include "app/form1.h"
+
+#include "badinput.h"
+#include "support/fakeservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
+using namespace orv;
+using Icon = PlatformServices::Icon;
+using Buttons = PlatformServices::Buttons;
+using Answer = PlatformServices::Answer;
+using test::OrdinaryUserFileAccess;
+
+namespace {
+
+const QByteArray kOld = "// the user's old script\r\nScripts.Baal = false;\r\n";
+
+} // namespace
+
+class TestBadInputSave : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void intoReadOnlyFolder();
+    void ontoDirectory();
+    void ontoFullDevice();
+    void ontoFullFileSystem();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    // Opens a script and edits it, so that the save has to write new bytes.
+    void openAndEdit(const QString& text);
+    void save(const QString& file);
+    void expectFailureMessage(const QString& target, const QString& reason);
+    void expectSaveElsewhereWorks();
+
+    std::unique_ptr<test::FakeServices> m_services;
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_mounted;
+};
+
+void TestBadInputSave::init() {
+    m_services = std::make_unique<test::FakeServices>();
+    m_form = std::make_unique<Form1>(*m_services);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestBadInputSave::cleanup() {
+    m_form.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+#if defined(Q_OS_LINUX)
+    if (!m_mounted.isEmpty())
+        ::umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+#endif
+    m_mounted.clear();
+    m_dir.reset();
+}
+
+void TestBadInputSave::openAndEdit(const QString& text) {
+    const QString source = path(QStringLiteral("source.js"));
+    QVERIFY(test::writeBytes(source, kOld));
+    m_services->fileAnswers << source;
+    m_form->openScript();
+    QVERIFY(m_services->messages.isEmpty());
+    m_form->document().replaceContent(text);
+}
+
+void TestBadInputSave::save(const QString& file) {
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << file;
+    m_form->saveScript();
+}
+
+void TestBadInputSave::expectFailureMessage(const QString& target, const QString& reason) {
+    QCOMPARE(m_services->messages.size(), 2); // the save question, then the failure
+    const test::FakeServices::Message& message = m_services->messages[1];
+    QCOMPARE(message.icon, Icon::Warning);
+    QCOMPARE(message.buttons, Buttons::Ok);
+    QCOMPARE(message.title, applicationTitle());
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+}
+
+void TestBadInputSave::expectSaveElsewhereWorks() {
+    const QString text = m_form->document().plainText();
+    QVERIFY(m_form->findChild<QWidget*>(QStringLiteral("cn3"))->isEnabled());
+    const QString elsewhere = path(QStringLiteral("elsewhere.js"));
+    save(elsewhere);
+    QCOMPARE(m_services->messages.size(), 3);
+    QCOMPARE(test::readBytes(elsewhere), text.toUtf8());
+}
+
+void TestBadInputSave::intoReadOnlyFolder() {
+    const QString folder = path(QStringLiteral("readonly"));
+    const QString target = folder + QStringLiteral("/char.js");
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(test::writeBytes(target, kOld));
+    // The folder and the file in it are the user's own; the file may be written, the folder
+    // (where the new content is first written beside it) may not.
+    QVERIFY(OrdinaryUserFileAccess::setMode(m_dir->path(), 0755));
+    QVERIFY(OrdinaryUserFileAccess::own(folder) && OrdinaryUserFileAccess::own(target));
+    QVERIFY(OrdinaryUserFileAccess::setMode(target, 0644));
+    QVERIFY(OrdinaryUserFileAccess::setMode(folder, 0555));
+    openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
+    {
+        OrdinaryUserFileAccess asUser;
+        if (!asUser.active())
+            QSKIP("file permissions cannot be tested as an ordinary user here");
+        save(target);
+    }
+    expectFailureMessage(target, QStringLiteral("파일을 저장할 수 없습니다"));
+    QCOMPARE(test::readBytes(target), kOld);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("char.js")});
+    QVERIFY(OrdinaryUserFileAccess::setMode(folder, 0755));
+    expectSaveElsewhereWorks();
+}
+
+void TestBadInputSave::ontoDirectory() {
+    const QString target = path(QStringLiteral("folder.js"));
+    QVERIFY(QDir().mkdir(target));
+    QVERIFY(test::writeBytes(target + QStringLiteral("/inside.txt"), "x"));
+    openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
+    save(target);
+    expectFailureMessage(target, QStringLiteral("폴더에는 저장할 수 없습니다."));
+    QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("inside.txt")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("source.js")});
+    expectSaveElsewhereWorks();
+}
+
+void TestBadInputSave::ontoFullDevice() {
+    const QString full = QStringLiteral("/dev/full");
+    if (!QFileInfo::exists(full))
+        QSKIP("this system has no /dev/full");
+    openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
+    save(full);
+    expectFailureMessage(full, QStringLiteral("파일을 저장할 수 없습니다"));
+    expectSaveElsewhereWorks();
+}
+
+void TestBadInputSave::ontoFullFileSystem() {
+    // A 64 KiB file system in a mount namespace of this process alone, when root may mount.
+    const QString folder = path(QStringLiteral("small"));
+    QVERIFY(QDir().mkdir(folder));
+#if !defined(Q_OS_LINUX)
+    QSKIP("a small file system is mounted on Linux only");
+#else
+    if (::geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        QSKIP("no private mount namespace here");
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("this system does not let the test mount a tmpfs");
+    m_mounted = folder;
+
+    const QString target = folder + QStringLiteral("/char.js");
+    QVERIFY(test::writeBytes(target, kOld));
+    QString big;
+    while (big.size() < 256 * 1024)
+        big += QStringLiteral("\tConfig.Recipes.push([Recipe.Gem, \"Flawless Amethyst\"]);\r\n");
+    openAndEdit(big);
+    save(target);
+    expectFailureMessage(target, QStringLiteral("파일을 저장할 수 없습니다"));
+    QCOMPARE(test::readBytes(target), kOld);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("char.js")});
+    expectSaveElsewhereWorks();
+#endif
+}
+
+QTEST_MAIN(TestBadInputSave)
+#include "tst_badinput_save.moc"

@@ -1,0 +1,2 @@
+// café €ÿ
+Config.HealHP = 50;
