@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     checkCutValue(text, key, terminator, mask);
     checkWriteBack(text, key, oldValue, newValue, terminator);
-    checkReplacements(text, key + oldValue + terminator, newValue);
+    checkReplacements(text, key, newValue);
     checkSectionLines(text, key, terminator);
     checkRemoval(text, oldValue);
     // A line that does occur, picked by the input, so removals really happen.
