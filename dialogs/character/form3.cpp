@@ -297,8 +297,8 @@ void Form3::buildLayout() {
         }
         grid->setRowStretch(line, 1);
         // As large as drawn, or larger where the font needs more room.
-        frame->setMinimumSize(
-            frame->minimumSizeHint().expandedTo(QSize(twips(frameSpec.width), twips(frameSpec.height))));
+        frame->setMinimumSize(frame->minimumSizeHint().expandedTo(
+            QSize(twips(frameSpec.width), twips(frameSpec.height))));
         frames[frame->objectName()] = frame;
     }
     // Chicken, inventory and gambling on the left with the other settings and the pick-it

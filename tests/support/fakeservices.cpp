@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-
 namespace orv::test {
 
 PlatformServices::Answer FakeServices::messageBox(const QString& text, const QString& title,
@@ -41,7 +40,9 @@ void FakeServices::logError(const QString& source, const QString& message) {
     eventLog.append(source + QStringLiteral(": ") + message);
 }
 
-bool permissionsAreIgnored() { return filePermissionsAreIgnored(); }
+bool permissionsAreIgnored() {
+    return filePermissionsAreIgnored();
+}
 
 QString fixturePath(const QString& name) {
     return QStringLiteral(ORVANDEL_FIXTURES) + QLatin1Char('/') + name;
