@@ -1,10 +1,19 @@
 #pragma once
 
-// Helpers of the bad-input tests: file bytes in and out, and file access as an ordinary user
-// so that permissions mean the same when the tests run as root.
+// Helpers of the bad-input tests: the main window over fake services and a temporary folder,
+// file bytes in and out, and file access as an ordinary user so that permissions mean the same
+// when the tests run as root.
+#include "app/form1.h"
+#include "support/fakeservices.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>
@@ -15,6 +24,44 @@
 #endif
 
 namespace orv::test {
+
+// The main window, made afresh for each test over fake services, and a temporary folder for
+// the test's files. A test class derives from it beside QObject and calls setUpWindow() from
+// init() and closeWindow() and m_dir.reset() (or tearDownWindow()) from cleanup().
+class MainWindowFixture {
+protected:
+    void setUpWindow() {
+        m_services = std::make_unique<FakeServices>();
+        m_form = std::make_unique<Form1>(*m_services);
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+    void closeWindow() {
+        m_form.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+    void tearDownWindow() {
+        closeWindow();
+        m_dir.reset();
+    }
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    // Opens file through the open command, the file dialog answering with it.
+    void open(const QString& file) {
+        m_services->fileAnswers << file;
+        m_form->openScript();
+    }
+    // Saves to file through the save command: yes to the question, then file in the dialog.
+    void save(const QString& file) {
+        m_services->answers << PlatformServices::Answer::Yes;
+        m_services->fileAnswers << file;
+        m_form->saveScript();
+    }
+
+    std::unique_ptr<FakeServices> m_services;
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
 
 inline QByteArray readBytes(const QString& path) {
     QFile file(path);

@@ -22,7 +22,6 @@
 using namespace orv;
 using Icon = PlatformServices::Icon;
 using Buttons = PlatformServices::Buttons;
-using Answer = PlatformServices::Answer;
 using test::OrdinaryUserFileAccess;
 
 namespace {
@@ -55,7 +54,7 @@ QByteArray deeplyNestedRtf() {
 
 } // namespace
 
-class TestBadInputOpen : public QObject {
+class TestBadInputOpen : public QObject, private test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -67,40 +66,17 @@ private Q_SLOTS:
     void hundredMebibyteScript();
 
 private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
-    void open(const QString& file);
-    void save(const QString& file);
     CandyButton* button(const char* name) {
         return m_form->findChild<CandyButton*>(QLatin1String(name));
     }
-
-    std::unique_ptr<test::FakeServices> m_services;
-    std::unique_ptr<Form1> m_form;
-    std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 void TestBadInputOpen::init() {
-    m_services = std::make_unique<test::FakeServices>();
-    m_form = std::make_unique<Form1>(*m_services);
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    setUpWindow();
 }
 
 void TestBadInputOpen::cleanup() {
-    m_form.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    m_dir.reset();
-}
-
-void TestBadInputOpen::open(const QString& file) {
-    m_services->fileAnswers << file;
-    m_form->openScript();
-}
-
-void TestBadInputOpen::save(const QString& file) {
-    m_services->answers << Answer::Yes;
-    m_services->fileAnswers << file;
-    m_form->saveScript();
+    tearDownWindow();
 }
 
 void TestBadInputOpen::loadsAndSavesBack_data() {

@@ -23,7 +23,6 @@
 using namespace orv;
 using Icon = PlatformServices::Icon;
 using Buttons = PlatformServices::Buttons;
-using Answer = PlatformServices::Answer;
 using test::OrdinaryUserFileAccess;
 
 namespace {
@@ -32,7 +31,7 @@ const QByteArray kOld = "// the user's old script\r\nScripts.Baal = false;\r\n";
 
 } // namespace
 
-class TestBadInputSave : public QObject {
+class TestBadInputSave : public QObject, private test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -43,29 +42,20 @@ private Q_SLOTS:
     void ontoFullFileSystem();
 
 private:
-    QString path(const QString& name) const { return m_dir->filePath(name); }
     // Opens a script and edits it, so that the save has to write new bytes.
     void openAndEdit(const QString& text);
-    void save(const QString& file);
     void expectFailureMessage(const QString& target, const QString& reason);
     void expectSaveElsewhereWorks();
 
-    std::unique_ptr<test::FakeServices> m_services;
-    std::unique_ptr<Form1> m_form;
-    std::unique_ptr<QTemporaryDir> m_dir;
     QString m_mounted;
 };
 
 void TestBadInputSave::init() {
-    m_services = std::make_unique<test::FakeServices>();
-    m_form = std::make_unique<Form1>(*m_services);
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    setUpWindow();
 }
 
 void TestBadInputSave::cleanup() {
-    m_form.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    closeWindow();
 #if defined(Q_OS_LINUX)
     if (!m_mounted.isEmpty())
         ::umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
@@ -77,16 +67,9 @@ void TestBadInputSave::cleanup() {
 void TestBadInputSave::openAndEdit(const QString& text) {
     const QString source = path(QStringLiteral("source.js"));
     QVERIFY(test::writeBytes(source, kOld));
-    m_services->fileAnswers << source;
-    m_form->openScript();
+    open(source);
     QVERIFY(m_services->messages.isEmpty());
     m_form->document().replaceContent(text);
-}
-
-void TestBadInputSave::save(const QString& file) {
-    m_services->answers << Answer::Yes;
-    m_services->fileAnswers << file;
-    m_form->saveScript();
 }
 
 void TestBadInputSave::expectFailureMessage(const QString& target, const QString& reason) {
