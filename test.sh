@@ -9,11 +9,15 @@ cd "$(dirname "$0")"
 quick=0
 [ "${1:-}" = --quick ] && quick=1
 
-tools/install-deps.sh
+tools/install-deps.sh --test
+tools/check-layers
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 (cd build && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 300)
 [ "$quick" = 1 ] && exit 0
+
+echo "== The editor built as a subproject of another CMake project"
+tools/check-subproject
 
 echo "== The whole test suite again, under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITIZE=ON

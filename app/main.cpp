@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "platform/qtservices.h"
 
 #include <QApplication>
@@ -7,9 +7,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setWindowIcon(orv::Form1::applicationIcon());
+    QApplication::setWindowIcon(orv::MainWindow::applicationIcon());
     orv::QtServices services;
-    orv::Form1 window(services);
+    orv::MainWindow window(services);
     window.show();
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // Opening the character window on a 1 MiB script beside a plain scan of the same text: the
 // window fills 42 value fields and 13 switches, each a search through the whole script.
-#include "app/scriptdocument.h"
-#include "dialogs/character/form3.h"
+#include "dialogs/character/characterdialog.h"
+#include "document/scriptdocument.h"
 #include "platform/services.h"
 
 #include <benchmark/benchmark.h>
@@ -64,7 +64,7 @@ void BM_PlainScan1MiB(benchmark::State& state) {
 // The menu command on a window already open: fill every field and switch again.
 void BM_CharacterDialogFill(benchmark::State& state) {
     Fixture& f = fixture();
-    Form3 form(f.document, f.services);
+    CharacterDialog form(f.document, f.services);
     form.fillFromScript();
     const auto* first = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
     if (!first || first->text().isEmpty()) {
@@ -79,7 +79,7 @@ void BM_CharacterDialogFill(benchmark::State& state) {
 void BM_CharacterDialogOpen(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
-        Form3 form(f.document, f.services);
+        CharacterDialog form(f.document, f.services);
         form.bringForward();
         form.fillFromScript();
         QCoreApplication::processEvents();

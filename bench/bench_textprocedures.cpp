@@ -1,6 +1,6 @@
 // The text procedures beside a plain scan of the same text: every toggle, cut and write-back
 // reads the whole script, so a plain QString::indexOf over it is the floor to compare with.
-#include "app/textprocedures.h"
+#include "text/textprocedures.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that the build, the tests, the sanitizer and fuzz runs, the
-# benchmarks, the start-up figures and the screenshots need, skipping what is already there.
+# Installs the Debian 12 packages the editor needs to build and run, skipping what is already
+# there. With --test also what the tests, the sanitizer and fuzz runs, the benchmarks, the
+# start-up figures and the screenshots need. Further arguments are more packages.
 # Works as root, or through sudo when it exists.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libgl-dev fonts-nanum libbenchmark-dev clang
-          libclang-rt-14-dev xvfb xauth hyperfine time "$@")
+packages=(g++ cmake make qt6-base-dev libgl-dev fonts-nanum)
+if [ "${1:-}" = --test ]; then
+    shift
+    packages+=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth hyperfine time)
+fi
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-shots}
-tools/install-deps.sh imagemagick
+tools/install-deps.sh --test imagemagick
 cmake -S . -B build >/dev/null
 cmake --build build -j2 --target orvandel_screenshots
 mkdir -p "$out"

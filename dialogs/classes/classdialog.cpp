@@ -1,4 +1,5 @@
 #include "dialogs/classes/classdialog.h"
+#include "text/u8.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -12,10 +13,6 @@
 namespace orv {
 
 namespace {
-
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // Inside a frame the rows are laid out from the frame's caption line down, with the left
 // column as the layout's margin; headings and check boxes count as one caption line high.

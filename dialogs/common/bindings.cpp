@@ -1,8 +1,8 @@
 #include "dialogs/common/bindings.h"
 
-#include "app/scriptdocument.h"
-#include "app/textprocedures.h"
+#include "document/scriptdocument.h"
 #include "platform/services.h"
+#include "text/textprocedures.h"
 
 #include <QCheckBox>
 #include <QComboBox>

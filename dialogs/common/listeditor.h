@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/common/settingsdialog.h"
+#include "text/listlines.h"
 
 #include <QObject>
 #include <QPointer>
@@ -59,20 +60,6 @@ struct ListEditorTexts {
     const char* noMarker;
     const char* noSelection;
 };
-
-// The clean line of a listed item: the line key, the text between the item's first line key
-// and the next line end (the rest when none follows) and the line end. nullopt for an item
-// without the line key.
-std::optional<QString> cleanLine(const QString& item, const QString& lineKey,
-                                 const QString& lineEnd);
-
-// A complete line begins with the line key and ends with the line end, which occurs in it
-// only once; it has no line break.
-bool isCompleteLine(const QString& line, const QString& lineKey, const QString& lineEnd);
-
-// An item is active when, after its leading spaces and tabs, it begins with the line key
-// (a commented-out line is not).
-bool isActiveItem(const QString& item, const QString& lineKey);
 
 // Selectors write pieces into slots; a create button joins its group's slots into the line
 // field. Slots start empty and keep their piece until their selector sets another.

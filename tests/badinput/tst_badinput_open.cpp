@@ -2,12 +2,12 @@
 // text it holds, and then saves back byte for byte when unedited and as the edited text when
 // edited, or is refused with a clear message while the document and the window stay as they
 // were.
-#include "app/form1.h"
-#include "app/textprocedures.h"
+#include "app/mainwindow.h"
 #include "controls/candybutton/candybutton.h"
+#include "text/textprocedures.h"
 
-#include "badinput.h"
-#include "support/fakeservices.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>

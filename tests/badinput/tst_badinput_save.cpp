@@ -1,10 +1,10 @@
 // Saving where the file cannot be written, through the main window: a clear message names the
 // file, the target is left exactly as it was (no half-written file, no stray temporary file),
 // and the document stays loaded so that saving elsewhere still works.
-#include "app/form1.h"
+#include "app/mainwindow.h"
 
-#include "badinput.h"
-#include "support/fakeservices.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QApplication>
 #include <QDir>

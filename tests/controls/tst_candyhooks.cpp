@@ -1,7 +1,7 @@
-#include "candyprobe.h"
 #include "controls/candybutton/propertybag.h"
 #include "controls/candybutton/subclasser.h"
 #include "controls/candybutton/windowplatform.h"
+#include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
 
 #include <QApplication>

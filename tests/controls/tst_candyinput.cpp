@@ -1,5 +1,5 @@
-#include "app/form1.h"
-#include "candyprobe.h"
+#include "app/mainwindow.h"
+#include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
 
 #include <QApplication>
@@ -278,7 +278,7 @@ void TestCandyInput::focusLooks() {
 
 void TestCandyInput::mainWindowButtonsClickThrough() {
     test::FakeServices services;
-    Form1 window(services);
+    MainWindow window(services);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* open = window.findChild<CandyButton*>(QStringLiteral("cn1"));

@@ -1,6 +1,6 @@
-#include "candyprobe.h"
 #include "controls/candybutton/candycolors.h"
 #include "controls/candybutton/candyshapes.h"
+#include "tests/support/candyprobe.h"
 
 #include <QApplication>
 #include <QPalette>

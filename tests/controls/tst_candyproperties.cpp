@@ -1,6 +1,6 @@
-#include "candyprobe.h"
 #include "controls/candybutton/candyinstances.h"
 #include "controls/candybutton/propertybag.h"
+#include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
 
 #include <QApplication>

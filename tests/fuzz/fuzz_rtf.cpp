@@ -2,7 +2,7 @@
 // never more characters than there were bytes. Any text written as RTF reads back as exactly
 // that text: the first input byte picks how the rest becomes text (Latin-1, UTF-8 or raw UTF-16
 // code units, lone surrogates included).
-#include "platform/rtf.h"
+#include "text/rtf.h"
 
 #include <QByteArray>
 #include <QString>

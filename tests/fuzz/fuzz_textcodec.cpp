@@ -1,7 +1,7 @@
 // The text file codec on arbitrary file bytes: decoding never fails, and the decoded text
 // encodes back to the very bytes it came from. The one documented exception is a file whose
 // line ends are mixed with bare LF in the majority: it is written back with LF throughout.
-#include "platform/textcodec.h"
+#include "text/textcodec.h"
 
 #include <QByteArray>
 #include <QString>

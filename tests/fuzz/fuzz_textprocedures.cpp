@@ -3,7 +3,7 @@
 // unchanged value leaves the text alone, replacement agrees with QString::replace, section
 // lines are the text after their marker, whole-line removal keeps every other line as it was,
 // and the comment scanner agrees with a character-by-character reading of the source.
-#include "app/textprocedures.h"
+#include "text/textprocedures.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

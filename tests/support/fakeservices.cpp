@@ -1,8 +1,6 @@
-#include "fakeservices.h"
+#include "tests/support/fakeservices.h"
 
 #include "platform/filestore.h"
-
-#include <QFile>
 
 namespace orv::test {
 
@@ -42,17 +40,6 @@ void FakeServices::logError(const QString& source, const QString& message) {
 
 bool permissionsAreIgnored() {
     return filePermissionsAreIgnored();
-}
-
-QString fixturePath(const QString& name) {
-    return QStringLiteral(ORVANDEL_FIXTURES) + QLatin1Char('/') + name;
-}
-
-QByteArray fixtureBytes(const QString& name) {
-    QFile file(fixturePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
 }
 
 } // namespace orv::test

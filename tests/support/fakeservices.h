@@ -52,9 +52,4 @@ public:
 // test of an unreadable file or a read-only folder cannot show anything.
 bool permissionsAreIgnored();
 
-// The path of a file in tests/fixtures.
-QString fixturePath(const QString& name);
-// The bytes of a fixture file.
-QByteArray fixtureBytes(const QString& name);
-
 } // namespace orv::test

@@ -1,7 +1,8 @@
 // Opens every window of the program over a sample script and saves one PNG per window.
 //   orvandel_screenshots <character script> <mule script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
-#include "app/form1.h"
+#include "app/mainwindow.h"
+#include "tests/support/fakeservices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,28 +12,6 @@
 #include <QTimer>
 
 namespace {
-
-// Answers every file dialog with the next queued path and every question with No, so the
-// windows open without a person and nothing is written.
-class ScriptedServices : public orv::PlatformServices {
-public:
-    QStringList files;
-    Answer messageBox(const QString&, const QString&, Icon, Buttons buttons) override {
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    bool runFileDialog(orv::FileDialogState& state, orv::FileDialogMode) override {
-        if (files.isEmpty())
-            return false;
-        state.fileName = files.takeFirst();
-        return true;
-    }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() const override { return {}; }
-    void logError(const QString& source, const QString& message) override {
-        qWarning("%s: %s", qPrintable(source), qPrintable(message));
-    }
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
-};
 
 void settle() {
     for (int i = 0; i < 10; ++i) {
@@ -75,9 +54,11 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[3]);
     QDir().mkpath(folder);
 
-    ScriptedServices services;
-    services.files << script << mule;
-    orv::Form1 main(services);
+    // Every file dialog is answered with the next queued path and every question with No, so
+    // the windows open without a person and nothing is written.
+    orv::test::FakeServices services;
+    services.fileAnswers << script << mule;
+    orv::MainWindow main(services);
     main.show();
     main.openScript();
     bool ok = shoot(QStringLiteral("Form1"), folder);

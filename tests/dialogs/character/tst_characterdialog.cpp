@@ -1,6 +1,8 @@
-#include "app/form1.h"
-#include "dialogs/character/form3.h"
+#include "app/mainwindow.h"
+#include "dialogs/character/characterdialog.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
+#include "text/u8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,10 +20,6 @@ using orv::test::FakeServices;
 using Answer = PlatformServices::Answer;
 
 namespace {
-
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 const char* const kQuestion = "캐릭터 설정을 저장 하시겠습니까?";
 
@@ -183,7 +181,7 @@ private Q_SLOTS:
     void barbarianDisablesSecondSkills();
 
 private:
-    Form3* openFromMenu();
+    CharacterDialog* openFromMenu();
     template <class T = QWidget> T* control(const char* name) const;
     QString text(const char* name) const;
     void setText(const char* name, const QString& value);
@@ -195,13 +193,13 @@ private:
     QList<FakeServices::Message> notices() const;
 
     std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<Form1> m_form1;
-    QPointer<Form3> m_form3;
+    std::unique_ptr<MainWindow> m_form1;
+    QPointer<CharacterDialog> m_form3;
 };
 
 void TestCharacterDialog::init() {
     m_services = std::make_unique<FakeServices>();
-    m_form1 = std::make_unique<Form1>(*m_services);
+    m_form1 = std::make_unique<MainWindow>(*m_services);
 }
 
 void TestCharacterDialog::cleanup() {
@@ -211,14 +209,14 @@ void TestCharacterDialog::cleanup() {
     m_services.reset();
 }
 
-Form3* TestCharacterDialog::openFromMenu() {
+CharacterDialog* TestCharacterDialog::openFromMenu() {
     auto* action = m_form1->findChild<QAction*>(u8("캐릭터설정"));
     if (!action)
         return nullptr;
     action->trigger();
     m_form3 = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form3*>(widget))
+        if (auto* form = qobject_cast<CharacterDialog*>(widget))
             m_form3 = form;
     return m_form3;
 }
@@ -255,7 +253,7 @@ bool TestCharacterDialog::closeWith(Answer answer) {
         return false;
     m_services->answers.append(answer);
     const int before = m_services->messages.size();
-    QPointer<Form3> form = m_form3;
+    QPointer<CharacterDialog> form = m_form3;
     form->close();
     if (!QTest::qWaitFor([&] { return form.isNull(); }))
         return false;
@@ -277,7 +275,7 @@ QList<FakeServices::Message> TestCharacterDialog::notices() const {
 }
 
 void TestCharacterDialog::menuOpensOneWindow() {
-    Form3* first = openFromMenu();
+    CharacterDialog* first = openFromMenu();
     QVERIFY(first);
     QCOMPARE(first->objectName(), u8("Form3"));
     QCOMPARE(first->windowTitle(), u8("캐릭터설정"));
@@ -540,7 +538,7 @@ void TestCharacterDialog::gambleItemsSetBothWaysAndSwitchesNeverUntick() {
 
 void TestCharacterDialog::refillTakesOldValuesAgain() {
     load(linesOf({"Config.HealHP = 50;", "Config.UseHP = 75;"}));
-    Form3* form = openFromMenu();
+    CharacterDialog* form = openFromMenu();
     setText("Text1", u8("1"));
     load(linesOf({"Config.HealHP = 40;", "Config.UseHP = 75;"}));
     QCOMPARE(openFromMenu(), form);
@@ -679,9 +677,9 @@ void TestCharacterDialog::barbarianDisablesSecondSkills() {
     loadStock();
     // The character window does not exist yet: it is made, hidden, with both boxes disabled.
     m_form1->chooseClass(u8("바바리안"));
-    Form3* hidden = nullptr;
+    CharacterDialog* hidden = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form3*>(widget))
+        if (auto* form = qobject_cast<CharacterDialog*>(widget))
             hidden = form;
     QVERIFY(hidden);
     QVERIFY(!hidden->isVisible());
@@ -710,7 +708,7 @@ void TestCharacterDialog::barbarianDisablesSecondSkills() {
     QVERIFY(control("Text42")->isEnabled());
     QVERIFY(control("Text43")->isEnabled());
     // Chosen while the window is open: the same window, still shown.
-    Form3* open = m_form3;
+    CharacterDialog* open = m_form3;
     m_form1->chooseClass(u8("바바리안"));
     QCOMPARE(openFromMenu(), open);
     QVERIFY(open->isVisible());

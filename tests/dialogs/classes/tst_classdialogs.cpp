@@ -1,6 +1,8 @@
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "dialogs/classes/classdialog.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
+#include "text/u8.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,10 +20,6 @@ using Answer = PlatformServices::Answer;
 
 namespace {
 
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 const char* const kNecromancer = "네크로맨서";
 const char* const kAssassin = "어쌔신";
 const char* const kSorceress = "소서리스";
@@ -29,7 +27,7 @@ const char* const kSorceress = "소서리스";
 // The main window with scripted services, as the user meets it, holding one script.
 struct Session {
     test::FakeServices services;
-    Form1 form1{services};
+    MainWindow form1{services};
 
     explicit Session(const QString& script = QString()) { form1.document().replaceContent(script); }
 

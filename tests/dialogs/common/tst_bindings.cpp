@@ -1,7 +1,7 @@
-#include "app/scriptdocument.h"
 #include "dialogs/common/bindings.h"
+#include "document/scriptdocument.h"
 
-#include "support/fakeservices.h"
+#include "tests/support/fakeservices.h"
 
 #include <QLineEdit>
 #include <QTest>

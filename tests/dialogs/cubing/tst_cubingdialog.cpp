@@ -1,4 +1,4 @@
-#include "tests/dialogs/cubing/linelistharness.h"
+#include "tests/support/linelistharness.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,8 @@
-#include "app/form1.h"
-#include "dialogs/hunting/form2.h"
+#include "app/mainwindow.h"
+#include "dialogs/hunting/huntingdialog.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
+#include "text/u8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,10 +17,6 @@ using namespace orv;
 using orv::test::FakeServices;
 
 namespace {
-
-QString u8(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 struct ExpectedRun {
     const char* box;
@@ -125,18 +123,18 @@ private Q_SLOTS:
     void closingDiscardsTheWindow();
 
 private:
-    Form2* openFromMenu();
+    HuntingDialog* openFromMenu();
     QCheckBox* box(const char* name);
     void load(const QString& text) { m_form1->document().replaceContent(text); }
 
     std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<Form1> m_form1;
-    QPointer<Form2> m_form2;
+    std::unique_ptr<MainWindow> m_form1;
+    QPointer<HuntingDialog> m_form2;
 };
 
 void TestHuntingDialog::init() {
     m_services = std::make_unique<FakeServices>();
-    m_form1 = std::make_unique<Form1>(*m_services);
+    m_form1 = std::make_unique<MainWindow>(*m_services);
 }
 
 void TestHuntingDialog::cleanup() {
@@ -147,14 +145,14 @@ void TestHuntingDialog::cleanup() {
     m_services.reset();
 }
 
-Form2* TestHuntingDialog::openFromMenu() {
+HuntingDialog* TestHuntingDialog::openFromMenu() {
     auto* action = m_form1->findChild<QAction*>(u8("사냥터설정"));
     if (!action)
         return nullptr;
     action->trigger();
     m_form2 = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form2*>(widget))
+        if (auto* form = qobject_cast<HuntingDialog*>(widget))
             m_form2 = form;
     return m_form2;
 }
@@ -164,7 +162,7 @@ QCheckBox* TestHuntingDialog::box(const char* name) {
 }
 
 void TestHuntingDialog::menuOpensOneWindow() {
-    Form2* first = openFromMenu();
+    HuntingDialog* first = openFromMenu();
     QVERIFY(first);
     QCOMPARE(first->objectName(), u8("Form2"));
     QCOMPARE(first->windowTitle(), u8("사냥터 설정"));
@@ -318,7 +316,7 @@ void TestHuntingDialog::pressesThatChangeNothingWriteNothing() {
 
 void TestHuntingDialog::reopeningTicksButNeverUnticks() {
     load(u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n"));
-    Form2* form = openFromMenu();
+    HuntingDialog* form = openFromMenu();
     QVERIFY(form);
     QVERIFY(box("Check41")->isChecked());
     QVERIFY(!box("Check7")->isChecked());
@@ -342,14 +340,14 @@ void TestHuntingDialog::withoutScriptNothingIsTickedOrWritten() {
 
 void TestHuntingDialog::closingDiscardsTheWindow() {
     load(u8("\tScripts.Baal = false;\r\n"));
-    QPointer<Form2> first = openFromMenu();
+    QPointer<HuntingDialog> first = openFromMenu();
     clickBox(box("Check41"));
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
     QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Baal = true;\r\n"));
 
     load(u8("\tScripts.Baal = false;\r\n"));
-    Form2* second = openFromMenu();
+    HuntingDialog* second = openFromMenu();
     QVERIFY(second);
     QVERIFY(!box("Check41")->isChecked()); // a fresh window
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dialogs/common/bindings.h"
+#include "dialogs/common/settingsdialog.h"
+
+namespace orv {
+
+// The character window: thresholds, inventory rows, gold, gambling, belt, uber options,
+// attack skills and the pick-it file as value fields, written back when the window closes
+// and the user agrees; its switches and gamble items rewrite their lines at once.
+class CharacterDialog : public SettingsDialog {
+    Q_OBJECT
+public:
+    CharacterDialog(ScriptDocument& document, PlatformServices& services);
+    ~CharacterDialog() override = default;
+
+    // Fills every field from the script as it now stands (the fields' old values are taken
+    // again) and sets the switches and gamble items.
+    void fillFromScript();
+    // The Barbarian has no second skill or aura: disables Text42 and Text43 for good.
+    void disableSecondSkills();
+
+protected:
+    // Asks whether to save; on Yes writes every value field back. The window always closes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void fillInventoryRow(ValueField& field);
+
+    ValueFieldSet m_fields;
+    SwitchSet m_switches;
+};
+
+} // namespace orv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dialogs/common/listeditor.h"
+
+namespace orv {
+
+// The cubing window: the cubing switch, the recipe builder and the recipe lines of the
+// script's cubing section.
+class CubingDialog : public LineListDialog {
+    Q_OBJECT
+public:
+    CubingDialog(ScriptDocument& document, PlatformServices& services);
+    ~CubingDialog() override = default;
+};
+
+} // namespace orv

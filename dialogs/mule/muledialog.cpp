@@ -1,0 +1,239 @@
+#include "dialogs/mule/muledialog.h"
+#include "text/u8.h"
+
+#include "controls/candybutton/candybutton.h"
+#include "controls/candybutton/candyinstances.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace orv {
+
+namespace {
+
+const char* const kFilter = "파일(js)|*.js;";
+constexpr int kFileDialogFlags = 4; // hide the read-only box; nothing else
+
+// A value field with the label shown beside its box.
+struct MuleField {
+    const char* label;
+    FieldRow row;
+};
+
+// The mule profile's values, in the order they are filled and written back. The keys carry
+// the colon and space of the object literal; the two lists are read inside their brackets.
+constexpr std::array<MuleField, 9> kFields{{
+    {"창고지기 프로필명 :", {"Text1", "muleProfile: ", ","}},
+    {"창고지기 계정 :", {"Text2", "accountPrefix: ", ","}},
+    {"창고지기 비밀번호 :", {"Text3", "accountPassword: ", ","}},
+    {"창고지기 캐릭명 :", {"Text4", "charPrefix: ", ","}},
+    {"서버 :", {"Text5", "realm: ", ","}},
+    {"창고지기 계정에 최대 생성될 캐릭수 :", {"Text17", "charsPerAcc: ", ","}},
+    {"창고지기가 만들 방제목 과 방비번 :", {"Text6", "muleGameName: [", "],"}},
+    {"창고지기를 이용할 봇들의 프로필명 :", {"Text7", "enabledProfiles: [", "],"}},
+    {"첫번째 봇 프로필명 :", {"Text8", "stopProfile: ", ","}},
+}};
+
+// The mule's switches, ticked from the script in this order.
+constexpr std::array<SwitchRow, 4> kSwitches{{
+    {"Check2", "확장팩", "expansion: false,", "expansion: true,"},
+    {"Check3", "래더캐릭", "ladder: false,", "ladder: true,"},
+    {"Check4", "하드코어", "hardcore: false,", "hardcore: true,"},
+    {"Check5", "첫번째 봇 프로필 시디키 해제", "stopProfileKeyRelease: false,",
+     "stopProfileKeyRelease: true,"},
+}};
+
+// Where the rows of the two tables stand in the frame, top to bottom.
+constexpr int kFieldsAboveSwitchRow = 5;  // Text1 .. Text5
+constexpr int kFieldsAboveNote = 8;       // then Text17, Text6, Text7
+constexpr int kSwitchesInSwitchRow = 3;   // Check2 .. Check4 side by side
+constexpr std::size_t kPasswordField = 2; // Text3
+
+} // namespace
+
+MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
+    : SettingsDialog(document, services, QStringLiteral("Form9"), u8("창고지기설정")) {
+    buildLayout();
+
+    connect(m_check1, &QCheckBox::clicked, this, &MuleDialog::check1Changed);
+    connect(m_candyButton1, &CandyButton::Click, this, &MuleDialog::saveChanges);
+    connect(&m_muleDocument, &ScriptDocument::changed, this, [this] {
+        // The strip only shows that a mule script is loaded, from its beginning.
+        m_rb->setText(m_muleDocument.plainText().left(4096));
+        m_rb->setCursorPosition(0);
+    });
+}
+
+MuleDialog::~MuleDialog() = default;
+
+void MuleDialog::buildLayout() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(twips(120), twips(120), twips(105), twips(45));
+
+    auto* frame = new QGroupBox(u8("창고지기설정"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setMinimumSize(twips(5895), twips(6255));
+    outer->addWidget(frame);
+
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(twips(120), twips(180), twips(120), twips(120));
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+
+    m_check1 = new QCheckBox(u8("창고지기 스크립트 불러오기"), frame);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    grid->addWidget(m_check1, row, 0);
+    m_rb = new QLineEdit(frame);
+    m_rb->setObjectName(QStringLiteral("rb"));
+    m_rb->setReadOnly(true);
+    m_rb->setFixedSize(twips(2655), std::max(twips(240), m_rb->sizeHint().height()));
+    grid->addWidget(m_rb, row++, 1, 1, 2, Qt::AlignRight);
+
+    auto addField = [&](std::size_t index, const QString& labelName) {
+        const MuleField& field = kFields[index];
+        auto* label = new QLabel(u8(field.label), frame);
+        label->setObjectName(labelName);
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(QString::fromLatin1(field.row.box));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        if (index == kPasswordField) {
+            // Masked unless the user asks to see it; the file keeps the password as written.
+            edit->setEchoMode(QLineEdit::Password);
+            auto* show = new QCheckBox(u8("비밀번호 보기"), frame);
+            show->setObjectName(QStringLiteral("Check6"));
+            connect(show, &QCheckBox::toggled, edit, [edit](bool shown) {
+                edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+            });
+            grid->addWidget(edit, row, 1);
+            grid->addWidget(show, row, 2);
+        } else {
+            grid->addWidget(edit, row, 1, 1, 2);
+        }
+        ++row;
+        m_fields.add(std::make_unique<ValueField>(edit, m_muleDocument, m_services, field.row));
+    };
+    auto addSwitch = [&](std::size_t index, QWidget* parent) {
+        const SwitchRow& sw = kSwitches[index];
+        auto* box = new QCheckBox(u8(sw.caption), parent);
+        box->setObjectName(QString::fromLatin1(sw.box));
+        m_switches.push_back(
+            new SwitchBinding(box, m_muleDocument, u8(sw.falseLine), u8(sw.trueLine)));
+        return box;
+    };
+
+    std::size_t field = 0;
+    int labelNumber = 1;
+    auto nextLabelName = [&labelNumber] { return QStringLiteral("Label%1").arg(labelNumber++); };
+    for (; field < kFieldsAboveSwitchRow; ++field)
+        addField(field, nextLabelName());
+
+    auto* switchRow = new QHBoxLayout;
+    for (std::size_t i = 0; i < kSwitchesInSwitchRow; ++i)
+        switchRow->addWidget(addSwitch(i, frame));
+    switchRow->addStretch(1);
+    grid->addLayout(switchRow, row++, 0, 1, 3);
+
+    for (; field < kFieldsAboveNote; ++field)
+        addField(field, nextLabelName());
+
+    auto* note = new QLabel(u8("시디키가 8개일경우 봇8개 + 창고지기사용 설정"), frame);
+    note->setObjectName(nextLabelName());
+    grid->setRowMinimumHeight(row++, twips(120));
+    grid->addWidget(note, row++, 0, 1, 3);
+    for (; field < kFields.size(); ++field)
+        addField(field, nextLabelName());
+    for (std::size_t i = kSwitchesInSwitchRow; i < kSwitches.size(); ++i)
+        grid->addWidget(addSwitch(i, frame), row++, 0, 1, 3);
+
+    grid->setRowStretch(row++, 1);
+    m_candyButton1 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_candyButton1, objectName(), QStringLiteral("CandyButton1"));
+    grid->addWidget(m_candyButton1, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+
+    resize(twips(6120), twips(6420));
+}
+
+void MuleDialog::prepareFileDialog() {
+    m_cd.flags = kFileDialogFlags;
+    m_cd.filter = u8(kFilter);
+    m_cd.filterIndex = 1;
+    m_cd.initialDir = m_services.programFolder();
+}
+
+void MuleDialog::warn(const QString& error) {
+    m_services.messageBox(error, applicationTitle(), PlatformServices::Icon::Warning,
+                          PlatformServices::Buttons::Ok);
+}
+
+// Check1 acts on the user's change of the box: ticking it loads a mule script, unticking it
+// empties the mule document while the fields keep what they show.
+void MuleDialog::check1Changed(bool checkedNow) {
+    if (checkedNow)
+        loadMuleScript();
+    else
+        m_muleDocument.clear();
+}
+
+void MuleDialog::loadMuleScript() {
+    prepareFileDialog();
+    m_cd.title = u8("파일 열기");
+    // Nothing loaded (a cancel or a file that cannot be read): the box says so.
+    if (!m_services.runFileDialog(m_cd, FileDialogMode::Open)) {
+        m_check1->setChecked(false);
+        return;
+    }
+    QString error;
+    if (!m_muleDocument.load(m_cd.fileName, &error)) {
+        warn(error);
+        m_check1->setChecked(false);
+        return;
+    }
+    setWindowTitle(m_cd.fileName);
+    m_fields.fillFromScript();
+    for (SwitchBinding* binding : m_switches)
+        binding->tickFromScript();
+}
+
+void MuleDialog::saveChanges() {
+    m_fields.writeBack();
+}
+
+bool MuleDialog::saveToFile() {
+    // The user's edits in the boxes go into the document before it is written.
+    m_fields.writeBack();
+    // The title stays whatever the last load left.
+    prepareFileDialog();
+    if (!m_services.runFileDialog(m_cd, FileDialogMode::Save))
+        return false;
+    QString error;
+    if (!m_muleDocument.save(m_cd.fileName, &error)) {
+        warn(error);
+        return false;
+    }
+    return true;
+}
+
+void MuleDialog::closeEvent(QCloseEvent* event) {
+    if (!askYesNo(u8("설정을 저장하시겠습니까?"))) {
+        event->accept();
+        return;
+    }
+    // A cancelled or failed save keeps the window open, so the mule document is not lost;
+    // closing again and answering No discards it.
+    if (saveToFile())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace orv

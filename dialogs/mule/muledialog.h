@@ -1,0 +1,57 @@
+#pragma once
+
+#include "dialogs/common/bindings.h"
+#include "dialogs/common/settingsdialog.h"
+#include "document/scriptdocument.h"
+#include "platform/services.h"
+
+#include <vector>
+
+class QCheckBox;
+class QCloseEvent;
+class QLineEdit;
+
+namespace orv {
+
+class CandyButton;
+
+// The stash-keeper window. It edits the bot's separate mule script in a document of its own,
+// loaded and saved through its own file dialog; the character script is never touched.
+// Switches rewrite the mule document at once, the value fields when "수정내용 저장" is pressed,
+// and closing offers to save the mule document to a file.
+class MuleDialog : public SettingsDialog {
+    Q_OBJECT
+public:
+    MuleDialog(ScriptDocument& document, PlatformServices& services);
+    ~MuleDialog() override;
+
+    ScriptDocument& muleDocument() { return m_muleDocument; }
+    const FileDialogState& fileDialog() const { return m_cd; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void check1Changed(bool checkedNow);
+    void loadMuleScript();
+    void saveChanges();
+    // Writes the fields back and saves the mule document where the user chooses; false when
+    // nothing was saved.
+    bool saveToFile();
+    void prepareFileDialog();
+    void warn(const QString& error);
+
+    ScriptDocument m_muleDocument;
+    FileDialogState m_cd;
+
+    QCheckBox* m_check1 = nullptr;
+    QLineEdit* m_rb = nullptr;
+    CandyButton* m_candyButton1 = nullptr;
+
+    // Declared after the document they edit, so they go before it.
+    ValueFieldSet m_fields;
+    std::vector<SwitchBinding*> m_switches; // owned by their boxes
+};
+
+} // namespace orv

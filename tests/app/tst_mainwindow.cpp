@@ -1,0 +1,371 @@
+#include "app/mainwindow.h"
+#include "controls/candybutton/candybutton.h"
+
+#include "tests/support/fakeservices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orv;
+using Icon = PlatformServices::Icon;
+using Buttons = PlatformServices::Buttons;
+using Answer = PlatformServices::Answer;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsWithoutScript();
+    void menuBarHasEveryCommand();
+    void classSelectorEntries();
+    void openLoadsScriptAndSwitchesState();
+    void cancelledOpenChangesNothing();
+    void unreadableFileIsReportedAndChangesNothing();
+    void resetClearsButKeepsCaptionAndName();
+    void saveAsksFirst_data();
+    void saveAsksFirst();
+    void saveOffersOpenedNameAndOverwrites();
+    void cancelledSaveWritesNothing();
+    void failedSaveIsReportedAndKeepsOldFile();
+    void copyAddress_data();
+    void copyAddress();
+    void aboutBox();
+    void addNotices_data();
+    void addNotices();
+    void classesWithoutDialogDoNothing();
+
+private:
+    QString writeScript(const QString& name, const QByteArray& bytes);
+    std::unique_ptr<test::FakeServices> m_services;
+    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    CandyButton* button(const char* name) {
+        return m_form->findChild<CandyButton*>(QLatin1String(name));
+    }
+    QComboBox* combo() { return m_form->findChild<QComboBox*>(QStringLiteral("Combo1")); }
+};
+
+void TestMainWindow::init() {
+    m_services = std::make_unique<test::FakeServices>();
+    m_form = std::make_unique<MainWindow>(*m_services);
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestMainWindow::cleanup() {
+    m_form.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QString TestMainWindow::writeScript(const QString& name, const QByteArray& bytes) {
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+void TestMainWindow::startsWithoutScript() {
+    QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvandel Ver.1"));
+    QCOMPARE(m_form->windowIcon().availableSizes().size(), 6);
+    QVERIFY(button("cn1")->isEnabled());
+    QVERIFY(!button("cn2")->isEnabled());
+    QVERIFY(!button("cn3")->isEnabled());
+    QVERIFY(!combo()->isEnabled());
+    QCOMPARE(button("cn1")->caption(), QStringLiteral("Script File Open"));
+    QCOMPARE(button("cn2")->caption(), QStringLiteral("Script File Reset"));
+    QCOMPARE(button("cn3")->caption(), QStringLiteral("Save"));
+    QCOMPARE(button("cn1")->size(), QSize(89, 25));
+    QCOMPARE(button("cn3")->size(), QSize(185, 25));
+    QCOMPARE(m_form->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
+             QStringLiteral("Script"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             QStringLiteral("캐릭터 스크립트 확인"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("모든 설정이 끝나고 저장"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("캐릭터 특수전용 스크립트 설정"));
+    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(),
+             QSize(300, 300));
+    auto* rb = m_form->findChild<QLineEdit*>(QStringLiteral("rb"));
+    QVERIFY(rb->isReadOnly());
+    QVERIFY(rb->text().isEmpty());
+    QVERIFY(m_form->document().plainText().isEmpty());
+}
+
+void TestMainWindow::menuBarHasEveryCommand() {
+    const QList<QPair<QString, QStringList>> expected = {
+        {QStringLiteral("사냥터(&G)"), {QStringLiteral("사냥터설정")}},
+        {QStringLiteral("캐릭터(&C)"), {QStringLiteral("캐릭터설정")}},
+        {QStringLiteral("큐빙(&B)"), {QStringLiteral("큐빙설정"), QStringLiteral("큐빙추가하기")}},
+        {QStringLiteral("룬워드(&R)"),
+         {QStringLiteral("룬워드설정"), QStringLiteral("룬워드추가하기")}},
+        {QStringLiteral("창고지기(&S)"), {QStringLiteral("창고지기설정")}},
+        {QStringLiteral("홈페이지(&H)"), {QStringLiteral("네이버카페"), QStringLiteral("유튜브")}},
+        {QStringLiteral("도움말(&P)"), {}},
+    };
+    const QList<QAction*> top = m_form->menuBar()->actions();
+    QCOMPARE(top.size(), expected.size());
+    for (int i = 0; i < top.size(); ++i) {
+        QCOMPARE(top[i]->text(), expected[i].first);
+        QCOMPARE(top[i]->objectName(), QString(expected[i].first).remove(QLatin1Char('&')));
+        QStringList items;
+        if (top[i]->menu())
+            for (QAction* item : top[i]->menu()->actions()) {
+                QCOMPARE(item->objectName(), item->text());
+                items << item->text();
+            }
+        QCOMPARE(items, expected[i].second);
+    }
+}
+
+void TestMainWindow::classSelectorEntries() {
+    QStringList entries;
+    for (int i = 0; i < combo()->count(); ++i)
+        entries << combo()->itemText(i);
+    QCOMPARE(entries, (QStringList{"바바리안", "소서리스", "팔라딘", "네크로맨서", "어쌔신",
+                                   "드루이드", "아마존"}));
+    QCOMPARE(combo()->currentIndex(), -1);
+}
+
+void TestMainWindow::openLoadsScriptAndSwitchesState() {
+    const QString path = writeScript(QStringLiteral("char.js"), "Scripts.Baal = true;\r\n");
+    m_services->fileAnswers << path;
+    Q_EMIT button("cn1")->Click();
+
+    QCOMPARE(m_services->fileDialogs.size(), 1);
+    const auto& shown = m_services->fileDialogs.first();
+    QCOMPARE(shown.mode, FileDialogMode::Open);
+    QCOMPARE(shown.state.title, QStringLiteral("파일 열기"));
+    QCOMPARE(shown.state.filter, QStringLiteral("파일(js)|*.js;"));
+    QCOMPARE(shown.state.filterIndex, 1);
+    QCOMPARE(shown.state.flags, 4);
+    QCOMPARE(shown.state.initialDir, m_services->folder);
+
+    QCOMPARE(m_form->windowTitle(), path);
+    QCOMPARE(m_form->document().plainText(), QStringLiteral("Scripts.Baal = true;\r\n"));
+    QVERIFY(m_form->findChild<QLineEdit*>(QStringLiteral("rb"))
+                ->text()
+                .startsWith(QStringLiteral("Scripts.Baal")));
+    QVERIFY(!button("cn1")->isEnabled());
+    QVERIFY(button("cn2")->isEnabled());
+    QVERIFY(button("cn3")->isEnabled());
+    QVERIFY(combo()->isEnabled());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestMainWindow::cancelledOpenChangesNothing() {
+    m_services->fileAnswers << std::nullopt;
+    m_form->openScript();
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvandel Ver.1"));
+    QVERIFY(button("cn1")->isEnabled());
+    QVERIFY(!combo()->isEnabled());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
+    const QString good = writeScript(QStringLiteral("good.js"), "a\r\n");
+    m_services->fileAnswers << good;
+    m_form->openScript();
+    m_form->resetScript();
+    m_form->document().replaceContent(QStringLiteral("typed"));
+    const QString missing = m_dir->filePath(QStringLiteral("gone.js"));
+    m_services->fileAnswers << missing;
+    m_form->openScript();
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].icon, Icon::Warning);
+    QVERIFY(m_services->messages[0].text.contains(missing));
+    QCOMPARE(m_form->document().plainText(), QStringLiteral("typed"));
+    QCOMPARE(m_form->windowTitle(), good);
+    QVERIFY(button("cn1")->isEnabled());
+    QVERIFY(!button("cn3")->isEnabled());
+}
+
+void TestMainWindow::resetClearsButKeepsCaptionAndName() {
+    const QString path = writeScript(QStringLiteral("char.js"), "x\r\n");
+    m_services->fileAnswers << path;
+    m_form->openScript();
+    Q_EMIT button("cn2")->Click();
+    QVERIFY(m_form->document().plainText().isEmpty());
+    QCOMPARE(m_form->windowTitle(), path);
+    QCOMPARE(m_form->fileDialog().fileName, path);
+    QVERIFY(button("cn1")->isEnabled());
+    QVERIFY(!button("cn2")->isEnabled());
+    QVERIFY(!button("cn3")->isEnabled());
+    QVERIFY(!combo()->isEnabled());
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestMainWindow::saveAsksFirst_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<int>("fileDialogs");
+    QTest::newRow("yes") << Answer::Yes << 1;
+    QTest::newRow("no") << Answer::No << 0;
+}
+
+void TestMainWindow::saveAsksFirst() {
+    QFETCH(Answer, answer);
+    QFETCH(int, fileDialogs);
+    m_services->answers << answer;
+    m_services->fileAnswers << std::nullopt;
+    m_form->saveScript();
+    QCOMPARE(m_services->messages.size(), 1);
+    const auto& question = m_services->messages.first();
+    QCOMPARE(question.text, QStringLiteral("모든설정을 저장하시겠습니까?"));
+    QCOMPARE(question.title, QStringLiteral("Orvandelver.1"));
+    QCOMPARE(question.icon, Icon::None);
+    QCOMPARE(question.buttons, Buttons::YesNo);
+    QCOMPARE(m_services->fileDialogs.size(), fileDialogs);
+}
+
+void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
+    const QString path = writeScript(QStringLiteral("char.js"), "Scripts.Baal = false;\r\n");
+    m_services->fileAnswers << path;
+    m_form->openScript();
+    m_form->document().replaceContent(QStringLiteral("Scripts.Baal = true;\r\n"));
+    const QString other = writeScript(QStringLiteral("other"), "old");
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << other;
+    Q_EMIT button("cn3")->Click();
+    const auto& shown = m_services->fileDialogs.last();
+    QCOMPARE(shown.mode, FileDialogMode::Save);
+    QCOMPARE(shown.state.fileName, path);
+    QCOMPARE(shown.state.title, QStringLiteral("파일 열기"));
+    QCOMPARE(shown.state.filter, QStringLiteral("파일(js)|*.js;"));
+    QCOMPARE(shown.state.flags, 4);
+    QFile saved(other); // no extension added, overwritten without a question
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("Scripts.Baal = true;\r\n"));
+    QCOMPARE(m_form->windowTitle(), path);
+    QVERIFY(button("cn3")->isEnabled());
+    QCOMPARE(m_services->messages.size(), 1);
+}
+
+void TestMainWindow::cancelledSaveWritesNothing() {
+    const QString path = writeScript(QStringLiteral("char.js"), "old\r\n");
+    m_services->fileAnswers << path;
+    m_form->openScript();
+    m_form->document().replaceContent(QStringLiteral("new\r\n"));
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << std::nullopt;
+    m_form->saveScript();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old\r\n"));
+}
+
+void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
+    const QString path = writeScript(QStringLiteral("char.js"), "\xB0\xA1\r\n"); // CP949 가
+    m_services->fileAnswers << path;
+    m_form->openScript();
+    m_form->document().replaceContent(QStringLiteral("가 \U0001F600\r\n"));
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << path;
+    m_form->saveScript();
+    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages.last().icon, Icon::Warning);
+    QVERIFY(m_services->messages.last().text.contains(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xB0\xA1\r\n"));
+}
+
+void TestMainWindow::copyAddress_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("cafe") << "네이버카페"
+                          << "카페주소를 복사 하시겠습니까?"
+                          << "카페주소가 복사 되었습니다." << MainWindow::cafeAddress();
+    QTest::newRow("video") << "유튜브"
+                           << "유튜브 주소를 복사 하시겠습니까?"
+                           << "유튜브 주소가 복사 되었습니다." << MainWindow::videoAddress();
+}
+
+void TestMainWindow::copyAddress() {
+    QFETCH(QString, item);
+    QFETCH(QString, question);
+    QFETCH(QString, done);
+    QFETCH(QString, address);
+    QAction* action = m_form->findChild<QAction*>(item);
+    QVERIFY(action);
+
+    m_services->clipboard = QStringLiteral("before");
+    m_services->answers << Answer::No;
+    action->trigger();
+    QCOMPARE(m_services->clipboard, QStringLiteral("before"));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].text, question);
+    QCOMPARE(m_services->messages[0].title, QStringLiteral("OrvandelVer.1"));
+    QCOMPARE(m_services->messages[0].icon, Icon::Question);
+    QCOMPARE(m_services->messages[0].buttons, Buttons::YesNo);
+
+    m_services->answers << Answer::Yes;
+    action->trigger();
+    QCOMPARE(m_services->clipboard, address);
+    QCOMPARE(m_services->clipboardClears, 1);
+    QCOMPARE(m_services->messages.size(), 3);
+    QCOMPARE(m_services->messages[2].text, done + "\r\n주소창에 컨트롤 + V키를 입력하세요.");
+    QCOMPARE(m_services->messages[2].title, QStringLiteral("OrvandelVer.1"));
+    QCOMPARE(m_services->messages[2].icon, Icon::Information);
+    QVERIFY(address.startsWith(QStringLiteral("https://")));
+}
+
+void TestMainWindow::aboutBox() {
+    m_form->findChild<QAction*>(QStringLiteral("도움말(P)"))->trigger();
+    QCOMPARE(m_services->messages.size(), 1);
+    const auto& about = m_services->messages[0];
+    QCOMPARE(about.title, QStringLiteral("Orvandel Ver.1"));
+    QCOMPARE(about.icon, Icon::Information);
+    const QStringList lines = about.text.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0],
+             QStringLiteral("이프로그램과 연동되는 Kestrun버전은 20.6.7.100 버전입니다."));
+    QCOMPARE(lines[1], QStringLiteral("Orvandel전용 Kestrun를 사용하셔야 오류가 없습니다."));
+    QCOMPARE(lines[2], QStringLiteral("프로그램에 문제가 있을시 카페에오셔서 문의주세요."));
+    QVERIFY(!lines[3].isEmpty());
+}
+
+void TestMainWindow::addNotices_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("cubing") << "큐빙추가하기"
+                            << "큐빙추가 기능은 업데이트 예정입니다.";
+    QTest::newRow("runewords") << "룬워드추가하기"
+                               << "룬워드추가 기능은 업데이트 예정입니다.";
+}
+
+void TestMainWindow::addNotices() {
+    QFETCH(QString, item);
+    QFETCH(QString, notice);
+    m_form->findChild<QAction*>(item)->trigger();
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages[0].text, notice);
+    QCOMPARE(m_services->messages[0].title, QStringLiteral("OrvandelVer.1"));
+    QCOMPARE(m_services->messages[0].icon, Icon::Information);
+    QCOMPARE(m_services->messages[0].buttons, Buttons::Ok);
+}
+
+void TestMainWindow::classesWithoutDialogDoNothing() {
+    m_form->show();
+    const auto before = QApplication::topLevelWidgets().size();
+    for (const QString& entry :
+         {QStringLiteral("팔라딘"), QStringLiteral("드루이드"), QStringLiteral("아마존")})
+        m_form->chooseClass(entry);
+    QCOMPARE(QApplication::topLevelWidgets().size(), before);
+    QVERIFY(m_services->messages.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

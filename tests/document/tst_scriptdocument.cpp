@@ -1,0 +1,248 @@
+#include "document/scriptdocument.h"
+#include "tests/support/fixtures.h"
+#include "text/rtf.h"
+
+#include "tests/support/fakeservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orv;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestScriptDocument : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void rtfFileKindIsDecidedByExactName_data();
+    void rtfFileKindIsDecidedByExactName();
+    void unEditedFileIsSavedByteForByte_data();
+    void unEditedFileIsSavedByteForByte();
+    void editedFileKeepsItsEncodingAndLineEnds_data();
+    void editedFileKeepsItsEncodingAndLineEnds();
+    void rtfFileIsReadAsText();
+    void editedRtfIsSavedAsRtfOfPlainText();
+    void upperCaseRtfNameIsPlainText();
+    void replaceContentIsAlwaysPlainText();
+    void failedOpenLeavesDocument_data();
+    void failedOpenLeavesDocument();
+    void failedSaveLeavesOldFileWhole();
+    void saveIntoReadOnlyFolderFails();
+    void changedIsSignalled();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+};
+
+void TestScriptDocument::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestScriptDocument::rtfFileKindIsDecidedByExactName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rtf");
+    QTest::newRow("js") << "a.js" << false;
+    QTest::newRow("rtf") << "a.rtf" << true;
+    QTest::newRow("upper case") << "a.RTF" << false;
+    QTest::newRow("rtf inside") << "a.rtf.js" << false;
+    QTest::newRow("no dot") << "artf" << false;
+    QTest::newRow("only extension") << ".rtf" << true;
+}
+
+void TestScriptDocument::rtfFileKindIsDecidedByExactName() {
+    QFETCH(QString, name);
+    QFETCH(bool, rtf);
+    QCOMPARE(ScriptDocument::isRtfFileName(name), rtf);
+}
+
+void TestScriptDocument::unEditedFileIsSavedByteForByte_data() {
+    QTest::addColumn<QString>("fixture");
+    for (const char* name : {"basic-crlf.js", "basic-lf.js", "basic-nofinal.js", "korean-utf8.js",
+                             "korean-utf8-bom.js", "korean-cp949.js", "korean-utf16le-bom.js",
+                             "latin-bytes.js", "mixed-endings.js", "foreign.rtf"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestScriptDocument::unEditedFileIsSavedByteForByte() {
+    QFETCH(QString, fixture);
+    const QByteArray original = test::fixtureBytes(fixture);
+    ScriptDocument document;
+    QString error;
+    QVERIFY2(document.load(test::fixturePath(fixture), &error), qPrintable(error));
+    // A dialog that rewrites nothing still replaces the content by the same text.
+    document.replaceContent(document.plainText());
+    const QString target = path(QStringLiteral("saved") + fixture.mid(fixture.lastIndexOf('.')));
+    QVERIFY2(document.save(target, &error), qPrintable(error));
+    QCOMPARE(readAll(target), original);
+}
+
+void TestScriptDocument::editedFileKeepsItsEncodingAndLineEnds_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("contains");
+    QTest::addColumn<QByteArray>("endsWith");
+    QTest::addColumn<bool>("anyCr");
+    QTest::newRow("lf") << "basic-lf.js" << QByteArray("\tConfig.HealHP = 77;\n")
+                        << QByteArray("}\n") << false;
+    QTest::newRow("cp949") << "korean-cp949.js" << QByteArray("// \xC4\xB3\xB8\xAF\xC5\xCD")
+                           << QByteArray("}\r\n") << true;
+    QTest::newRow("no final line end stays missing")
+        << "basic-nofinal.js" << QByteArray("\tConfig.HealHP = 77;\r\n") << QByteArray(";\r\n}")
+        << true;
+}
+
+void TestScriptDocument::editedFileKeepsItsEncodingAndLineEnds() {
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, contains);
+    QFETCH(QByteArray, endsWith);
+    QFETCH(bool, anyCr);
+    ScriptDocument document;
+    QVERIFY(document.load(test::fixturePath(fixture), nullptr));
+    document.replaceContent(
+        document.plainText().replace(QStringLiteral("HealHP = 50"), QStringLiteral("HealHP = 77")));
+    const QString target = path(QStringLiteral("edited.js"));
+    QVERIFY(document.save(target, nullptr));
+    const QByteArray saved = readAll(target);
+    QVERIFY(saved.contains(contains));
+    QVERIFY(saved.contains("HealHP = 77;"));
+    QVERIFY(saved.endsWith(endsWith));
+    QCOMPARE(saved.contains('\r'), anyCr);
+}
+
+void TestScriptDocument::rtfFileIsReadAsText() {
+    ScriptDocument document;
+    QVERIFY(document.load(test::fixturePath(QStringLiteral("foreign.rtf")), nullptr));
+    QVERIFY(document.plainText().contains(QStringLiteral("\tScripts.Baal = false;\r\n")));
+    QCOMPARE(document.rtfText().toLatin1(), test::fixtureBytes(QStringLiteral("foreign.rtf")));
+}
+
+void TestScriptDocument::editedRtfIsSavedAsRtfOfPlainText() {
+    ScriptDocument document;
+    QVERIFY(document.load(test::fixturePath(QStringLiteral("foreign.rtf")), nullptr));
+    const QString edited =
+        document.plainText().replace(QStringLiteral("false"), QStringLiteral("true"));
+    document.replaceContent(edited);
+    QVERIFY(document.save(path(QStringLiteral("out.rtf")), nullptr));
+    const QByteArray saved = readAll(path(QStringLiteral("out.rtf")));
+    QCOMPARE(saved, plainTextToRtf(edited));
+    QCOMPARE(rtfToPlainText(saved), edited);
+}
+
+void TestScriptDocument::upperCaseRtfNameIsPlainText() {
+    const QString name = path(QStringLiteral("script.RTF"));
+    writeAll(name, test::fixtureBytes(QStringLiteral("foreign.rtf")));
+    ScriptDocument document;
+    QVERIFY(document.load(name, nullptr));
+    QVERIFY(document.plainText().startsWith(QStringLiteral("{\\rtf1\\ansi")));
+}
+
+void TestScriptDocument::replaceContentIsAlwaysPlainText() {
+    ScriptDocument document;
+    const QString looksLikeRtf = QStringLiteral("{\\rtf1 a\\par b}");
+    document.replaceContent(looksLikeRtf);
+    QCOMPARE(document.plainText(), looksLikeRtf);
+    QVERIFY(document.save(path(QStringLiteral("x.js")), nullptr));
+    QCOMPARE(readAll(path(QStringLiteral("x.js"))), looksLikeRtf.toUtf8());
+}
+
+void TestScriptDocument::failedOpenLeavesDocument_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("rtf name, not rtf") << "notrtf";
+    QTest::newRow("unreadable") << "unreadable";
+}
+
+void TestScriptDocument::failedOpenLeavesDocument() {
+    QFETCH(QString, what);
+    QString target;
+    if (what == QStringLiteral("missing")) {
+        target = path(QStringLiteral("nothing.js"));
+    } else if (what == QStringLiteral("directory")) {
+        target = path(QStringLiteral("folder.js"));
+        QVERIFY(QDir().mkdir(target));
+    } else if (what == QStringLiteral("notrtf")) {
+        target = path(QStringLiteral("plain.rtf"));
+        writeAll(target, "Scripts.Baal = true;\r\n");
+    } else {
+        if (test::permissionsAreIgnored())
+            QSKIP("root reads every file");
+        target = path(QStringLiteral("secret.js"));
+        writeAll(target, "x");
+        QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+    }
+    ScriptDocument document;
+    document.replaceContent(QStringLiteral("kept\r\n"));
+    QSignalSpy changed(&document, &ScriptDocument::changed);
+    QString error;
+    QVERIFY(!document.load(target, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QCOMPARE(document.plainText(), QStringLiteral("kept\r\n"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestScriptDocument::failedSaveLeavesOldFileWhole() {
+    ScriptDocument document;
+    QVERIFY(document.load(test::fixturePath(QStringLiteral("korean-cp949.js")), nullptr));
+    document.replaceContent(document.plainText() + QStringLiteral("// \U0001F600\r\n"));
+    const QString target = path(QStringLiteral("old.js"));
+    writeAll(target, "old content");
+    QString error;
+    QVERIFY(!document.save(target, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(readAll(target), QByteArray("old content"));
+    // Saving onto a folder fails as well and leaves it a folder.
+    QVERIFY(QDir().mkdir(path(QStringLiteral("folder.js"))));
+    document.replaceContent(QStringLiteral("x"));
+    QVERIFY(!document.save(path(QStringLiteral("folder.js")), &error));
+    QVERIFY(QFileInfo(path(QStringLiteral("folder.js"))).isDir());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.js")});
+}
+
+void TestScriptDocument::saveIntoReadOnlyFolderFails() {
+    if (test::permissionsAreIgnored())
+        QSKIP("root writes into read-only folders");
+    const QString folder = path(QStringLiteral("ro"));
+    QVERIFY(QDir().mkdir(folder));
+    writeAll(folder + QStringLiteral("/a.js"), "old");
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ScriptDocument document;
+    document.replaceContent(QStringLiteral("new"));
+    QString error;
+    QVERIFY(!document.save(folder + QStringLiteral("/a.js"), &error));
+    QCOMPARE(readAll(folder + QStringLiteral("/a.js")), QByteArray("old"));
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestScriptDocument::changedIsSignalled() {
+    ScriptDocument document;
+    QSignalSpy changed(&document, &ScriptDocument::changed);
+    document.replaceContent(QStringLiteral("a"));
+    document.clear();
+    QVERIFY(document.load(test::fixturePath(QStringLiteral("basic-crlf.js")), nullptr));
+    QCOMPARE(changed.count(), 3);
+    document.clear();
+    QCOMPARE(document.plainText(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestScriptDocument)
+#include "tst_scriptdocument.moc"
