@@ -7,6 +7,7 @@
 #include "dialogs/classes/assassindialog.h"
 #include "dialogs/classes/necromancerdialog.h"
 #include "dialogs/classes/sorceressdialog.h"
+#include "dialogs/common/scriptfile.h"
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/cubing/cubingdialog.h"
 #include "dialogs/hunting/huntingdialog.h"
@@ -29,9 +30,6 @@ static void initResources() {
 namespace orv {
 
 namespace {
-
-const char* const kFilter = "파일(js)|*.js;";
-constexpr int kFileDialogFlags = 4; // hide the read-only box; nothing else
 
 // The class selector's entries, in the order the user sees them.
 constexpr const char* kClasses[] = {"바바리안", "소서리스", "팔라딘", "네크로맨서",
@@ -60,7 +58,7 @@ QString MainWindow::videoAddress() {
 }
 
 MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services) {
+    : QMainWindow(parent), m_services(services), m_scriptFile(m_document, services) {
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
@@ -88,53 +86,53 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     label1->setObjectName(QStringLiteral("Label1"));
     grid->addWidget(label1, 0, 0, 1, 2, Qt::AlignHCenter);
 
-    m_rb = new QLineEdit(frame);
-    m_rb->setObjectName(QStringLiteral("rb"));
-    m_rb->setReadOnly(true);
-    m_rb->setFixedHeight(twips(375));
-    grid->addWidget(m_rb, 1, 0, 1, 2);
+    m_scriptPreview = new QLineEdit(frame);
+    m_scriptPreview->setObjectName(QStringLiteral("rb"));
+    m_scriptPreview->setReadOnly(true);
+    m_scriptPreview->setFixedHeight(twips(375));
+    grid->addWidget(m_scriptPreview, 1, 0, 1, 2);
 
     // The buttons come from the window's saved design: name, size, caption, look.
-    m_cn1 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_cn1, objectName(), QStringLiteral("cn1"));
-    m_cn2 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_cn2, objectName(), QStringLiteral("cn2"));
-    grid->addWidget(m_cn1, 2, 0);
-    grid->addWidget(m_cn2, 2, 1);
+    m_openButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_openButton, objectName(), QStringLiteral("cn1"));
+    m_resetButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_resetButton, objectName(), QStringLiteral("cn2"));
+    grid->addWidget(m_openButton, 2, 0);
+    grid->addWidget(m_resetButton, 2, 1);
     grid->setRowMinimumHeight(3, twips(360));
 
     auto* label3 = new QLabel(u8("캐릭터 특수전용 스크립트 설정"), frame);
     label3->setObjectName(QStringLiteral("Label3"));
     grid->addWidget(label3, 4, 0, 1, 2, Qt::AlignHCenter);
-    m_combo1 = new QComboBox(frame);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_classSelector = new QComboBox(frame);
+    m_classSelector->setObjectName(QStringLiteral("Combo1"));
     for (const char* entry : kClasses)
-        m_combo1->addItem(u8(entry));
-    m_combo1->setCurrentIndex(-1);
-    grid->addWidget(m_combo1, 5, 0, 1, 2);
+        m_classSelector->addItem(u8(entry));
+    m_classSelector->setCurrentIndex(-1);
+    grid->addWidget(m_classSelector, 5, 0, 1, 2);
     grid->setRowMinimumHeight(6, twips(480));
 
     auto* label2 = new QLabel(u8("모든 설정이 끝나고 저장"), frame);
     label2->setObjectName(QStringLiteral("Label2"));
     grid->addWidget(label2, 7, 0, 1, 2, Qt::AlignHCenter);
-    m_cn3 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_cn3, objectName(), QStringLiteral("cn3"));
-    grid->addWidget(m_cn3, 8, 0, 1, 2, Qt::AlignHCenter);
+    m_saveButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_saveButton, objectName(), QStringLiteral("cn3"));
+    grid->addWidget(m_saveButton, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setRowStretch(9, 1);
 
     setCentralWidget(central);
     buildMenu();
 
-    connect(m_cn1, &CandyButton::Click, this, &MainWindow::openScript);
-    connect(m_cn2, &CandyButton::Click, this, &MainWindow::resetScript);
-    connect(m_cn3, &CandyButton::Click, this, &MainWindow::saveScript);
+    connect(m_openButton, &CandyButton::Click, this, &MainWindow::openScript);
+    connect(m_resetButton, &CandyButton::Click, this, &MainWindow::resetScript);
+    connect(m_saveButton, &CandyButton::Click, this, &MainWindow::saveScript);
     // Only a choice the user makes is a command; the selector remembers nothing.
-    connect(m_combo1, &QComboBox::activated, this,
-            [this](int index) { chooseClass(m_combo1->itemText(index)); });
+    connect(m_classSelector, &QComboBox::activated, this,
+            [this](int index) { chooseClass(m_classSelector->itemText(index)); });
     connect(&m_document, &ScriptDocument::changed, this, [this] {
         // The one-line view shows that a script is loaded, from its beginning.
-        m_rb->setText(m_document.plainText().left(4096));
-        m_rb->setCursorPosition(0);
+        m_scriptPreview->setText(m_document.plainText().left(4096));
+        m_scriptPreview->setCursorPosition(0);
     });
 
     setScriptLoaded(false);
@@ -142,8 +140,9 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Settings windows have no owner; they edit this window's document, so they go with it.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{m_form2, m_form3, m_form4, m_form5,
-                                                           m_form6, m_form7, m_form8, m_form9})
+    for (QWidget* dialog : std::initializer_list<QWidget*>{
+             m_huntingDialog, m_characterDialog, m_necromancerDialog, m_assassinDialog,
+             m_sorceressDialog, m_cubingDialog, m_runewordDialog, m_muleDialog})
         delete dialog;
 }
 
@@ -169,19 +168,19 @@ void MainWindow::buildMenu() {
 
     QMenu* hunting = addMenu("사냥터(&G)");
     addItem(hunting, "사냥터설정", [this] {
-        HuntingDialog* form = ensureDialog(m_form2);
+        HuntingDialog* form = ensureDialog(m_huntingDialog);
         form->bringForward();
         form->tickFromScript();
     });
     QMenu* character = addMenu("캐릭터(&C)");
     addItem(character, "캐릭터설정", [this] {
-        CharacterDialog* form = ensureDialog(m_form3);
+        CharacterDialog* form = ensureDialog(m_characterDialog);
         form->bringForward();
         form->fillFromScript();
     });
     QMenu* cubing = addMenu("큐빙(&B)");
     addItem(cubing, "큐빙설정", [this] {
-        CubingDialog* form = ensureDialog(m_form7);
+        CubingDialog* form = ensureDialog(m_cubingDialog);
         form->bringForward();
         form->loadFromScript();
     });
@@ -189,14 +188,14 @@ void MainWindow::buildMenu() {
             [this] { showNotice(u8("큐빙추가 기능은 업데이트 예정입니다.")); });
     QMenu* runewords = addMenu("룬워드(&R)");
     addItem(runewords, "룬워드설정", [this] {
-        RunewordDialog* form = ensureDialog(m_form8);
+        RunewordDialog* form = ensureDialog(m_runewordDialog);
         form->bringForward();
         form->loadFromScript();
     });
     addItem(runewords, "룬워드추가하기",
             [this] { showNotice(u8("룬워드추가 기능은 업데이트 예정입니다.")); });
     QMenu* mule = addMenu("창고지기(&S)");
-    addItem(mule, "창고지기설정", [this] { ensureDialog(m_form9)->bringForward(); });
+    addItem(mule, "창고지기설정", [this] { ensureDialog(m_muleDialog)->bringForward(); });
     QMenu* home = addMenu("홈페이지(&H)");
     addItem(home, "네이버카페", [this] {
         copyAddress(u8("카페주소를 복사 하시겠습니까?"), cafeAddress(),
@@ -213,31 +212,16 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::setScriptLoaded(bool loaded) {
-    m_cn1->setEnabled(!loaded);
-    m_cn2->setEnabled(loaded);
-    m_cn3->setEnabled(loaded);
-    m_combo1->setEnabled(loaded);
-}
-
-void MainWindow::prepareFileDialog() {
-    m_cd.flags = kFileDialogFlags;
-    m_cd.filter = u8(kFilter);
-    m_cd.filterIndex = 1;
-    m_cd.initialDir = m_services.programFolder();
+    m_openButton->setEnabled(!loaded);
+    m_resetButton->setEnabled(loaded);
+    m_saveButton->setEnabled(loaded);
+    m_classSelector->setEnabled(loaded);
 }
 
 void MainWindow::openScript() {
-    prepareFileDialog();
-    m_cd.title = u8("파일 열기");
-    if (!m_services.runFileDialog(m_cd, FileDialogMode::Open))
+    if (m_scriptFile.open() != ScriptFile::Result::Done)
         return;
-    QString error;
-    if (!m_document.load(m_cd.fileName, &error)) {
-        m_services.messageBox(error, applicationTitle(), PlatformServices::Icon::Warning,
-                              PlatformServices::Buttons::Ok);
-        return;
-    }
-    setWindowTitle(m_cd.fileName);
+    setWindowTitle(m_scriptFile.fileName());
     setScriptLoaded(true);
 }
 
@@ -251,26 +235,19 @@ void MainWindow::saveScript() {
                               PlatformServices::Icon::None,
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)
         return;
-    // The title stays whatever the open command left.
-    prepareFileDialog();
-    if (!m_services.runFileDialog(m_cd, FileDialogMode::Save))
-        return;
-    QString error;
-    if (!m_document.save(m_cd.fileName, &error))
-        m_services.messageBox(error, applicationTitle(), PlatformServices::Icon::Warning,
-                              PlatformServices::Buttons::Ok);
+    m_scriptFile.save();
 }
 
 void MainWindow::chooseClass(const QString& entry) {
     // Four independent tests, in this order.
     if (entry == u8("소서리스"))
-        ensureDialog(m_form6)->bringForward();
+        ensureDialog(m_sorceressDialog)->bringForward();
     if (entry == u8("어쌔신"))
-        ensureDialog(m_form5)->bringForward();
+        ensureDialog(m_assassinDialog)->bringForward();
     if (entry == u8("네크로맨서"))
-        ensureDialog(m_form4)->bringForward();
+        ensureDialog(m_necromancerDialog)->bringForward();
     if (entry == u8("바바리안"))
-        ensureDialog(m_form3)->disableSecondSkills();
+        ensureDialog(m_characterDialog)->disableSecondSkills();
 }
 
 void MainWindow::copyAddress(const QString& question, const QString& address, const QString& done) {

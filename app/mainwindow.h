@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/common/scriptfile.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 
@@ -31,7 +32,7 @@ public:
     ~MainWindow() override;
 
     ScriptDocument& document() { return m_document; }
-    FileDialogState& fileDialog() { return m_cd; }
+    FileDialogState& fileDialog() { return m_scriptFile.dialogState(); }
 
     // The commands of the three buttons.
     void openScript();
@@ -47,7 +48,6 @@ public:
 private:
     void buildMenu();
     void setScriptLoaded(bool loaded);
-    void prepareFileDialog();
     void copyAddress(const QString& question, const QString& address, const QString& done);
     void showNotice(const QString& text);
     void showAbout();
@@ -56,22 +56,22 @@ private:
 
     PlatformServices& m_services;
     ScriptDocument m_document;
-    FileDialogState m_cd;
+    ScriptFile m_scriptFile;
 
-    QLineEdit* m_rb = nullptr;
-    CandyButton* m_cn1 = nullptr;
-    CandyButton* m_cn2 = nullptr;
-    CandyButton* m_cn3 = nullptr;
-    QComboBox* m_combo1 = nullptr;
+    QLineEdit* m_scriptPreview = nullptr; // rb: the first part of the script, read-only
+    CandyButton* m_openButton = nullptr;
+    CandyButton* m_resetButton = nullptr;
+    CandyButton* m_saveButton = nullptr;
+    QComboBox* m_classSelector = nullptr;
 
-    QPointer<HuntingDialog> m_form2;
-    QPointer<CharacterDialog> m_form3;
-    QPointer<NecromancerDialog> m_form4;
-    QPointer<AssassinDialog> m_form5;
-    QPointer<SorceressDialog> m_form6;
-    QPointer<CubingDialog> m_form7;
-    QPointer<RunewordDialog> m_form8;
-    QPointer<MuleDialog> m_form9;
+    QPointer<HuntingDialog> m_huntingDialog;
+    QPointer<CharacterDialog> m_characterDialog;
+    QPointer<NecromancerDialog> m_necromancerDialog;
+    QPointer<AssassinDialog> m_assassinDialog;
+    QPointer<SorceressDialog> m_sorceressDialog;
+    QPointer<CubingDialog> m_cubingDialog;
+    QPointer<RunewordDialog> m_runewordDialog;
+    QPointer<MuleDialog> m_muleDialog;
 };
 
 } // namespace orv

@@ -12,7 +12,7 @@ struct FileDialogState {
     QString filter;      // "description|pattern" as the bot's users know it
     int filterIndex = 1; // 1-based entry of the filter that is selected
     QString initialDir;
-    int flags = 0; // 4: no read-only box; nothing else is asked
+    bool hideReadOnly = false; // the dialog offers no "open read-only" box
 };
 
 enum class FileDialogMode { Open, Save };

@@ -20,9 +20,6 @@ namespace orv {
 
 namespace {
 
-const char* const kFilter = "파일(js)|*.js;";
-constexpr int kFileDialogFlags = 4; // hide the read-only box; nothing else
-
 // A value field with the label shown beside its box.
 struct MuleField {
     const char* label;
@@ -61,7 +58,8 @@ constexpr std::size_t kPasswordField = 2; // Text3
 } // namespace
 
 MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
-    : SettingsDialog(document, services, QStringLiteral("Form9"), u8("창고지기설정")) {
+    : SettingsDialog(document, services, QStringLiteral("Form9"), u8("창고지기설정")),
+      m_muleFile(m_muleDocument, services) {
     buildLayout();
 
     connect(m_check1, &QCheckBox::clicked, this, &MuleDialog::check1Changed);
@@ -163,18 +161,6 @@ void MuleDialog::buildLayout() {
     resize(twips(6120), twips(6420));
 }
 
-void MuleDialog::prepareFileDialog() {
-    m_cd.flags = kFileDialogFlags;
-    m_cd.filter = u8(kFilter);
-    m_cd.filterIndex = 1;
-    m_cd.initialDir = m_services.programFolder();
-}
-
-void MuleDialog::warn(const QString& error) {
-    m_services.messageBox(error, applicationTitle(), PlatformServices::Icon::Warning,
-                          PlatformServices::Buttons::Ok);
-}
-
 // Check1 acts on the user's change of the box: ticking it loads a mule script, unticking it
 // empties the mule document while the fields keep what they show.
 void MuleDialog::check1Changed(bool checkedNow) {
@@ -185,20 +171,12 @@ void MuleDialog::check1Changed(bool checkedNow) {
 }
 
 void MuleDialog::loadMuleScript() {
-    prepareFileDialog();
-    m_cd.title = u8("파일 열기");
     // Nothing loaded (a cancel or a file that cannot be read): the box says so.
-    if (!m_services.runFileDialog(m_cd, FileDialogMode::Open)) {
+    if (m_muleFile.open() != ScriptFile::Result::Done) {
         m_check1->setChecked(false);
         return;
     }
-    QString error;
-    if (!m_muleDocument.load(m_cd.fileName, &error)) {
-        warn(error);
-        m_check1->setChecked(false);
-        return;
-    }
-    setWindowTitle(m_cd.fileName);
+    setWindowTitle(m_muleFile.fileName());
     m_fields.fillFromScript();
     for (SwitchBinding* binding : m_switches)
         binding->tickFromScript();
@@ -211,16 +189,7 @@ void MuleDialog::saveChanges() {
 bool MuleDialog::saveToFile() {
     // The user's edits in the boxes go into the document before it is written.
     m_fields.writeBack();
-    // The title stays whatever the last load left.
-    prepareFileDialog();
-    if (!m_services.runFileDialog(m_cd, FileDialogMode::Save))
-        return false;
-    QString error;
-    if (!m_muleDocument.save(m_cd.fileName, &error)) {
-        warn(error);
-        return false;
-    }
-    return true;
+    return m_muleFile.save() == ScriptFile::Result::Done;
 }
 
 void MuleDialog::closeEvent(QCloseEvent* event) {

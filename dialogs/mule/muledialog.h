@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/common/bindings.h"
+#include "dialogs/common/scriptfile.h"
 #include "dialogs/common/settingsdialog.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
@@ -26,7 +27,7 @@ public:
     ~MuleDialog() override;
 
     ScriptDocument& muleDocument() { return m_muleDocument; }
-    const FileDialogState& fileDialog() const { return m_cd; }
+    const FileDialogState& fileDialog() const { return m_muleFile.dialogState(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,11 +40,9 @@ private:
     // Writes the fields back and saves the mule document where the user chooses; false when
     // nothing was saved.
     bool saveToFile();
-    void prepareFileDialog();
-    void warn(const QString& error);
 
     ScriptDocument m_muleDocument;
-    FileDialogState m_cd;
+    ScriptFile m_muleFile;
 
     QCheckBox* m_check1 = nullptr;
     QLineEdit* m_rb = nullptr;

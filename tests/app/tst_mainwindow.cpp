@@ -149,7 +149,7 @@ void TestMainWindow::openLoadsScriptAndSwitchesState() {
     QCOMPARE(shown.state.title, QStringLiteral("파일 열기"));
     QCOMPARE(shown.state.filter, QStringLiteral("파일(js)|*.js;"));
     QCOMPARE(shown.state.filterIndex, 1);
-    QCOMPARE(shown.state.flags, 4);
+    QVERIFY(shown.state.hideReadOnly);
     QCOMPARE(shown.state.initialDir, m_services->folder);
 
     QCOMPARE(m_form->windowTitle(), path);
@@ -242,7 +242,7 @@ void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
     QCOMPARE(shown.state.fileName, path);
     QCOMPARE(shown.state.title, QStringLiteral("파일 열기"));
     QCOMPARE(shown.state.filter, QStringLiteral("파일(js)|*.js;"));
-    QCOMPARE(shown.state.flags, 4);
+    QVERIFY(shown.state.hideReadOnly);
     QFile saved(other); // no extension added, overwritten without a question
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("Scripts.Baal = true;\r\n"));

@@ -82,7 +82,7 @@ void TestQtServices::fileDialogTakesFilterAndReturnsChosenName() {
     state.filter = QStringLiteral("파일(js)|*.js;");
     state.filterIndex = 1;
     state.initialDir = dir.path();
-    state.flags = 4;
+    state.hideReadOnly = true;
     QString seenTitle, seenFilter;
     QStringList seenFilters;
     QTimer::singleShot(0, [&] {

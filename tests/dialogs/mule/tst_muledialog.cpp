@@ -282,7 +282,7 @@ void TestMuleDialog::loadShowsPathAndPreparesFileDialog() {
     QCOMPARE(call.state.title, u8("파일 열기"));
     QCOMPARE(call.state.filter, u8("파일(js)|*.js;"));
     QCOMPARE(call.state.filterIndex, 1);
-    QCOMPARE(call.state.flags, 4);
+    QVERIFY(call.state.hideReadOnly);
     QCOMPARE(call.state.initialDir, m_services->folder);
 
     // The strip shows the beginning of the mule script and cannot be edited.
@@ -556,7 +556,7 @@ void TestMuleDialog::closeYesWritesFieldsAndSaves() {
     QCOMPARE(call.state.fileName, m_mulePath);
     QCOMPARE(call.state.filter, u8("파일(js)|*.js;"));
     QCOMPARE(call.state.filterIndex, 1);
-    QCOMPARE(call.state.flags, 4);
+    QVERIFY(call.state.hideReadOnly);
     QCOMPARE(call.state.initialDir, m_services->folder);
 
     const QString expected =

@@ -1,0 +1,48 @@
+#include "dialogs/common/scriptfile.h"
+
+#include "document/scriptdocument.h"
+#include "text/u8.h"
+
+namespace orv {
+
+ScriptFile::ScriptFile(ScriptDocument& document, PlatformServices& services)
+    : m_document(document), m_services(services) {}
+
+void ScriptFile::prepare() {
+    m_state.hideReadOnly = true;
+    m_state.filter = u8("파일(js)|*.js;");
+    m_state.filterIndex = 1;
+    m_state.initialDir = m_services.programFolder();
+}
+
+void ScriptFile::warn(const QString& error) {
+    m_services.messageBox(error, applicationTitle(), PlatformServices::Icon::Warning,
+                          PlatformServices::Buttons::Ok);
+}
+
+ScriptFile::Result ScriptFile::open() {
+    prepare();
+    m_state.title = u8("파일 열기");
+    if (!m_services.runFileDialog(m_state, FileDialogMode::Open))
+        return Result::Cancelled;
+    QString error;
+    if (!m_document.load(m_state.fileName, &error)) {
+        warn(error);
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+ScriptFile::Result ScriptFile::save() {
+    prepare();
+    if (!m_services.runFileDialog(m_state, FileDialogMode::Save))
+        return Result::Cancelled;
+    QString error;
+    if (!m_document.save(m_state.fileName, &error)) {
+        warn(error);
+        return Result::Failed;
+    }
+    return Result::Done;
+}
+
+} // namespace orv

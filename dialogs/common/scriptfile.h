@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace orv {
+
+class ScriptDocument;
+
+// Opening and saving a script through the common file dialog, as the main window and the mule
+// window do: the same dialog settings, and a warning naming the file when it cannot be read
+// or written. The dialog state lives on between uses: a save offers the name the last open
+// returned.
+class ScriptFile {
+public:
+    enum class Result { Done, Cancelled, Failed };
+
+    ScriptFile(ScriptDocument& document, PlatformServices& services);
+
+    // Asks for a script and loads it. A file that cannot be read is reported and leaves the
+    // document as it was.
+    Result open();
+    // Asks where to save (the title stays whatever the last open left) and saves there. A
+    // failed save is reported and leaves the old file whole.
+    Result save();
+
+    FileDialogState& dialogState() { return m_state; }
+    const FileDialogState& dialogState() const { return m_state; }
+    // The file the last open or save chose.
+    const QString& fileName() const { return m_state.fileName; }
+
+private:
+    void prepare();
+    void warn(const QString& error);
+
+    ScriptDocument& m_document;
+    PlatformServices& m_services;
+    FileDialogState m_state;
+};
+
+} // namespace orv
