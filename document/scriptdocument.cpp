@@ -4,10 +4,131 @@
 #include "text/rtf.h"
 
 #include <QDir>
+#include <QUndoCommand>
 
 namespace orv {
 
+// One recorded edit, kept as the inverse edit: the span that changed and its text before and
+// after, so undo brings back the exact text without a copy of the whole script.
+class TextEditCommand : public QUndoCommand {
+public:
+    TextEditCommand(ScriptDocument& document, const QString& before, const QString& after,
+                    QList<EditStep> steps)
+        : m_document(document), m_steps(std::move(steps)) {
+        const qsizetype shorter = std::min(before.size(), after.size());
+        qsizetype head = 0;
+        while (head < shorter && before[head] == after[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head &&
+               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        m_position = head;
+        m_removed = before.mid(head, before.size() - head - tail);
+        m_inserted = after.mid(head, after.size() - head - tail);
+        setText(describeSteps(m_steps));
+    }
+
+    void undo() override { m_document.restoreSpan(m_position, m_inserted.size(), m_removed); }
+    void redo() override {
+        // The text already is what the edit made when the command is first pushed.
+        if (m_pushed)
+            m_document.restoreSpan(m_position, m_removed.size(), m_inserted);
+        m_pushed = true;
+    }
+
+    const QList<EditStep>& steps() const { return m_steps; }
+
+private:
+    ScriptDocument& m_document;
+    QList<EditStep> m_steps;
+    qsizetype m_position = 0;
+    QString m_removed;
+    QString m_inserted;
+    bool m_pushed = false;
+};
+
 ScriptDocument::ScriptDocument(QObject* parent) : QObject(parent) {}
+
+void ScriptDocument::applyEdit(const QList<EditStep>& steps, const QString& newText) {
+    if (m_groupDepth > 0) {
+        if (newText != m_text) {
+            m_groupSteps += steps;
+            replaceContent(newText);
+        }
+        return;
+    }
+    if (newText == m_text)
+        return;
+    const QString before = m_text;
+    replaceContent(newText);
+    m_history.push(new TextEditCommand(*this, before, m_text, steps));
+}
+
+ScriptDocument::EditGroup::EditGroup(ScriptDocument& document) : m_document(document) {
+    if (m_document.m_groupDepth++ == 0) {
+        m_document.m_groupStartText = m_document.m_text;
+        m_document.m_groupSteps.clear();
+    }
+}
+
+ScriptDocument::EditGroup::~EditGroup() {
+    if (--m_document.m_groupDepth > 0)
+        return;
+    const QString before = std::exchange(m_document.m_groupStartText, QString());
+    const QList<EditStep> steps = std::exchange(m_document.m_groupSteps, {});
+    if (before != m_document.m_text)
+        m_document.m_history.push(
+            new TextEditCommand(m_document, before, m_document.m_text, steps));
+}
+
+QList<EditStep> ScriptDocument::recordedSteps() const {
+    QList<EditStep> steps;
+    for (int i = 0; i < m_history.index(); ++i)
+        if (auto* edit = dynamic_cast<const TextEditCommand*>(m_history.command(i)))
+            steps += edit->steps();
+    return steps;
+}
+
+void ScriptDocument::restoreSpan(qsizetype position, qsizetype length, const QString& replacement) {
+    m_text.replace(position, length, replacement);
+    m_unedited = !m_loadedBytes.isEmpty() && m_text == m_loadedText;
+    updateModified();
+    Q_EMIT changed();
+    Q_EMIT restored();
+}
+
+void ScriptDocument::updateModified() {
+    const bool modified = m_text != m_savedText;
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+void ScriptDocument::resetHistory() {
+    m_history.clear();
+    m_groupSteps.clear();
+    m_savedText = m_text;
+    updateModified();
+}
+
+void ScriptDocument::setSaved(const QString& path, const QByteArray& bytes) {
+    m_filePath = path;
+    m_fileBytes = bytes;
+    m_savedText = m_text;
+    updateModified();
+}
+
+bool ScriptDocument::fileChangedOnDisk() const {
+    if (m_filePath.isEmpty())
+        return false;
+    QByteArray now;
+    QString ignored;
+    if (!readWholeFile(m_filePath, &now, &ignored))
+        return true; // gone or unreadable: not what we read
+    return now != m_fileBytes;
+}
 
 QString ScriptDocument::rtfText() const {
     if (m_unedited && m_loadedAsRtf)
@@ -19,6 +140,7 @@ void ScriptDocument::replaceContent(const QString& text) {
     if (!(m_unedited && text == m_text))
         m_unedited = false;
     m_text = text;
+    updateModified();
     Q_EMIT changed();
 }
 
@@ -27,6 +149,10 @@ void ScriptDocument::clear() {
     m_unedited = false;
     m_loadedBytes.clear();
     m_format = {};
+    m_loadedText.clear();
+    m_filePath.clear();
+    m_fileBytes.clear();
+    resetHistory();
     Q_EMIT changed();
 }
 
@@ -56,6 +182,10 @@ bool ScriptDocument::load(const QString& path, QString* error) {
     m_loadedBytes = std::move(bytes);
     m_loadedAsRtf = asRtf;
     m_unedited = true;
+    m_loadedText = m_text;
+    m_filePath = path;
+    m_fileBytes = m_loadedBytes;
+    resetHistory();
     Q_EMIT changed();
     return true;
 }
@@ -71,7 +201,7 @@ QByteArray ScriptDocument::bytesFor(bool asRtf, QString* error, bool* ok) const 
     return out;
 }
 
-bool ScriptDocument::save(const QString& path, QString* error) const {
+bool ScriptDocument::save(const QString& path, QString* error) {
     bool ok = false;
     const QByteArray bytes = bytesFor(isRtfFileName(path), error, &ok);
     if (!ok) {
@@ -79,7 +209,10 @@ bool ScriptDocument::save(const QString& path, QString* error) const {
             *error = QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + *error;
         return false;
     }
-    return writeWholeFileAtomically(path, bytes, error);
+    if (!writeWholeFileAtomically(path, bytes, error))
+        return false;
+    setSaved(path, bytes);
+    return true;
 }
 
 } // namespace orv

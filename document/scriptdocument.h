@@ -1,10 +1,13 @@
 #pragma once
 
+#include "text/editstep.h"
 #include "text/textcodec.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 namespace orv {
 
@@ -22,9 +25,44 @@ public:
     // own source, anything else is rendered from the plain text.
     QString rtfText() const;
 
-    // The content becomes text, taken as plain text even if it looks like RTF.
+    // The content becomes text, taken as plain text even if it looks like RTF. Not recorded:
+    // windows edit through applyEdit.
     void replaceContent(const QString& text);
+    // Clears the text and the history.
     void clear();
+
+    // A window's change: the content becomes newText, recorded as one undoable edit made of
+    // steps. A change that alters no character records nothing.
+    void applyEdit(const QList<EditStep>& steps, const QString& newText);
+    void applyEdit(const EditStep& step, const QString& newText) {
+        applyEdit(QList{step}, newText);
+    }
+
+    // While an EditGroup lives, every applyEdit joins one recorded edit (a window's closing
+    // write-back of all its fields is one step for the user).
+    class EditGroup {
+    public:
+        explicit EditGroup(ScriptDocument& document);
+        ~EditGroup();
+        EditGroup(const EditGroup&) = delete;
+        EditGroup& operator=(const EditGroup&) = delete;
+
+    private:
+        ScriptDocument& m_document;
+    };
+
+    // The recorded edits, for undo and redo. Opening, resetting and clearing empty it.
+    QUndoStack* history() { return &m_history; }
+    // The steps of the edits that are in effect (undone ones excluded), oldest first.
+    QList<EditStep> recordedSteps() const;
+    // The text as it was opened or last saved, and whether the document differs from it.
+    const QString& savedText() const { return m_savedText; }
+    bool isModified() const { return m_modified; }
+    // The file the document was last loaded from or saved to; empty when there is none.
+    const QString& filePath() const { return m_filePath; }
+    // True when that file's bytes are no longer those the document read or wrote last (another
+    // program changed it since); false when they are, or when there is no such file.
+    bool fileChangedOnDisk() const;
 
     // A name whose last four characters are exactly ".rtf" is an RTF file.
     static bool isRtfFileName(const QString& path);
@@ -34,13 +72,23 @@ public:
     bool load(const QString& path, QString* error);
     // Writes the document to a file through a temporary file in the same folder, so a failed
     // save leaves the old file whole. An unedited document writes its file's bytes unchanged.
-    bool save(const QString& path, QString* error) const;
+    // A successful save makes the saved text the document's baseline (no unsaved changes).
+    bool save(const QString& path, QString* error);
 
 Q_SIGNALS:
     void changed();
+    // An undo or redo replaced the text: every view shows the document as it now is.
+    void restored();
+    void modifiedChanged(bool modified);
 
 private:
+    friend class TextEditCommand;
     QByteArray bytesFor(bool asRtf, QString* error, bool* ok) const;
+    // Puts replacement in place of length characters at position (undo and redo).
+    void restoreSpan(qsizetype position, qsizetype length, const QString& replacement);
+    void setSaved(const QString& path, const QByteArray& bytes);
+    void updateModified();
+    void resetHistory();
 
     QString m_text;
     TextFileFormat m_format;
@@ -48,6 +96,17 @@ private:
     QByteArray m_loadedBytes;
     bool m_loadedAsRtf = false;
     bool m_unedited = false;
+    // The text the loaded bytes decode to: undoing back to it restores the exact bytes.
+    QString m_loadedText;
+
+    QUndoStack m_history;
+    int m_groupDepth = 0;
+    QString m_groupStartText;
+    QList<EditStep> m_groupSteps;
+    QString m_savedText;
+    bool m_modified = false;
+    QString m_filePath;
+    QByteArray m_fileBytes; // as last read from or written to m_filePath
 };
 
 } // namespace orv

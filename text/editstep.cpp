@@ -1,0 +1,86 @@
+#include "text/editstep.h"
+
+#include "text/u8.h"
+
+namespace orv {
+
+namespace {
+
+// "Config.HealHP = " names the setting "Config.HealHP".
+QString settingName(const QString& key) {
+    QString name = key.trimmed();
+    if (name.endsWith(u'=') || name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+QString onOff(bool on) {
+    return on ? u8("켜짐") : u8("꺼짐");
+}
+
+} // namespace
+
+EditStep EditStep::switchStep(const QString& label, const QString& falseLine,
+                              const QString& trueLine, bool switchedOn) {
+    EditStep step;
+    step.kind = Kind::Switch;
+    step.label = label;
+    step.falseLine = falseLine;
+    step.trueLine = trueLine;
+    step.switchedOn = switchedOn;
+    return step;
+}
+
+EditStep EditStep::valueStep(const QString& key, const QString& terminator, const QString& oldValue,
+                             const QString& newValue) {
+    EditStep step;
+    step.kind = Kind::Value;
+    step.key = key;
+    step.terminator = terminator;
+    step.oldValue = oldValue;
+    step.newValue = newValue;
+    return step;
+}
+
+EditStep EditStep::listLineAdded(const QString& label, const QString& marker, const QString& line) {
+    EditStep step;
+    step.kind = Kind::ListLineAdded;
+    step.label = label;
+    step.marker = marker;
+    step.line = line;
+    return step;
+}
+
+EditStep EditStep::listLineRemoved(const QString& label, const QString& line) {
+    EditStep step;
+    step.kind = Kind::ListLineRemoved;
+    step.label = label;
+    step.line = line;
+    return step;
+}
+
+QString EditStep::description() const {
+    const QString arrow = u8(" → ");
+    switch (kind) {
+    case Kind::Switch:
+        return label + QStringLiteral(": ") + onOff(!switchedOn) + arrow + onOff(switchedOn);
+    case Kind::Value:
+        return settingName(key) + QStringLiteral(": ") + oldValue + arrow + newValue;
+    case Kind::ListLineAdded:
+        return label + u8(" 줄 추가: ") + line;
+    case Kind::ListLineRemoved:
+        return label + u8(" 줄 제거: ") + line;
+    }
+    return {};
+}
+
+QString describeSteps(const QList<EditStep>& steps) {
+    if (steps.isEmpty())
+        return {};
+    QString text = steps.first().description();
+    if (steps.size() > 1)
+        text += u8(" 외 %1개").arg(steps.size() - 1);
+    return text;
+}
+
+} // namespace orv

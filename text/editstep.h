@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace orv {
+
+// One change a window made to a script, as data: what it changed (a switch, a value, a list
+// line) with its lines or key and the state or value before and after. Steps drive undo, the
+// changes view, the unsaved-changes guard and applying the same changes to other scripts.
+struct EditStep {
+    enum class Kind {
+        Switch,          // falseLine / trueLine; switchedOn is the state after
+        Value,           // key, terminator; oldValue -> newValue
+        ListLineAdded,   // line below marker
+        ListLineRemoved, // every whole line equal to line
+    };
+
+    Kind kind = Kind::Switch;
+    // What people call the setting: a switch's caption ("바알 사냥"), a list's name ("큐빙").
+    // A value is named by its key.
+    QString label;
+
+    QString falseLine;
+    QString trueLine;
+    bool switchedOn = false;
+
+    QString key;
+    QString terminator;
+    QString oldValue;
+    QString newValue;
+
+    QString marker;
+    QString line;
+
+    static EditStep switchStep(const QString& label, const QString& falseLine,
+                               const QString& trueLine, bool switchedOn);
+    static EditStep valueStep(const QString& key, const QString& terminator,
+                              const QString& oldValue, const QString& newValue);
+    static EditStep listLineAdded(const QString& label, const QString& marker, const QString& line);
+    static EditStep listLineRemoved(const QString& label, const QString& line);
+
+    // A short Korean description: "바알 사냥: 꺼짐 → 켜짐", "Config.HealHP: 50 → 65",
+    // "큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);".
+    QString description() const;
+
+    bool operator==(const EditStep&) const = default;
+};
+
+// What a recorded edit says about itself: one step's description, or the first one's and how
+// many more ("Config.HealHP: 50 → 65 외 2개").
+QString describeSteps(const QList<EditStep>& steps);
+
+} // namespace orv
