@@ -43,12 +43,28 @@ QStringList toQtFilters(const QString& filter) {
 
 PlatformServices::Answer QtServices::messageBox(const QString& text, const QString& title,
                                                 Icon icon, Buttons buttons) {
-    QMessageBox box(toQtIcon(icon), title.isEmpty() ? applicationTitle() : title, text,
-                    buttons == Buttons::YesNo ? (QMessageBox::Yes | QMessageBox::No)
-                                              : QMessageBox::Ok);
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo)
+        shown = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == Buttons::YesNoCancel)
+        shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox box(toQtIcon(icon), title.isEmpty() ? applicationTitle() : title, text, shown);
+    if (buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
+    if (buttons == Buttons::YesNoCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
     const int result = box.exec();
-    if (buttons == Buttons::Ok)
+    switch (buttons) {
+    case Buttons::Ok:
         return Answer::Ok;
+    case Buttons::YesNoCancel:
+        if (result == QMessageBox::Cancel)
+            return Answer::Cancel;
+        [[fallthrough]];
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
+        break;
+    }
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
@@ -71,6 +87,18 @@ bool QtServices::runFileDialog(FileDialogState& state, FileDialogMode mode) {
         return false;
     state.fileName = dialog.selectedFiles().constFirst();
     return true;
+}
+
+QStringList QtServices::chooseFiles(const QString& title, const QString& folder,
+                                    const QString& filter) {
+    QFileDialog dialog(nullptr, title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(toQtFilters(filter));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 void QtServices::setClipboardText(const QString& text) {

@@ -16,6 +16,8 @@ public:
     Answer messageBox(const QString& text, const QString& title, Icon icon,
                       Buttons buttons) override;
     bool runFileDialog(FileDialogState& state, FileDialogMode mode) override;
+    QStringList chooseFiles(const QString& title, const QString& folder,
+                            const QString& filter) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
     void logError(const QString& source, const QString& message) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orv {
 
@@ -22,8 +23,13 @@ enum class FileDialogMode { Open, Save };
 class PlatformServices {
 public:
     enum class Icon { None, Information, Question, Warning, Critical };
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons {
+        Ok,
+        YesNo,          // Yes is the default
+        YesNoDefaultNo, // for questions whose Yes risks the user's data
+        YesNoCancel,    // save changes first: Yes saves, No discards, Cancel keeps everything
+    };
+    enum class Answer { Ok, Yes, No, Cancel };
 
     virtual ~PlatformServices() = default;
 
@@ -33,6 +39,10 @@ public:
     // Shows the file dialog described by state. On acceptance the chosen path is stored in
     // state.fileName and true is returned; a cancel returns false and changes nothing.
     virtual bool runFileDialog(FileDialogState& state, FileDialogMode mode) = 0;
+    // Shows an open dialog in which several files can be chosen, starting in folder; empty
+    // when cancelled.
+    virtual QStringList chooseFiles(const QString& title, const QString& folder,
+                                    const QString& filter) = 0;
     // Clears the clipboard, then puts text on it.
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() const = 0;

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void realMessageBoxShowsTextTitleIconAndButtons_data();
     void realMessageBoxShowsTextTitleIconAndButtons();
     void okBoxWithoutTitleShowsApplicationTitle();
+    void threeButtonQuestionAndDefaultNo_data();
+    void threeButtonQuestionAndDefaultNo();
     void fileDialogTakesFilterAndReturnsChosenName();
     void fileDialogCancelKeepsName();
     void clipboardIsReplaced();
@@ -54,6 +56,49 @@ void TestQtServices::realMessageBoxShowsTextTitleIconAndButtons() {
     QCOMPARE(seenTitle, QStringLiteral("OrvandelVer.1"));
     QCOMPARE(seenIcon, QMessageBox::Question);
     QCOMPARE(seenButtons, QMessageBox::Yes | QMessageBox::No);
+}
+
+void TestQtServices::threeButtonQuestionAndDefaultNo_data() {
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("click"); // 0: press Return on the default button
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("answer");
+    using B = PlatformServices::Buttons;
+    using A = PlatformServices::Answer;
+    const int yesNoCancel = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const int yesNo = QMessageBox::Yes | QMessageBox::No;
+    QTest::newRow("three: yes") << int(B::YesNoCancel) << int(QMessageBox::Yes) << yesNoCancel
+                                << int(A::Yes);
+    QTest::newRow("three: no") << int(B::YesNoCancel) << int(QMessageBox::No) << yesNoCancel
+                               << int(A::No);
+    QTest::newRow("three: cancel")
+        << int(B::YesNoCancel) << int(QMessageBox::Cancel) << yesNoCancel << int(A::Cancel);
+    QTest::newRow("default no: return") << int(B::YesNoDefaultNo) << 0 << yesNo << int(A::No);
+    QTest::newRow("default no: yes")
+        << int(B::YesNoDefaultNo) << int(QMessageBox::Yes) << yesNo << int(A::Yes);
+}
+
+void TestQtServices::threeButtonQuestionAndDefaultNo() {
+    QFETCH(int, buttons);
+    QFETCH(int, click);
+    QFETCH(int, shown);
+    QFETCH(int, answer);
+    QtServices services;
+    int seenButtons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seenButtons = int(box->standardButtons());
+        if (click)
+            box->button(QMessageBox::StandardButton(click))->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    const auto result =
+        services.messageBox(QStringLiteral("?"), QString(), PlatformServices::Icon::Question,
+                            PlatformServices::Buttons(buttons));
+    QCOMPARE(seenButtons, shown);
+    QCOMPARE(int(result), answer);
 }
 
 void TestQtServices::okBoxWithoutTitleShowsApplicationTitle() {

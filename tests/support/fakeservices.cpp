@@ -11,7 +11,7 @@ PlatformServices::Answer FakeServices::messageBox(const QString& text, const QSt
         return Answer::Ok;
     if (answers.isEmpty()) {
         ++unanswered;
-        return Answer::No;
+        return buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
     }
     return answers.takeFirst();
 }
@@ -27,6 +27,16 @@ bool FakeServices::runFileDialog(FileDialogState& state, FileDialogMode mode) {
         return false;
     state.fileName = *answer;
     return true;
+}
+
+QStringList FakeServices::chooseFiles(const QString& title, const QString& folder,
+                                      const QString& filter) {
+    chooseFilesCalls.append({title, folder, filter});
+    if (fileListAnswers.isEmpty()) {
+        ++unanswered;
+        return {};
+    }
+    return fileListAnswers.takeFirst();
 }
 
 void FakeServices::setClipboardText(const QString& text) {

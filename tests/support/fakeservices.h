@@ -27,17 +27,28 @@ public:
     Answer messageBox(const QString& text, const QString& title, Icon icon,
                       Buttons buttons) override;
     bool runFileDialog(FileDialogState& state, FileDialogMode mode) override;
+    QStringList chooseFiles(const QString& title, const QString& folder,
+                            const QString& filter) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override { return clipboard; }
     void logError(const QString& source, const QString& message) override;
     QString programFolder() const override { return folder; }
 
-    // Answers for message boxes with Yes/No, in order. When none is queued the box is
-    // answered No and counted in unanswered.
+    // Answers for message boxes with Yes/No (and Cancel), in order. When none is queued the
+    // box is answered No (a three-button question Cancel) and counted in unanswered.
     QList<Answer> answers;
     // Answers for file dialogs, in order: a path to choose, or nullopt to cancel. When none
     // is queued the dialog is cancelled and counted in unanswered.
     QList<std::optional<QString>> fileAnswers;
+
+    // Answers for multi-file choices, in order; an empty list cancels.
+    QList<QStringList> fileListAnswers;
+    struct ChooseFilesCall {
+        QString title;
+        QString folder;
+        QString filter;
+    };
+    QList<ChooseFilesCall> chooseFilesCalls;
 
     QList<Message> messages;
     QList<FileDialogCall> fileDialogs;
