@@ -14,13 +14,20 @@
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/runewords/runeworddialog.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUndoStack>
 
 // The picture and icons are compiled into the library; make sure the linker keeps them.
 static void initResources() {
@@ -121,7 +128,9 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     grid->setRowStretch(9, 1);
 
     setCentralWidget(central);
+    buildFileAndEditMenus();
     buildMenu();
+    setAcceptDrops(true);
 
     connect(m_openButton, &CandyButton::Click, this, &MainWindow::openScript);
     connect(m_resetButton, &CandyButton::Click, this, &MainWindow::resetScript);
@@ -134,6 +143,8 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
         m_scriptPreview->setText(m_document.plainText().left(4096));
         m_scriptPreview->setCursorPosition(0);
     });
+    connect(&m_document, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_document, &ScriptDocument::restored, this, &MainWindow::refreshOpenWindows);
 
     setScriptLoaded(false);
 }
@@ -211,31 +222,213 @@ void MainWindow::buildMenu() {
     connect(help, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
+void MainWindow::buildFileAndEditMenus() {
+    QMenuBar* bar = menuBar();
+    auto addMenu = [bar](const char* caption) {
+        QMenu* menu = bar->addMenu(u8(caption));
+        menu->setObjectName(nameOf(u8(caption)));
+        menu->menuAction()->setObjectName(nameOf(u8(caption)));
+        return menu;
+    };
+    auto addItem = [this](QMenu* menu, const char* caption, QList<QKeySequence> keys,
+                          auto handler) {
+        QAction* action = menu->addAction(u8(caption));
+        action->setObjectName(u8(caption));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* file = addMenu("파일(&F)");
+    // The same commands as the buttons, with the same questions and dialog.
+    m_openAction = addItem(file, "스크립트 열기", {QKeySequence::Open}, [this] { openScript(); });
+    m_saveAction = addItem(file, "저장", {QKeySequence::Save}, [this] { saveScript(); });
+    m_recentMenu = file->addMenu(u8("최근 파일"));
+    m_recentMenu->setObjectName(u8("최근 파일"));
+    m_recentMenu->menuAction()->setObjectName(u8("최근 파일"));
+    rebuildRecentMenu();
+
+    QMenu* edit = addMenu("편집(&E)");
+    QUndoStack* history = m_document.history();
+    QAction* undo = addItem(edit, "실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                            [history] { history->undo(); });
+    QAction* redo = addItem(
+        edit, "다시 실행",
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        [history] { history->redo(); });
+    // The items say which step they take back or do again.
+    auto label = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
+    };
+    auto update = [=] {
+        undo->setEnabled(history->canUndo());
+        undo->setText(label(u8("실행 취소"), history->undoText()));
+        redo->setEnabled(history->canRedo());
+        redo->setText(label(u8("다시 실행"), history->redoText()));
+    };
+    connect(history, &QUndoStack::indexChanged, this, update);
+    connect(history, &QUndoStack::cleanChanged, this, update);
+    update();
+    edit->addSeparator();
+    addItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+            [this] { showChanges(); });
+}
+
+void MainWindow::rebuildRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList files = m_recentFiles.list();
+    for (const QString& path : files) {
+        QAction* action = m_recentMenu->addAction(QDir::toNativeSeparators(path));
+        action->setObjectName(path);
+        connect(action, &QAction::triggered, this, [this, path] { openScriptFile(path); });
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
 void MainWindow::setScriptLoaded(bool loaded) {
     m_openButton->setEnabled(!loaded);
     m_resetButton->setEnabled(loaded);
     m_saveButton->setEnabled(loaded);
     m_classSelector->setEnabled(loaded);
+    m_openAction->setEnabled(!loaded);
+    m_saveAction->setEnabled(loaded);
+}
+
+void MainWindow::showCaption(const QString& path) {
+    // "[*]" shows that the script has unsaved changes.
+    setWindowTitle(path + QStringLiteral("[*]"));
+    setWindowModified(m_document.isModified());
 }
 
 void MainWindow::openScript() {
+    if (!settleUnsavedChanges())
+        return;
     if (m_scriptFile.open() != ScriptFile::Result::Done)
         return;
-    setWindowTitle(m_scriptFile.fileName());
+    showCaption(m_scriptFile.fileName());
     setScriptLoaded(true);
+    m_recentFiles.add(m_scriptFile.fileName());
+    rebuildRecentMenu();
+}
+
+bool MainWindow::openScriptFile(const QString& path) {
+    if (!m_openButton->isEnabled()) {
+        m_services.messageBox(u8("이미 스크립트가 열려 있습니다. 먼저 Script File Reset으로 "
+                                 "초기화하세요."),
+                              applicationTitle(), PlatformServices::Icon::Information,
+                              PlatformServices::Buttons::Ok);
+        return false;
+    }
+    if (!settleUnsavedChanges())
+        return false;
+    if (m_scriptFile.load(path) != ScriptFile::Result::Done)
+        return false;
+    showCaption(m_scriptFile.fileName());
+    setScriptLoaded(true);
+    m_recentFiles.add(path);
+    rebuildRecentMenu();
+    return true;
 }
 
 void MainWindow::resetScript() {
+    if (!settleUnsavedChanges())
+        return;
     m_document.clear();
     setScriptLoaded(false);
 }
 
-void MainWindow::saveScript() {
+bool MainWindow::settleUnsavedChanges() {
+    if (!m_document.isModified())
+        return true;
+    switch (m_services.messageBox(u8("저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?"),
+                                  applicationTitle(), PlatformServices::Icon::Warning,
+                                  PlatformServices::Buttons::YesNoCancel)) {
+    case PlatformServices::Answer::Yes:
+        return saveScript();
+    case PlatformServices::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The settings windows close first: their own closing questions may write back, and
+    // those write-backs are changes too.
+    for (QWidget* window : openSettingsWindows()) {
+        if (window->isVisible() && !window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    if (!settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+namespace {
+
+// The local script files a drag carries: .js or .rtf, as the open command would take them.
+QStringList droppedScripts(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QStringLiteral(".js"), Qt::CaseInsensitive) ||
+            path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
+            paths << path;
+    }
+    return paths;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedScripts(event->mimeData()).size() == 1)
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = droppedScripts(event->mimeData());
+    if (paths.size() != 1)
+        return;
+    event->acceptProposedAction();
+    openScriptFile(paths.first());
+}
+
+QList<QWidget*> MainWindow::openSettingsWindows() const {
+    QList<QWidget*> windows;
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             m_huntingDialog, m_characterDialog, m_necromancerDialog, m_assassinDialog,
+             m_sorceressDialog, m_cubingDialog, m_runewordDialog, m_muleDialog})
+        if (window)
+            windows << window;
+    return windows;
+}
+
+void MainWindow::refreshOpenWindows() {
+    for (QWidget* window : openSettingsWindows())
+        if (auto* settings = qobject_cast<SettingsDialog*>(window))
+            settings->showScriptState();
+}
+
+void MainWindow::showChanges() {
+    // Filled in by the changes view.
+}
+
+bool MainWindow::saveScript() {
     if (m_services.messageBox(u8("모든설정을 저장하시겠습니까?"), QStringLiteral("Orvandelver.1"),
                               PlatformServices::Icon::None,
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)
-        return;
-    m_scriptFile.save();
+        return false;
+    if (m_scriptFile.save() != ScriptFile::Result::Done)
+        return false;
+    m_recentFiles.add(m_scriptFile.fileName());
+    rebuildRecentMenu();
+    return true;
 }
 
 void MainWindow::chooseClass(const QString& entry) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/recentfiles.h"
 #include "dialogs/common/scriptfile.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
@@ -8,8 +9,10 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 
 namespace orv {
 
@@ -34,10 +37,16 @@ public:
     ScriptDocument& document() { return m_document; }
     FileDialogState& fileDialog() { return m_scriptFile.dialogState(); }
 
-    // The commands of the three buttons.
+    // The commands of the three buttons. Save is true when the script was written.
     void openScript();
     void resetScript();
-    void saveScript();
+    bool saveScript();
+    // Opens path as the open command would (caption, states, the open command's warning),
+    // when the open command is available: from the command line, a drop, the recent list.
+    bool openScriptFile(const QString& path);
+    // Asks whether to save unsaved changes first: true when the caller may go on (saved, or
+    // discarded); false when the user cancelled or the save did not happen.
+    bool settleUnsavedChanges();
     // The class selector's command for the chosen entry's text.
     void chooseClass(const QString& entry);
 
@@ -45,8 +54,20 @@ public:
     static QString cafeAddress();
     static QString videoAddress();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void buildMenu();
+    void buildFileAndEditMenus();
+    void rebuildRecentMenu();
+    void showCaption(const QString& path);
+    void showChanges();
+    // Every open settings window shows the document as it now is (after undo or redo).
+    void refreshOpenWindows();
+    QList<QWidget*> openSettingsWindows() const;
     void setScriptLoaded(bool loaded);
     void copyAddress(const QString& question, const QString& address, const QString& done);
     void showNotice(const QString& text);
@@ -72,6 +93,11 @@ private:
     QPointer<CubingDialog> m_cubingDialog;
     QPointer<RunewordDialog> m_runewordDialog;
     QPointer<MuleDialog> m_muleDialog;
+
+    RecentFiles m_recentFiles;
+    QAction* m_openAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QMenu* m_recentMenu = nullptr;
 };
 
 } // namespace orv

@@ -33,6 +33,16 @@ ScriptFile::Result ScriptFile::open() {
     return Result::Done;
 }
 
+ScriptFile::Result ScriptFile::load(const QString& path) {
+    QString error;
+    if (!m_document.load(path, &error)) {
+        warn(error);
+        return Result::Failed;
+    }
+    m_state.fileName = path;
+    return Result::Done;
+}
+
 ScriptFile::Result ScriptFile::save() {
     prepare();
     if (!m_services.runFileDialog(m_state, FileDialogMode::Save))

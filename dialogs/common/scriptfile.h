@@ -19,6 +19,9 @@ public:
     // Asks for a script and loads it. A file that cannot be read is reported and leaves the
     // document as it was.
     Result open();
+    // Loads path as open does once a file is chosen (a drop, the recent list, the command
+    // line); on success the next save offers that name.
+    Result load(const QString& path);
     // Asks where to save (the title stays whatever the last open left) and saves there. A
     // failed save is reported and leaves the old file whole.
     Result save();

@@ -28,6 +28,9 @@ public:
 
     // Shows the window, or brings it forward when it is already shown.
     void bringForward();
+    // After an undo or redo: every box shows the document as it now is, and value fields take
+    // the restored values as their old values.
+    virtual void showScriptState() {}
 
     ScriptDocument& document() const { return m_document; }
     PlatformServices& services() const { return m_services; }

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "controls/candybutton/candybutton.h"
 
+#include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
 
 #include <QAction>
@@ -76,7 +77,7 @@ QString TestMainWindow::writeScript(const QString& name, const QByteArray& bytes
 
 void TestMainWindow::startsWithoutScript() {
     QCOMPARE(m_form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvandel Ver.1"));
+    QCOMPARE(test::shownCaption(m_form.get()), QStringLiteral("Orvandel Ver.1"));
     QCOMPARE(m_form->windowIcon().availableSizes().size(), 6);
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn2")->isEnabled());
@@ -105,6 +106,11 @@ void TestMainWindow::startsWithoutScript() {
 
 void TestMainWindow::menuBarHasEveryCommand() {
     const QList<QPair<QString, QStringList>> expected = {
+        {QStringLiteral("파일(&F)"),
+         {QStringLiteral("스크립트 열기"), QStringLiteral("저장"), QStringLiteral("최근 파일")}},
+        {QStringLiteral("편집(&E)"),
+         {QStringLiteral("실행 취소"), QStringLiteral("다시 실행"), QString(),
+          QStringLiteral("변경 내용 보기")}},
         {QStringLiteral("사냥터(&G)"), {QStringLiteral("사냥터설정")}},
         {QStringLiteral("캐릭터(&C)"), {QStringLiteral("캐릭터설정")}},
         {QStringLiteral("큐빙(&B)"), {QStringLiteral("큐빙설정"), QStringLiteral("큐빙추가하기")}},
@@ -152,7 +158,7 @@ void TestMainWindow::openLoadsScriptAndSwitchesState() {
     QVERIFY(shown.state.hideReadOnly);
     QCOMPARE(shown.state.initialDir, m_services->folder);
 
-    QCOMPARE(m_form->windowTitle(), path);
+    QCOMPARE(test::shownCaption(m_form.get()), path);
     QCOMPARE(m_form->document().plainText(), QStringLiteral("Scripts.Baal = true;\r\n"));
     QVERIFY(m_form->findChild<QLineEdit*>(QStringLiteral("rb"))
                 ->text()
@@ -167,7 +173,7 @@ void TestMainWindow::openLoadsScriptAndSwitchesState() {
 void TestMainWindow::cancelledOpenChangesNothing() {
     m_services->fileAnswers << std::nullopt;
     m_form->openScript();
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Orvandel Ver.1"));
+    QCOMPARE(test::shownCaption(m_form.get()), QStringLiteral("Orvandel Ver.1"));
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!combo()->isEnabled());
     QVERIFY(m_services->messages.isEmpty());
@@ -181,12 +187,13 @@ void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
     m_form->document().replaceContent(QStringLiteral("typed"));
     const QString missing = m_dir->filePath(QStringLiteral("gone.js"));
     m_services->fileAnswers << missing;
+    m_services->answers << Answer::No; // the typed text is an unsaved change: discard it
     m_form->openScript();
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages[0].icon, Icon::Warning);
-    QVERIFY(m_services->messages[0].text.contains(missing));
+    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages[1].icon, Icon::Warning);
+    QVERIFY(m_services->messages[1].text.contains(missing));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("typed"));
-    QCOMPARE(m_form->windowTitle(), good);
+    QCOMPARE(test::shownCaption(m_form.get()), good + QStringLiteral("*")); // still unsaved
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn3")->isEnabled());
 }
@@ -197,7 +204,7 @@ void TestMainWindow::resetClearsButKeepsCaptionAndName() {
     m_form->openScript();
     Q_EMIT button("cn2")->Click();
     QVERIFY(m_form->document().plainText().isEmpty());
-    QCOMPARE(m_form->windowTitle(), path);
+    QCOMPARE(test::shownCaption(m_form.get()), path);
     QCOMPARE(m_form->fileDialog().fileName, path);
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn2")->isEnabled());
@@ -246,7 +253,7 @@ void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
     QFile saved(other); // no extension added, overwritten without a question
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("Scripts.Baal = true;\r\n"));
-    QCOMPARE(m_form->windowTitle(), path);
+    QCOMPARE(test::shownCaption(m_form.get()), path);
     QVERIFY(button("cn3")->isEnabled());
     QCOMPARE(m_services->messages.size(), 1);
 }

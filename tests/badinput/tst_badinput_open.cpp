@@ -6,6 +6,7 @@
 #include "controls/candybutton/candybutton.h"
 #include "text/textprocedures.h"
 
+#include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/mainwindowfixture.h"
 
@@ -22,6 +23,7 @@
 using namespace orv;
 using Icon = PlatformServices::Icon;
 using Buttons = PlatformServices::Buttons;
+using Answer = PlatformServices::Answer;
 using test::OrdinaryUserFileAccess;
 
 namespace {
@@ -135,7 +137,7 @@ void TestBadInputOpen::loadsAndSavesBack() {
         QCOMPARE(m_form->document().plainText(), text);
     else
         QVERIFY(m_form->document().plainText().startsWith(text));
-    QCOMPARE(m_form->windowTitle(), file);
+    QCOMPARE(test::shownCaption(m_form.get()), file);
     QVERIFY(button("cn3")->isEnabled());
 
     // Saved unedited under the same kind of name: the very same bytes.
@@ -174,7 +176,7 @@ void TestBadInputOpen::refusedWithMessage() {
     QFETCH(QString, reason);
     // A dialog opened before any script may already have written into the empty document.
     m_form->document().replaceContent(QStringLiteral("typed\r\n"));
-    const QString title = m_form->windowTitle();
+    const QString title = test::shownCaption(m_form.get());
 
     QString target;
     std::unique_ptr<OrdinaryUserFileAccess> asUser;
@@ -195,17 +197,18 @@ void TestBadInputOpen::refusedWithMessage() {
             QSKIP("file permissions cannot be tested as an ordinary user here");
     }
 
+    m_services->answers << Answer::No; // the typed text is an unsaved change: discard it
     open(target);
     asUser.reset();
-    QCOMPARE(m_services->messages.size(), 1);
-    const test::FakeServices::Message& message = m_services->messages[0];
+    QCOMPARE(m_services->messages.size(), 2);
+    const test::FakeServices::Message& message = m_services->messages[1];
     QCOMPARE(message.icon, Icon::Warning);
     QCOMPARE(message.buttons, Buttons::Ok);
     QCOMPARE(message.title, applicationTitle());
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
     QVERIFY2(message.text.contains(reason), qPrintable(message.text));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("typed\r\n"));
-    QCOMPARE(m_form->windowTitle(), title);
+    QCOMPARE(test::shownCaption(m_form.get()), title);
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn2")->isEnabled());
     QVERIFY(!button("cn3")->isEnabled());
