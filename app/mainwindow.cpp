@@ -181,19 +181,19 @@ void MainWindow::buildMenu() {
     addItem(hunting, "사냥터설정", [this] {
         HuntingDialog* form = ensureDialog(m_huntingDialog);
         form->bringForward();
-        form->tickFromScript();
+        form->refreshFromScript();
     });
     QMenu* character = addMenu("캐릭터(&C)");
     addItem(character, "캐릭터설정", [this] {
         CharacterDialog* form = ensureDialog(m_characterDialog);
         form->bringForward();
-        form->fillFromScript();
+        form->refreshFromScript();
     });
     QMenu* cubing = addMenu("큐빙(&B)");
     addItem(cubing, "큐빙설정", [this] {
         CubingDialog* form = ensureDialog(m_cubingDialog);
         form->bringForward();
-        form->loadFromScript();
+        form->refreshFromScript();
     });
     addItem(cubing, "큐빙추가하기",
             [this] { showNotice(u8("큐빙추가 기능은 업데이트 예정입니다.")); });
@@ -201,7 +201,7 @@ void MainWindow::buildMenu() {
     addItem(runewords, "룬워드설정", [this] {
         RunewordDialog* form = ensureDialog(m_runewordDialog);
         form->bringForward();
-        form->loadFromScript();
+        form->refreshFromScript();
     });
     addItem(runewords, "룬워드추가하기",
             [this] { showNotice(u8("룬워드추가 기능은 업데이트 예정입니다.")); });

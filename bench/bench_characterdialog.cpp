@@ -65,14 +65,14 @@ void BM_PlainScan1MiB(benchmark::State& state) {
 void BM_CharacterDialogFill(benchmark::State& state) {
     Fixture& f = fixture();
     CharacterDialog form(f.document, f.services);
-    form.fillFromScript();
+    form.refreshFromScript();
     const auto* first = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
     if (!first || first->text().isEmpty()) {
         state.SkipWithError("the stock script did not fill the window");
         return;
     }
     for (auto _ : state)
-        form.fillFromScript();
+        form.refreshFromScript();
 }
 
 // The menu command the first time: create the window, show and fill it; then discard it.
@@ -81,7 +81,7 @@ void BM_CharacterDialogOpen(benchmark::State& state) {
     for (auto _ : state) {
         CharacterDialog form(f.document, f.services);
         form.bringForward();
-        form.fillFromScript();
+        form.refreshFromScript();
         QCoreApplication::processEvents();
     }
 }

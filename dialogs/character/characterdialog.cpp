@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <map>
+#include <span>
 
 namespace orv {
 
@@ -55,18 +55,38 @@ constexpr std::array<FieldRow, 29> kFields{{
     {"Text43", "Config.AttackSkill[6] = ", ";"},
 }};
 
-// The order the window fills itself in; the switches and gamble items are set at the gap.
-constexpr const char* kSwitchesStep = nullptr;
-constexpr std::array<const char*, 30> kFillOrder{
-    "Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",       "Text7",  "Text8",
-    "Text10", "Text18", "Text11", "Text12", "Text13", "Text14",      "Text15", "Text16",
-    "Text17", "Combo1", "Combo2", "Combo3", "Combo4", kSwitchesStep, "Text37", "Text38",
-    "Text39", "Text40", "Text41", "Text42", "Text43", "Text19",
+// How a field is set from the script.
+enum class Fill {
+    Value, // the value cut for the field's key
+    // The key without its " = ", and the first three characters of the value dropped, so
+    // that an inventory row reads the same whatever stands before its "[".
+    InventoryRow,
 };
 
-// The inventory rows are read by the key without its " = ", and the first three characters
-// of the value are dropped, so that a row reads the same whatever stands before its "[".
-constexpr std::array<const char*, 4> kInventoryRows{"Text11", "Text12", "Text13", "Text14"};
+struct FillStep {
+    const char* box;
+    Fill how = Fill::Value;
+};
+
+// The order the window fills itself in: these fields, then the switches and gamble items,
+// then the fields after them.
+// clang-format off
+constexpr FillStep kFillBeforeSwitches[] = {
+    {"Text1"}, {"Text2"}, {"Text3"}, {"Text4"}, {"Text5"}, {"Text6"}, {"Text7"}, {"Text8"},
+    {"Text10"}, {"Text18"},
+    {"Text11", Fill::InventoryRow}, {"Text12", Fill::InventoryRow},
+    {"Text13", Fill::InventoryRow}, {"Text14", Fill::InventoryRow},
+    {"Text15"}, {"Text16"}, {"Text17"},
+    {"Combo1"}, {"Combo2"}, {"Combo3"}, {"Combo4"},
+};
+constexpr FillStep kFillAfterSwitches[] = {
+    {"Text37"}, {"Text38"}, {"Text39"}, {"Text40"}, {"Text41"}, {"Text42"}, {"Text43"},
+    {"Text19"},
+};
+// clang-format on
+
+// The Barbarian has neither of these.
+constexpr const char* kSecondSkills[] = {"Text42", "Text43"};
 
 // Each belt column holds one potion kind; the entries are the script's own value texts.
 constexpr std::array<const char*, 3> kBeltEntries{"\"hp\"", "\"mp\"", "\"rv\""};
@@ -110,95 +130,125 @@ enum class Item {
     Heading,   // a heading or note across the frame
     Field,     // a label, then its box
     FieldThen, // a box, then its label
-    Boxes,     // up to four controls side by side
+    Boxes,     // controls side by side
 };
 
 struct FrameItem {
     Item kind;
-    const char* text;
-    std::array<const char*, 4> boxes{};
+    const char* text = nullptr;              // the heading, or the label of a field
+    const char* box = nullptr;               // the box of a field
+    std::span<const char* const> boxes = {}; // the controls of a Boxes row
+};
+
+constexpr FrameItem heading(const char* text) {
+    return {Item::Heading, text};
+}
+constexpr FrameItem field(const char* label, const char* box) {
+    return {Item::Field, label, box};
+}
+constexpr FrameItem fieldThen(const char* box, const char* label) {
+    return {Item::FieldThen, label, box};
+}
+constexpr FrameItem sideBySide(std::span<const char* const> boxes) {
+    return {Item::Boxes, nullptr, nullptr, boxes};
+}
+
+constexpr const char* kGambleSwitch[] = {"Check1"};
+constexpr const char* kGambleItems[] = {"Check2", "Check3", "Check4", "Check5"};
+constexpr const char* kBeltColumns[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
+constexpr const char* kUberSwitches[] = {"Check6", "Check7"};
+constexpr const char* kOtherSwitchesTop[] = {"Check8", "Check13", "Check11"};
+constexpr const char* kOtherSwitchesBottom[] = {"Check9", "Check12", "Check10"};
+
+// The rows of each frame, top to bottom.
+// clang-format off
+constexpr FrameItem kChickenItems[] = {
+    heading("포탈 치킨 설정"),
+    field("HP :", "Text1"),
+    field("MP :", "Text2"),
+    heading("캐릭터 치킨 설정"),
+    field("HP :", "Text3"),
+    field("MP :", "Text4"),
+    heading("포션 설정"),
+    field("HP :", "Text5"),
+    field("MP :", "Text6"),
+    field("RV :", "Text7"),
+    heading("용병 포션 설정"),
+    field("HP :", "Text8"),
+    field("RV :", "Text10"),
+};
+constexpr FrameItem kInventoryItems[] = {
+    heading("0 = 무시 / 1 = 보관"),
+    field("첫째줄 :", "Text11"),
+    field("둘째줄 :", "Text12"),
+    field("셋째줄 :", "Text13"),
+    field("넷째줄 :", "Text14"),
+    field("골드 소지량 :", "Text15"),
+};
+constexpr FrameItem kGamblingItems[] = {
+    sideBySide(kGambleSwitch),
+    heading("도박 시작금액과 종료할금액"),
+    field("시작금액 :", "Text16"),
+    field("종료금액 :", "Text17"),
+    heading("도박 품목"),
+    sideBySide(kGambleItems),
+};
+constexpr FrameItem kBeltItems[] = {
+    heading("hp = 힐링포션     mp = 마나포션     rv = 활력포션"),
+    sideBySide(kBeltColumns),
+};
+constexpr FrameItem kUberItems[] = {
+    sideBySide(kUberSwitches),
+    heading("마지막으로 팔린 조던을 기점으로 마을에서 대기할시간"),
+    fieldThen("Text18", "분 대기후 방을 나감"),
+};
+constexpr FrameItem kSkillItems[] = {
+    field("사전공격스킬 :", "Text37"),
+    field("보스에대한 기본기술 :", "Text38"),
+    field("보스에대한 기본오라 :", "Text39"),
+    field("다른사람에게 기본기술 :", "Text40"),
+    field("다른사람에게 기본오라 :", "Text41"),
+    field("면역인경우 2차스킬 :", "Text42"),
+    field("2차 오라 :", "Text43"),
+};
+constexpr FrameItem kOtherItems[] = {
+    sideBySide(kOtherSwitchesTop),
+    sideBySide(kOtherSwitchesBottom),
+};
+constexpr FrameItem kPickItItems[] = {
+    field("사용할 아이템 이니 NIP파일 제목 :", "Text19"),
+};
+// clang-format on
+
+// The frames, indexed by what they hold.
+enum FrameIndex : std::size_t {
+    Chicken,
+    Inventory,
+    Gambling,
+    Belt,
+    Uber,
+    Skills,
+    Other,
+    PickIt,
+    FrameCount,
 };
 
 struct FrameSpec {
     const char* name;
     const char* caption;
     int width, height; // twips
-    std::array<FrameItem, 13> items;
+    std::span<const FrameItem> items;
 };
 
-constexpr std::array<FrameSpec, 8> kFrames{{
-    {"Frame1",
-     "치킨설정",
-     2775,
-     5295,
-     {{{Item::Heading, "포탈 치킨 설정"},
-       {Item::Field, "HP :", {"Text1"}},
-       {Item::Field, "MP :", {"Text2"}},
-       {Item::Heading, "캐릭터 치킨 설정"},
-       {Item::Field, "HP :", {"Text3"}},
-       {Item::Field, "MP :", {"Text4"}},
-       {Item::Heading, "포션 설정"},
-       {Item::Field, "HP :", {"Text5"}},
-       {Item::Field, "MP :", {"Text6"}},
-       {Item::Field, "RV :", {"Text7"}},
-       {Item::Heading, "용병 포션 설정"},
-       {Item::Field, "HP :", {"Text8"}},
-       {Item::Field, "RV :", {"Text10"}}}}},
-    {"Frame2",
-     "인벤토리설정",
-     3855,
-     2415,
-     {{{Item::Heading, "0 = 무시 / 1 = 보관"},
-       {Item::Field, "첫째줄 :", {"Text11"}},
-       {Item::Field, "둘째줄 :", {"Text12"}},
-       {Item::Field, "셋째줄 :", {"Text13"}},
-       {Item::Field, "넷째줄 :", {"Text14"}},
-       {Item::Field, "골드 소지량 :", {"Text15"}}}}},
-    {"Frame3",
-     "도박설정",
-     3855,
-     2775,
-     {{{Item::Boxes, nullptr, {"Check1"}},
-       {Item::Heading, "도박 시작금액과 종료할금액"},
-       {Item::Field, "시작금액 :", {"Text16"}},
-       {Item::Field, "종료금액 :", {"Text17"}},
-       {Item::Heading, "도박 품목"},
-       {Item::Boxes, nullptr, {"Check2", "Check3", "Check4", "Check5"}}}}},
-    {"Frame4",
-     "벨트설정",
-     4335,
-     1455,
-     {{{Item::Heading, "hp = 힐링포션     mp = 마나포션     rv = 활력포션"},
-       {Item::Boxes, nullptr, {"Combo1", "Combo2", "Combo3", "Combo4"}}}}},
-    {"Frame5",
-     "우버설정",
-     4335,
-     1815,
-     {{{Item::Boxes, nullptr, {"Check6", "Check7"}},
-       {Item::Heading, "마지막으로 팔린 조던을 기점으로 마을에서 대기할시간"},
-       {Item::FieldThen, "분 대기후 방을 나감", {"Text18"}}}}},
-    {"Frame6",
-     "스킬설정",
-     4335,
-     3975,
-     {{{Item::Field, "사전공격스킬 :", {"Text37"}},
-       {Item::Field, "보스에대한 기본기술 :", {"Text38"}},
-       {Item::Field, "보스에대한 기본오라 :", {"Text39"}},
-       {Item::Field, "다른사람에게 기본기술 :", {"Text40"}},
-       {Item::Field, "다른사람에게 기본오라 :", {"Text41"}},
-       {Item::Field, "면역인경우 2차스킬 :", {"Text42"}},
-       {Item::Field, "2차 오라 :", {"Text43"}}}}},
-    {"Frame7",
-     "기타설정",
-     6735,
-     975,
-     {{{Item::Boxes, nullptr, {"Check8", "Check13", "Check11"}},
-       {Item::Boxes, nullptr, {"Check9", "Check12", "Check10"}}}}},
-    {"Frame8",
-     "아이템이니설정",
-     6735,
-     855,
-     {{{Item::Field, "사용할 아이템 이니 NIP파일 제목 :", {"Text19"}}}}},
+constexpr std::array<FrameSpec, FrameCount> kFrames{{
+    {"Frame1", "치킨설정", 2775, 5295, kChickenItems},
+    {"Frame2", "인벤토리설정", 3855, 2415, kInventoryItems},
+    {"Frame3", "도박설정", 3855, 2775, kGamblingItems},
+    {"Frame4", "벨트설정", 4335, 1455, kBeltItems},
+    {"Frame5", "우버설정", 4335, 1815, kUberItems},
+    {"Frame6", "스킬설정", 4335, 3975, kSkillItems},
+    {"Frame7", "기타설정", 6735, 975, kOtherItems},
+    {"Frame8", "아이템이니설정", 6735, 855, kPickItItems},
 }};
 
 constexpr int kMargin = 120;     // around and between the frames, twips
@@ -206,11 +256,28 @@ constexpr int kBeltWidth = 900;  // each belt drop-down, twips
 constexpr int kShortWidth = 495; // a box for two characters, twips
 constexpr int kGoldWidth = 1095; // a box for seven characters, twips
 
-bool isInventoryRow(const char* box) {
-    for (const char* row : kInventoryRows)
-        if (qstrcmp(row, box) == 0)
-            return true;
-    return false;
+void fillInventoryRow(ValueField& field, const ScriptDocument& document) {
+    QString key = field.key();
+    if (key.endsWith(QLatin1String(" = ")))
+        key.chop(3);
+    const std::optional<QString> cut =
+        text::cutValue(document.plainText(), key, field.terminator());
+    field.setValue(cut ? std::optional<QString>(cut->mid(3)) : std::nullopt);
+}
+
+// Fills the fields named by steps, in their order.
+void fillFields(const ValueFieldSet& fields, std::span<const FillStep> steps,
+                const ScriptDocument& document) {
+    for (const FillStep& step : steps) {
+        ValueField* field = fields.find(u8(step.box));
+        Q_ASSERT_X(field, "CharacterDialog", "the fill order names a box that is no value field");
+        if (!field)
+            continue;
+        if (step.how == Fill::InventoryRow)
+            fillInventoryRow(*field, document);
+        else
+            field->fillFromScript();
+    }
 }
 
 } // namespace
@@ -252,17 +319,26 @@ CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& ser
     resize(twips(11400), twips(7650));
 }
 
+QWidget* CharacterDialog::boxNamed(const char* name) const {
+    const QString boxName = u8(name);
+    if (const ValueField* field = m_fields.find(boxName))
+        return field->widget();
+    if (const SwitchBinding* binding = m_switches.find(boxName))
+        return binding->box();
+    Q_ASSERT_X(false, "CharacterDialog", "a layout table names a box the window does not have");
+    return nullptr;
+}
+
 void CharacterDialog::buildLayout() {
-    std::map<QString, QGroupBox*> frames;
-    for (const FrameSpec& frameSpec : kFrames) {
+    std::array<QGroupBox*, FrameCount> frames{};
+    for (std::size_t index = 0; index < kFrames.size(); ++index) {
+        const FrameSpec& frameSpec = kFrames[index];
         auto* frame = new QGroupBox(u8(frameSpec.caption), this);
         frame->setObjectName(u8(frameSpec.name));
         auto* grid = new QGridLayout(frame);
         grid->setColumnStretch(1, 1);
         int line = 0;
         for (const FrameItem& item : frameSpec.items) {
-            if (!item.text && !item.boxes[0])
-                break;
             switch (item.kind) {
             case Item::Heading:
                 grid->addWidget(new QLabel(u8(item.text), frame), line, 0, 1, 2);
@@ -271,20 +347,24 @@ void CharacterDialog::buildLayout() {
                 grid->addWidget(new QLabel(u8(item.text), frame), line, 0);
                 // Boxes of a fixed width stand at the left; the others (inventory rows,
                 // skills, pick-it file) take the rest of the row.
-                QWidget* box = findChild<QWidget*>(u8(item.boxes[0]));
+                QWidget* box = boxNamed(item.box);
                 grid->addWidget(box, line, 1,
                                 box->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft
                                                                       : Qt::Alignment());
                 break;
             }
-            case Item::FieldThen:
+            case Item::FieldThen: {
+                auto* row = new QHBoxLayout;
+                row->addWidget(boxNamed(item.box));
+                row->addWidget(new QLabel(u8(item.text), frame));
+                row->addStretch(1);
+                grid->addLayout(row, line, 0, 1, 2);
+                break;
+            }
             case Item::Boxes: {
                 auto* row = new QHBoxLayout;
                 for (const char* box : item.boxes)
-                    if (box)
-                        row->addWidget(findChild<QWidget*>(u8(box)));
-                if (item.kind == Item::FieldThen)
-                    row->addWidget(new QLabel(u8(item.text), frame));
+                    row->addWidget(boxNamed(box));
                 row->addStretch(1);
                 grid->addLayout(row, line, 0, 1, 2);
                 break;
@@ -296,11 +376,10 @@ void CharacterDialog::buildLayout() {
         // As large as drawn, or larger where the font needs more room.
         frame->setMinimumSize(frame->minimumSizeHint().expandedTo(
             QSize(twips(frameSpec.width), twips(frameSpec.height))));
-        frames[frame->objectName()] = frame;
+        frames[index] = frame;
     }
     // Chicken, inventory and gambling on the left with the other settings and the pick-it
     // file below them; belt, uber and skills down the right.
-    auto frame = [&frames](const char* name) { return frames.at(u8(name)); };
     const int gap = twips(kMargin);
     auto* window = new QHBoxLayout(this);
     window->setContentsMargins(gap, gap, gap, gap);
@@ -309,53 +388,34 @@ void CharacterDialog::buildLayout() {
     left->setSpacing(gap);
     auto* top = new QHBoxLayout;
     top->setSpacing(gap);
-    top->addWidget(frame("Frame1"));
+    top->addWidget(frames[Chicken]);
     auto* middle = new QVBoxLayout;
     middle->setSpacing(gap);
-    middle->addWidget(frame("Frame2"));
-    middle->addWidget(frame("Frame3"));
+    middle->addWidget(frames[Inventory]);
+    middle->addWidget(frames[Gambling]);
     top->addLayout(middle);
     left->addLayout(top);
-    left->addWidget(frame("Frame7"));
-    left->addWidget(frame("Frame8"));
+    left->addWidget(frames[Other]);
+    left->addWidget(frames[PickIt]);
     auto* right = new QVBoxLayout;
     right->setSpacing(gap);
-    right->addWidget(frame("Frame4"));
-    right->addWidget(frame("Frame5"));
-    right->addWidget(frame("Frame6"), 1);
+    right->addWidget(frames[Belt]);
+    right->addWidget(frames[Uber]);
+    right->addWidget(frames[Skills], 1);
     window->addLayout(left);
     window->addLayout(right);
 }
 
-void CharacterDialog::fillInventoryRow(ValueField& field) {
-    QString key = field.key();
-    if (key.endsWith(QLatin1String(" = ")))
-        key.chop(3);
-    const std::optional<QString> cut =
-        text::cutValue(m_document.plainText(), key, field.terminator());
-    field.setValue(cut ? std::optional<QString>(cut->mid(3)) : std::nullopt);
-}
-
-void CharacterDialog::fillFromScript() {
-    for (const char* box : kFillOrder) {
-        if (box == kSwitchesStep) {
-            m_switches.fillFromScript();
-            continue;
-        }
-        ValueField* field = m_fields.find(u8(box));
-        if (!field)
-            continue;
-        if (isInventoryRow(box))
-            fillInventoryRow(*field);
-        else
-            field->fillFromScript();
-    }
+void CharacterDialog::refreshFromScript() {
+    fillFields(m_fields, kFillBeforeSwitches, m_document);
+    m_switches.fillFromScript();
+    fillFields(m_fields, kFillAfterSwitches, m_document);
 }
 
 void CharacterDialog::disableSecondSkills() {
-    for (const char* box : {"Text42", "Text43"})
-        if (auto* edit = findChild<QLineEdit*>(u8(box)))
-            edit->setEnabled(false);
+    for (const char* box : kSecondSkills)
+        if (ValueField* field = m_fields.find(u8(box)))
+            field->widget()->setEnabled(false);
 }
 
 void CharacterDialog::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,7 @@ public:
 
     // Fills every field from the script as it now stands (the fields' old values are taken
     // again) and sets the switches and gamble items.
-    void fillFromScript();
+    void refreshFromScript() override;
     // The Barbarian has no second skill or aura: disables Text42 and Text43 for good.
     void disableSecondSkills();
 
@@ -26,7 +26,8 @@ protected:
 
 private:
     void buildLayout();
-    void fillInventoryRow(ValueField& field);
+    // The value field's or switch's box named in a layout table.
+    QWidget* boxNamed(const char* name) const;
 
     ValueFieldSet m_fields;
     SwitchSet m_switches;

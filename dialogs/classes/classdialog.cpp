@@ -36,7 +36,8 @@ ClassDialog::ClassDialog(ScriptDocument& document, PlatformServices& services,
                          std::span<const ClassField> fields)
     : SettingsDialog(document, services, u8(frame.name), u8(frame.caption)) {
     build(frame, switches, fields);
-    fillFromScript();
+    // Not virtual here: the window is still being made.
+    ClassDialog::refreshFromScript();
 }
 
 QString ClassDialog::closingQuestion() {
@@ -105,7 +106,7 @@ void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> sw
     resize(twips(frame.clientWidth), twips(frame.clientHeight));
 }
 
-void ClassDialog::fillFromScript() {
+void ClassDialog::refreshFromScript() {
     // Ticking a box from the script writes nothing; only the user's change does.
     for (SwitchBinding* binding : m_switches)
         binding->tickFromScript();

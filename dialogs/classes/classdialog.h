@@ -57,6 +57,10 @@ public:
                 std::span<const ClassSwitch> switches, std::span<const ClassField> fields);
     ~ClassDialog() override = default;
 
+    // Ticks the switches whose true line is in the script (never unticks) and cuts every
+    // value again, keeping it as the field's old value. Done once when the window is made.
+    void refreshFromScript() override;
+
     // The question asked when the window closes.
     static QString closingQuestion();
 
@@ -66,7 +70,6 @@ protected:
 private:
     void build(const ClassFrame& frame, std::span<const ClassSwitch> switches,
                std::span<const ClassField> fields);
-    void fillFromScript();
 
     std::vector<SwitchBinding*> m_switches;
     ValueFieldSet m_fields;

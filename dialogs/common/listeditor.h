@@ -1,14 +1,10 @@
 #pragma once
 
-#include "dialogs/common/settingsdialog.h"
-#include "text/listlines.h"
-
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,31 +17,14 @@ class QListWidgetItem;
 namespace orv {
 
 class CandyButton;
-class SwitchBinding;
+class PlatformServices;
+class ScriptDocument;
 
 // One entry of a drop-down selector and the text it puts into its slot. Pieces are joined
 // with nothing between them, so each carries its own spaces, commas, quotes and closing.
 struct Piece {
     const char* entry;
     const char* text;
-};
-
-// One builder row: a caption label and a selector that writes one slot (a hidden label).
-struct SelectorRow {
-    const char* label;
-    const char* caption;
-    const char* combo;
-    const char* slot;
-    std::span<const Piece> pieces;
-};
-
-// A create button and the run of consecutive rows whose slots it joins, in row order.
-struct PieceGroup {
-    const char* button;
-    int firstRow;
-    int rowCount;
-    int width; // twips
-    int height;
 };
 
 // What the list editor of one dialog works with: the section marker and terminator of the
@@ -113,58 +92,6 @@ private:
     QString m_incomplete;
     QString m_noMarker;
     QString m_noSelection;
-};
-
-// A rectangle of the window layout, in twips.
-struct TwipsBox {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-// Everything that differs between the cubing and the runeword window: names, captions,
-// sizes, the switch, the builder's rows and groups and the list editor's texts.
-struct LineListForm {
-    const char* name;
-    const char* caption;
-    int width; // client area, twips
-    int height;
-    const char* switchCaption; // of Frame1 and Check1
-    const char* falseLine;
-    const char* trueLine;
-    TwipsBox switchFrame;
-    const char* addCaption;
-    const char* removeCaption;
-    TwipsBox addButton; // CandyButton1; CandyButton2 has the same size
-    const char* builderCaption;
-    TwipsBox builderFrame;
-    int selectorLeft; // from the builder frame's left edge
-    int selectorWidth;
-    int createLeft; // the create buttons' left edge in the builder frame
-    std::span<const SelectorRow> rows;
-    std::span<const PieceGroup> groups;
-    const char* statusCaption;
-    TwipsBox statusFrame;
-    const char* lineLabel; // name of the caption label of Text1
-    const char* lineLabelCaption;
-    ListEditorTexts texts;
-};
-
-// A settings window made of a switch, an add and a remove button, a builder of line pieces
-// and the status list of the script's section with its line field.
-class LineListDialog : public SettingsDialog {
-    Q_OBJECT
-public:
-    LineListDialog(ScriptDocument& document, PlatformServices& services, const LineListForm& form);
-    ~LineListDialog() override = default;
-
-    // Ticks the switch when the script has it on and appends the section's lines to the list.
-    void loadFromScript();
-
-private:
-    SwitchBinding* m_switch = nullptr;
-    ListEditor* m_editor = nullptr;
 };
 
 } // namespace orv

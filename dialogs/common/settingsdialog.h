@@ -32,6 +32,11 @@ public:
     // the restored values as their old values.
     virtual void showScriptState() {}
 
+    // Sets the window's boxes, fields and lists from the script it edits, as that script now
+    // stands. Writes nothing. Each window says what setting means for it: some boxes are only
+    // ever ticked, never cleared, and a list is appended to, not replaced.
+    virtual void refreshFromScript() = 0;
+
     ScriptDocument& document() const { return m_document; }
     PlatformServices& services() const { return m_services; }
 

@@ -7,14 +7,14 @@ namespace {
 // What each selector entry writes into the recipe line. Pieces are joined as they stand.
 
 // gem, rune or token: the line head
-constexpr Piece kCombo1[] = {
+constexpr Piece kGemRuneTokenHeads[] = {
     {"퍼보석", "Config.Recipes.push([Recipe.Gem, "},
     {"룬", "Config.Recipes.push([Recipe.Rune, "},
     {"면죄", "Config.Recipes.push([Recipe.Token]);"},
 };
 
 // the gem or rune to upgrade
-constexpr Piece kCombo5[] = {
+constexpr Piece kGemsAndRunes[] = {
     {"면죄", ""},
     {"자수정", R"("Flawless Amethyst"]);)"},
     {"토파즈", R"("Flawless Topaz"]);)"},
@@ -58,21 +58,21 @@ constexpr Piece kCombo5[] = {
 };
 
 // craft: the line head
-constexpr Piece kCombo2[] = {
+constexpr Piece kCraftHeads[] = {
     {"히트파워", "Config.Recipes.push([Recipe.HitPower."},
     {"블러드", "Config.Recipes.push([Recipe.Blood."},
     {"캐스터", "Config.Recipes.push([Recipe.Caster."},
 };
 
 // the crafted item's slot
-constexpr Piece kCombo3[] = {
+constexpr Piece kCraftedSlots[] = {
     {"헬름", "Helm, "},      {"부츠", "boots, "},  {"글러브", "Gloves, "},
     {"벨트", "belt, "},      {"쉴드", "shield, "}, {"아머", "armor, "},
     {"아뮬렛", "Amulet]);"}, {"링", "Ring]);"},    {"웨폰", "weapon, "},
 };
 
 // the base item to craft with
-constexpr Piece kCombo4[] = {
+constexpr Piece kCraftBases[] = {
     {"없음", ""},
     {"풀헬름", R"("fullhelm"]);)"},
     {"배서넷", R"("basinet"]);)"},
@@ -126,21 +126,21 @@ constexpr Piece kCombo4[] = {
 };
 
 // upgrade: the line head
-constexpr Piece kCombo6[] = {
+constexpr Piece kUpgradeHeads[] = {
     {"유니크무기", "Config.Recipes.push([Recipe.Unique.Weapon."},
     {"유니크방어구", "Config.Recipes.push([Recipe.Unique.Armor."},
     {"그랜드참", "Config.Recipes.push([Recipe.Reroll.Magic, "},
 };
 
 // the quality tier to upgrade to
-constexpr Piece kCombo7[] = {
+constexpr Piece kUpgradeTiers[] = {
     {"익셉셔널", "ToExceptional, "},
     {"엘리트", "ToElite, "},
     {"그랜드참", R"("Grand Charm"]);)"},
 };
 
 // the item to upgrade
-constexpr Piece kCombo8[] = {
+constexpr Piece kUpgradeItems[] = {
     {"없음", ""},
     {"그림헬름", R"("grimhelm", Roll.NonEth]);)"},
     {"그랜드크라운", R"("grandcrown", Roll.NonEth]);)"},
@@ -169,14 +169,14 @@ constexpr Piece kCombo8[] = {
 };
 
 // socketing: the line head
-constexpr Piece kCombo9[] = {
+constexpr Piece kSocketHeads[] = {
     {"웨폰", "Config.Recipes.push([Recipe.Socket.Weapon, "},
     {"아머", "Config.Recipes.push([Recipe.Socket.Armor, "},
     {"쉴드", "Config.Recipes.push([Recipe.Socket.Shield, "},
 };
 
 // the item to socket
-constexpr Piece kCombo10[] = {
+constexpr Piece kSocketItems[] = {
     {"쓰레셔", R"("thresher", )"},
     {"크리스탈소드", R"("crystalsword", )"},
     {"프레일", R"("flail", )"},
@@ -207,31 +207,31 @@ constexpr Piece kCombo10[] = {
 };
 
 // ethereal or not
-constexpr Piece kCombo11[] = {
+constexpr Piece kEthereal[] = {
     {"에테", "Roll.Eth]);"},
     {"노에테", "Roll.NonEth]);"},
 };
 
 constexpr SelectorRow kRows[] = {
-    {"Label1", "보석,룬,면죄 :", "Combo1", "Label7", kCombo1},
-    {"Label10", "품목 :", "Combo5", "Label8", kCombo5},
-    {"Label46", "크래프트 :", "Combo2", "Label48", kCombo2},
-    {"Label47", "품목 :", "Combo3", "Label49", kCombo3},
-    {"Label50", "재료 :", "Combo4", "Label57", kCombo4},
-    {"Label51", "업그레이드 :", "Combo6", "Label116", kCombo6},
-    {"Label52", "클래스 :", "Combo7", "Label117", kCombo7},
-    {"Label53", "재료 :", "Combo8", "Label118", kCombo8},
-    {"Label54", "소켓뚫기 :", "Combo9", "Label144", kCombo9},
-    {"Label55", "재료 :", "Combo10", "Label145", kCombo10},
-    {"Label56", "플레이그 :", "Combo11", "Label146", kCombo11},
+    {"Label1", "보석,룬,면죄 :", "Combo1", "Label7", kGemRuneTokenHeads},
+    {"Label10", "품목 :", "Combo5", "Label8", kGemsAndRunes},
+    {"Label46", "크래프트 :", "Combo2", "Label48", kCraftHeads},
+    {"Label47", "품목 :", "Combo3", "Label49", kCraftedSlots},
+    {"Label50", "재료 :", "Combo4", "Label57", kCraftBases},
+    {"Label51", "업그레이드 :", "Combo6", "Label116", kUpgradeHeads},
+    {"Label52", "클래스 :", "Combo7", "Label117", kUpgradeTiers},
+    {"Label53", "재료 :", "Combo8", "Label118", kUpgradeItems},
+    {"Label54", "소켓뚫기 :", "Combo9", "Label144", kSocketHeads},
+    {"Label55", "재료 :", "Combo10", "Label145", kSocketItems},
+    {"Label56", "플레이그 :", "Combo11", "Label146", kEthereal},
 };
 
 // Gem, rune and token; craft; upgrade; socketing.
 constexpr PieceGroup kGroups[] = {
-    {"CandyButton3", 0, 2, 975, 735},
-    {"CandyButton4", 2, 3, 975, 1095},
-    {"CandyButton5", 5, 3, 975, 1095},
-    {"CandyButton6", 8, 3, 975, 1095},
+    {"CandyButton3", 0, 2, 975},
+    {"CandyButton4", 2, 3, 975},
+    {"CandyButton5", 5, 3, 975},
+    {"CandyButton6", 8, 3, 975},
 };
 
 constexpr LineListForm kForm = {
@@ -243,9 +243,6 @@ constexpr LineListForm kForm = {
     .falseLine = "Config.Cubing = false;",
     .trueLine = "Config.Cubing = true;",
     .switchFrame = {120, 120, 2535, 735},
-    .addCaption = "큐빙추가",
-    .removeCaption = "큐빙제거",
-    .addButton = {2760, 240, 1215, 615},
     .builderCaption = "큐빙 추가하기",
     .builderFrame = {120, 960, 5175, 5175},
     .selectorLeft = 1440,

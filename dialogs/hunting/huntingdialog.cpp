@@ -189,7 +189,7 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
     resize(twips(9240), twips(5355));
 }
 
-void HuntingDialog::tickFromScript() {
+void HuntingDialog::refreshFromScript() {
     // In box order, whatever the order on screen.
     for (const RunRow& run : kRuns)
         if (SwitchBinding* binding = m_switches.find(QString::fromUtf8(run.box)))

@@ -14,7 +14,7 @@ public:
     ~HuntingDialog() override = default;
 
     // Ticks every box whose true line is in the script, in box order; never unticks.
-    void tickFromScript();
+    void refreshFromScript() override;
 
 private:
     SwitchSet m_switches;

@@ -62,12 +62,12 @@ MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
       m_muleFile(m_muleDocument, services) {
     buildLayout();
 
-    connect(m_check1, &QCheckBox::clicked, this, &MuleDialog::check1Changed);
-    connect(m_candyButton1, &CandyButton::Click, this, &MuleDialog::saveChanges);
+    connect(m_loadBox, &QCheckBox::clicked, this, &MuleDialog::onLoadToggled);
+    connect(m_saveButton, &CandyButton::Click, this, &MuleDialog::saveChanges);
     connect(&m_muleDocument, &ScriptDocument::changed, this, [this] {
         // The strip only shows that a mule script is loaded, from its beginning.
-        m_rb->setText(m_muleDocument.plainText().left(4096));
-        m_rb->setCursorPosition(0);
+        m_mulePreview->setText(m_muleDocument.plainText().left(4096));
+        m_mulePreview->setCursorPosition(0);
     });
 }
 
@@ -87,14 +87,15 @@ void MuleDialog::buildLayout() {
     grid->setColumnStretch(1, 1);
     int row = 0;
 
-    m_check1 = new QCheckBox(u8("창고지기 스크립트 불러오기"), frame);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    grid->addWidget(m_check1, row, 0);
-    m_rb = new QLineEdit(frame);
-    m_rb->setObjectName(QStringLiteral("rb"));
-    m_rb->setReadOnly(true);
-    m_rb->setFixedSize(twips(2655), std::max(twips(240), m_rb->sizeHint().height()));
-    grid->addWidget(m_rb, row++, 1, 1, 2, Qt::AlignRight);
+    m_loadBox = new QCheckBox(u8("창고지기 스크립트 불러오기"), frame);
+    m_loadBox->setObjectName(QStringLiteral("Check1"));
+    grid->addWidget(m_loadBox, row, 0);
+    m_mulePreview = new QLineEdit(frame);
+    m_mulePreview->setObjectName(QStringLiteral("rb"));
+    m_mulePreview->setReadOnly(true);
+    m_mulePreview->setFixedSize(twips(2655),
+                                std::max(twips(240), m_mulePreview->sizeHint().height()));
+    grid->addWidget(m_mulePreview, row++, 1, 1, 2, Qt::AlignRight);
 
     auto addField = [&](std::size_t index, const QString& labelName) {
         const MuleField& field = kFields[index];
@@ -154,16 +155,16 @@ void MuleDialog::buildLayout() {
         grid->addWidget(addSwitch(i, frame), row++, 0, 1, 3);
 
     grid->setRowStretch(row++, 1);
-    m_candyButton1 = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_candyButton1, objectName(), QStringLiteral("CandyButton1"));
-    grid->addWidget(m_candyButton1, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+    m_saveButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(m_saveButton, objectName(), QStringLiteral("CandyButton1"));
+    grid->addWidget(m_saveButton, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 
     resize(twips(6120), twips(6420));
 }
 
-// Check1 acts on the user's change of the box: ticking it loads a mule script, unticking it
+// The load box acts on the user's change of it: ticking it loads a mule script, unticking it
 // empties the mule document while the fields keep what they show.
-void MuleDialog::check1Changed(bool checkedNow) {
+void MuleDialog::onLoadToggled(bool checkedNow) {
     if (checkedNow)
         loadMuleScript();
     else
@@ -173,10 +174,14 @@ void MuleDialog::check1Changed(bool checkedNow) {
 void MuleDialog::loadMuleScript() {
     // Nothing loaded (a cancel or a file that cannot be read): the box says so.
     if (m_muleFile.open() != ScriptFile::Result::Done) {
-        m_check1->setChecked(false);
+        m_loadBox->setChecked(false);
         return;
     }
     setWindowTitle(m_muleFile.fileName());
+    refreshFromScript();
+}
+
+void MuleDialog::refreshFromScript() {
     m_fields.fillFromScript();
     for (SwitchBinding* binding : m_switches)
         binding->tickFromScript();

@@ -26,6 +26,10 @@ public:
     MuleDialog(ScriptDocument& document, PlatformServices& services);
     ~MuleDialog() override;
 
+    // Cuts every value from the mule document (kept as the fields' old values) and ticks the
+    // switches whose true line is in it; never unticks.
+    void refreshFromScript() override;
+
     ScriptDocument& muleDocument() { return m_muleDocument; }
     const FileDialogState& fileDialog() const { return m_muleFile.dialogState(); }
 
@@ -34,7 +38,7 @@ protected:
 
 private:
     void buildLayout();
-    void check1Changed(bool checkedNow);
+    void onLoadToggled(bool checkedNow);
     void loadMuleScript();
     void saveChanges();
     // Writes the fields back and saves the mule document where the user chooses; false when
@@ -44,9 +48,9 @@ private:
     ScriptDocument m_muleDocument;
     ScriptFile m_muleFile;
 
-    QCheckBox* m_check1 = nullptr;
-    QLineEdit* m_rb = nullptr;
-    CandyButton* m_candyButton1 = nullptr;
+    QCheckBox* m_loadBox = nullptr;
+    QLineEdit* m_mulePreview = nullptr; // the beginning of the loaded mule script
+    CandyButton* m_saveButton = nullptr;
 
     // Declared after the document they edit, so they go before it.
     ValueFieldSet m_fields;

@@ -7,7 +7,7 @@ namespace {
 // What each selector entry writes into the runeword line. Pieces are joined as they stand.
 
 // the runeword: the line head up to the base item
-constexpr Piece kCombo1[] = {
+constexpr Piece kRunewords[] = {
     {"통찰", "Config.Runewords.push([Runeword.Insight, "},
     {"콜투암스", "Config.Runewords.push([Runeword.CallToArms, "},
     {"죽숨", "Config.Runewords.push([Runeword.BreathoftheDying, "},
@@ -24,7 +24,7 @@ constexpr Piece kCombo1[] = {
 };
 
 // the base item
-constexpr Piece kCombo2[] = {
+constexpr Piece kBaseItems[] = {
     {"쓰레셔", R"("Thresher", )"},
     {"자이언트쓰레셔", R"("GiantThresher", )"},
     {"그레이트폴엑스", R"("GreatPoleaxe", )"},
@@ -53,19 +53,19 @@ constexpr Piece kCombo2[] = {
 };
 
 // ethereal or not
-constexpr Piece kCombo5[] = {
+constexpr Piece kEthereal[] = {
     {"노에테", "Roll.NonEth]);"},
     {"에테", "Roll.Eth]);"},
 };
 
 constexpr SelectorRow kRows[] = {
-    {"Label1", "룬워드 품목 :", "Combo1", "Label7", kCombo1},
-    {"Label2", "룬워드 재료 :", "Combo2", "Label8", kCombo2},
-    {"Label19", "플레이그 :", "Combo5", "Label9", kCombo5},
+    {"Label1", "룬워드 품목 :", "Combo1", "Label7", kRunewords},
+    {"Label2", "룬워드 재료 :", "Combo2", "Label8", kBaseItems},
+    {"Label19", "플레이그 :", "Combo5", "Label9", kEthereal},
 };
 
 constexpr PieceGroup kGroups[] = {
-    {"CandyButton3", 0, 3, 1335, 1335},
+    {"CandyButton3", 0, 3, 1335},
 };
 
 constexpr LineListForm kForm = {
@@ -77,9 +77,6 @@ constexpr LineListForm kForm = {
     .falseLine = "Config.MakeRunewords = false;",
     .trueLine = "Config.MakeRunewords = true;",
     .switchFrame = {120, 120, 2535, 735},
-    .addCaption = "룬워드추가",
-    .removeCaption = "룬워드제거",
-    .addButton = {2760, 225, 1575, 630},
     .builderCaption = "룬워드 추가하기",
     .builderFrame = {120, 960, 5895, 2055},
     .selectorLeft = 1320,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/common/listeditor.h"
+#include "dialogs/common/linelistdialog.h"
 
 namespace orv {
 

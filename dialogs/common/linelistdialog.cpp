@@ -1,0 +1,130 @@
+#include "dialogs/common/linelistdialog.h"
+
+#include "controls/candybutton/candybutton.h"
+#include "controls/candybutton/candyinstances.h"
+#include "dialogs/common/bindings.h"
+#include "text/u8.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+// The gap the window leaves between its frames and buttons.
+constexpr int kGap = 105;
+
+} // namespace
+
+LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& services,
+                               const LineListForm& form)
+    : SettingsDialog(document, services, u8(form.name), u8(form.caption)) {
+    setFixedSize(twips(form.width), twips(form.height));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(twips(form.switchFrame.left), twips(form.switchFrame.top),
+                               twips(form.switchFrame.left), 0);
+    column->setSpacing(twips(kGap));
+
+    // The switch and the add and remove buttons, in one row.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(twips(kGap));
+    auto* switchFrame = new QGroupBox(u8(form.switchCaption), this);
+    switchFrame->setObjectName(QStringLiteral("Frame1"));
+    switchFrame->setFixedSize(twips(form.switchFrame.width), twips(form.switchFrame.height));
+    auto* switchBox = new QCheckBox(u8(form.switchCaption), switchFrame);
+    switchBox->setObjectName(QStringLiteral("Check1"));
+    auto* switchLayout = new QHBoxLayout(switchFrame);
+    switchLayout->setContentsMargins(0, 0, 0, 0);
+    switchLayout->addWidget(switchBox, 0, Qt::AlignCenter);
+    m_switch = new SwitchBinding(switchBox, document, u8(form.falseLine), u8(form.trueLine));
+    top->addWidget(switchFrame);
+    auto* add = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(add, u8(form.name), QStringLiteral("CandyButton1"));
+    auto* remove = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
+    applyInstanceDesign(remove, u8(form.name), QStringLiteral("CandyButton2"));
+    top->addWidget(add, 0, Qt::AlignBottom);
+    top->addWidget(remove, 0, Qt::AlignBottom);
+    top->addStretch(1);
+    column->addLayout(top);
+
+    // The status frame comes first in the code because the builder writes into its line field.
+    auto* statusFrame = new QGroupBox(u8(form.statusCaption), this);
+    statusFrame->setObjectName(QStringLiteral("Frame3"));
+    statusFrame->setFixedSize(twips(form.statusFrame.width), twips(form.statusFrame.height));
+    auto* lineLabel = new QLabel(u8(form.lineLabelCaption), statusFrame);
+    lineLabel->setObjectName(u8(form.lineLabel));
+    auto* lineField = new QLineEdit(statusFrame);
+    lineField->setObjectName(QStringLiteral("Text1"));
+    auto* statusList = new QListWidget(statusFrame);
+    statusList->setObjectName(QStringLiteral("List1"));
+    statusList->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* statusGrid = new QGridLayout(statusFrame);
+    statusGrid->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
+    statusGrid->addWidget(lineLabel, 0, 0);
+    statusGrid->addWidget(lineField, 0, 1);
+    statusGrid->addWidget(statusList, 1, 0, 1, 2);
+
+    // The builder: a caption and a selector per row, each group's create button on the right.
+    auto* builderFrame = new QGroupBox(u8(form.builderCaption), this);
+    builderFrame->setObjectName(QStringLiteral("Frame2"));
+    builderFrame->setFixedSize(twips(form.builderFrame.width), twips(form.builderFrame.height));
+    auto* builderGrid = new QGridLayout(builderFrame);
+    const int lastRight = form.builderFrame.width - form.createLeft -
+                          (form.groups.empty() ? 0 : form.groups.front().width);
+    builderGrid->setContentsMargins(twips(120), twips(120), twips(std::max(lastRight, 0)), 0);
+    builderGrid->setHorizontalSpacing(0);
+    builderGrid->setVerticalSpacing(twips(120));
+    builderGrid->setColumnMinimumWidth(0, twips(form.selectorLeft - 120));
+    builderGrid->setColumnStretch(2, 1);
+    auto* builder = new PieceBuilder(lineField, this);
+    int row = 0;
+    for (const SelectorRow& selector : form.rows) {
+        auto* caption = new QLabel(u8(selector.caption), builderFrame);
+        caption->setObjectName(u8(selector.label));
+        auto* combo = new QComboBox(builderFrame);
+        combo->setObjectName(u8(selector.combo));
+        combo->setFixedWidth(twips(form.selectorWidth));
+        auto* slot = new QLabel(this);
+        slot->setObjectName(u8(selector.slot));
+        slot->hide();
+        builder->addRow(combo, slot, selector.pieces);
+        builderGrid->addWidget(caption, row, 0);
+        builderGrid->addWidget(combo, row, 1);
+        ++row;
+    }
+    builderGrid->setRowStretch(row, 1);
+    builderGrid->setColumnMinimumWidth(
+        2, twips(form.createLeft - form.selectorLeft - form.selectorWidth));
+    const QString lineEnd = u8(form.texts.lineEnd);
+    for (const PieceGroup& group : form.groups) {
+        auto* create = new CandyButton(builderFrame, &services, CandyButton::Start::AwaitingDesign);
+        applyInstanceDesign(create, u8(form.name), u8(group.button));
+        builderGrid->addWidget(create, group.firstRow, 3, group.rowCount, 1, Qt::AlignTop);
+        builder->addGroup(create, group.firstRow, group.rowCount, lineEnd);
+    }
+
+    column->addWidget(builderFrame);
+    column->addWidget(statusFrame);
+    column->addStretch(1);
+
+    m_editor = new ListEditor(lineField, statusList, document, services, form.texts, this);
+    connect(add, &CandyButton::Click, m_editor, &ListEditor::add);
+    connect(remove, &CandyButton::Click, m_editor, &ListEditor::remove);
+}
+
+void LineListDialog::refreshFromScript() {
+    m_switch->tickFromScript();
+    m_editor->appendSection();
+}
+
+} // namespace orv

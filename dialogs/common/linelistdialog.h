@@ -1,0 +1,78 @@
+#pragma once
+
+#include "dialogs/common/listeditor.h"
+#include "dialogs/common/settingsdialog.h"
+
+#include <span>
+
+namespace orv {
+
+class SwitchBinding;
+
+// One builder row: a caption label and a selector that writes one slot (a hidden label).
+struct SelectorRow {
+    const char* label;
+    const char* caption;
+    const char* combo;
+    const char* slot;
+    std::span<const Piece> pieces;
+};
+
+// A create button and the run of consecutive rows whose slots it joins, in row order.
+struct PieceGroup {
+    const char* button;
+    int firstRow;
+    int rowCount;
+    int width; // twips
+};
+
+// A rectangle of the window layout, in twips.
+struct TwipsBox {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Everything that differs between the cubing and the runeword window: names, captions,
+// sizes, the switch, the builder's rows and groups and the list editor's texts.
+struct LineListForm {
+    const char* name;
+    const char* caption;
+    int width; // client area, twips
+    int height;
+    const char* switchCaption; // of Frame1 and Check1
+    const char* falseLine;
+    const char* trueLine;
+    TwipsBox switchFrame;
+    const char* builderCaption;
+    TwipsBox builderFrame;
+    int selectorLeft; // from the builder frame's left edge
+    int selectorWidth;
+    int createLeft; // the create buttons' left edge in the builder frame
+    std::span<const SelectorRow> rows;
+    std::span<const PieceGroup> groups;
+    const char* statusCaption;
+    TwipsBox statusFrame;
+    const char* lineLabel; // name of the caption label of Text1
+    const char* lineLabelCaption;
+    ListEditorTexts texts;
+};
+
+// A settings window made of a switch, an add and a remove button, a builder of line pieces
+// and the status list of the script's section with its line field.
+class LineListDialog : public SettingsDialog {
+    Q_OBJECT
+public:
+    LineListDialog(ScriptDocument& document, PlatformServices& services, const LineListForm& form);
+    ~LineListDialog() override = default;
+
+    // Ticks the switch when the script has it on and appends the section's lines to the list.
+    void refreshFromScript() override;
+
+private:
+    SwitchBinding* m_switch = nullptr;
+    ListEditor* m_editor = nullptr;
+};
+
+} // namespace orv
