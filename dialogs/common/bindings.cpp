@@ -19,7 +19,8 @@ SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString f
     // clicked() comes only from the user: a completed left click or the keyboard. It arrives
     // after the box changed, so the state before the change is the opposite of the new one.
     connect(box, &QCheckBox::clicked, this, [this](bool checkedNow) {
-        m_document.replaceContent(
+        m_document.applyEdit(
+            EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow),
             text::toggleSwitch(m_document.plainText(), !checkedNow, m_falseLine, m_trueLine));
     });
 }
@@ -30,6 +31,20 @@ SwitchBinding* SwitchBinding::create(QWidget* parent, ScriptDocument& document,
     box->setObjectName(QString::fromUtf8(row.box));
     return new SwitchBinding(box, document, QString::fromUtf8(row.falseLine),
                              QString::fromUtf8(row.trueLine));
+}
+
+QString SwitchBinding::label() const {
+    if (!m_label.isEmpty() || !m_box)
+        return m_label;
+    return m_box->text().remove(u'&');
+}
+
+void SwitchBinding::showScriptState() {
+    if (!m_box)
+        return;
+    const QString& text = m_document.plainText();
+    m_box->setChecked(m_rule == FillRule::TickOnTrueLine ? text::contains(text, m_trueLine)
+                                                         : !text::contains(text, m_falseLine));
 }
 
 void SwitchBinding::tickFromScript() {
@@ -140,7 +155,8 @@ bool ValueField::writeBack() {
     const QString before = m_document.plainText();
     if (!before.contains(m_key + *m_oldValue + m_terminator))
         return false;
-    m_document.replaceContent(text::writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
+    m_document.applyEdit(EditStep::valueStep(m_key, m_terminator, *m_oldValue, now),
+                         text::writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
     m_oldValue = now;
     return true;
 }
@@ -156,6 +172,10 @@ void ValueFieldSet::fillFromScript() {
 }
 
 void ValueFieldSet::writeBack() {
+    if (m_fields.empty())
+        return;
+    // The whole write-back is one step for the user, holding the fields that changed.
+    ScriptDocument::EditGroup group(m_fields.front()->document());
     for (auto& field : m_fields)
         field->writeBack();
 }

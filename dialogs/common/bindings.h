@@ -58,6 +58,12 @@ public:
 
     // Ticks the box when the true line occurs anywhere in the script; never unticks.
     void tickFromScript();
+    // Sets the box both ways to what the script now holds (after an undo or redo): by the
+    // true line for a box that is ticked on it, by the false line otherwise.
+    void showScriptState();
+    // What the recorded steps call the switch; the box's caption unless set.
+    QString label() const;
+    void setLabel(const QString& label) { m_label = label; }
     // Sets the box by its fill rule; writes nothing.
     void fillFromScript();
     void setFillRule(FillRule rule) { m_rule = rule; }
@@ -73,6 +79,7 @@ private:
     QString m_falseLine;
     QString m_trueLine;
     FillRule m_rule = FillRule::TickOnTrueLine;
+    QString m_label;
 };
 
 // The switches of one dialog, set from the script in the order they were added. The boxes
@@ -116,6 +123,7 @@ public:
     const QString& key() const { return m_key; }
     const QString& terminator() const { return m_terminator; }
     QWidget* widget() const;
+    ScriptDocument& document() const { return m_document; }
 
 private:
     void setText(const QString& text);

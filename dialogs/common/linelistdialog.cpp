@@ -124,7 +124,8 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
 
 void LineListDialog::refreshFromScript() {
     m_switch->tickFromScript();
-    m_editor->appendSection();
+    // Asked again while open, the window shows the section once, not a second time below.
+    m_editor->refillSection();
 }
 
 } // namespace orv

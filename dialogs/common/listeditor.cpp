@@ -63,8 +63,14 @@ ListEditor::ListEditor(QLineEdit* lineField, QListWidget* list, ScriptDocument& 
       m_services(services), m_marker(u8(texts.marker)), m_terminator(u8(texts.terminator)),
       m_lineKey(u8(texts.lineKey)), m_lineEnd(u8(texts.lineEnd)), m_duplicate(u8(texts.duplicate)),
       m_incomplete(u8(texts.incomplete)), m_noMarker(u8(texts.noMarker)),
-      m_noSelection(u8(texts.noSelection)) {
+      m_noSelection(u8(texts.noSelection)), m_stepLabel(u8(texts.stepLabel)) {
     connect(list, &QListWidget::itemDoubleClicked, this, &ListEditor::pick);
+}
+
+void ListEditor::refillSection() {
+    if (m_list)
+        m_list->clear();
+    appendSection();
 }
 
 void ListEditor::appendSection() {
@@ -104,7 +110,8 @@ void ListEditor::add() {
         tell(m_noMarker);
         return;
     }
-    m_document.replaceContent(text::insertBelowMarker(before, m_marker, line));
+    m_document.applyEdit(EditStep::listLineAdded(m_stepLabel, m_marker, line),
+                         text::insertBelowMarker(before, m_marker, line));
     m_list->addItem(line);
     m_lineField->clear();
 }
@@ -124,8 +131,7 @@ void ListEditor::remove() {
     m_list->setCurrentRow(-1);
     const QString before = m_document.plainText();
     const QString after = text::removeWholeLines(before, line);
-    if (after != before)
-        m_document.replaceContent(after);
+    m_document.applyEdit(EditStep::listLineRemoved(m_stepLabel, line), after);
 }
 
 void ListEditor::pick(const QListWidgetItem* item) {

@@ -38,6 +38,8 @@ struct ListEditorTexts {
     const char* incomplete;
     const char* noMarker;
     const char* noSelection;
+    // What the recorded steps call the list ("큐빙 줄 추가: …").
+    const char* stepLabel;
 };
 
 // Selectors write pieces into slots; a create button joins its group's slots into the line
@@ -72,6 +74,8 @@ public:
 
     // Appends the lines of the script's section to the list (the list is not cleared).
     void appendSection();
+    // The list shows the script's section once: cleared, then filled.
+    void refillSection();
     void add();
     void remove();
     void pick(const QListWidgetItem* item);
@@ -92,6 +96,7 @@ private:
     QString m_incomplete;
     QString m_noMarker;
     QString m_noSelection;
+    QString m_stepLabel;
 };
 
 } // namespace orv

@@ -3,6 +3,8 @@
 #include "document/scriptdocument.h"
 #include "text/u8.h"
 
+#include <QFileInfo>
+
 namespace orv {
 
 ScriptFile::ScriptFile(ScriptDocument& document, PlatformServices& services)
@@ -46,6 +48,17 @@ ScriptFile::Result ScriptFile::load(const QString& path) {
 ScriptFile::Result ScriptFile::save() {
     prepare();
     if (!m_services.runFileDialog(m_state, FileDialogMode::Save))
+        return Result::Cancelled;
+    // Another program (another editor, the bot's own tools) may have written the file since
+    // it was read: overwriting it then is the user's choice, not ours.
+    const bool sameFile =
+        !m_document.filePath().isEmpty() && QFileInfo(m_state.fileName).absoluteFilePath() ==
+                                                QFileInfo(m_document.filePath()).absoluteFilePath();
+    if (sameFile && m_document.fileChangedOnDisk() &&
+        m_services.messageBox(u8("파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?"),
+                              applicationTitle(), PlatformServices::Icon::Warning,
+                              PlatformServices::Buttons::YesNoDefaultNo) !=
+            PlatformServices::Answer::Yes)
         return Result::Cancelled;
     QString error;
     if (!m_document.save(m_state.fileName, &error)) {

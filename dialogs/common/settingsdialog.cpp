@@ -1,5 +1,6 @@
 #include "dialogs/common/settingsdialog.h"
 
+#include "dialogs/common/bindings.h"
 #include "platform/services.h"
 
 namespace orv {
@@ -16,6 +17,13 @@ void SettingsDialog::bringForward() {
     show();
     raise();
     activateWindow();
+}
+
+void SettingsDialog::showScriptState() {
+    refreshFromScript();
+    // A refresh may only tick boxes; after an undo a box must also lose its tick.
+    for (SwitchBinding* binding : findChildren<SwitchBinding*>())
+        binding->showScriptState();
 }
 
 bool SettingsDialog::askYesNo(const QString& question) const {

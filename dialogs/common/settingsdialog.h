@@ -30,7 +30,7 @@ public:
     void bringForward();
     // After an undo or redo: every box shows the document as it now is, and value fields take
     // the restored values as their old values.
-    virtual void showScriptState() {}
+    void showScriptState();
 
     // Sets the window's boxes, fields and lists from the script it edits, as that script now
     // stands. Writes nothing. Each window says what setting means for it: some boxes are only

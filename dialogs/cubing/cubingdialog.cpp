@@ -265,6 +265,7 @@ constexpr LineListForm kForm = {
             .incomplete = "큐빙 라인이 완성되지 않았습니다.",
             .noMarker = "스크립트에 //newcubing 줄이 없습니다.",
             .noSelection = "제거할 큐빙을 선택해주세요.",
+            .stepLabel = "큐빙",
         },
 };
 

@@ -1,4 +1,5 @@
 #include "dialogs/hunting/huntingdialog.h"
+#include "text/u8.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -151,7 +152,10 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
         auto* box = new QCheckBox(QString::fromUtf8(run.caption), this);
         box->setObjectName(QString::fromUtf8(run.box));
         auto [falseLine, trueLine] = linesOf(run);
-        m_switches.add(new SwitchBinding(box, m_document, falseLine, trueLine));
+        SwitchBinding* binding =
+            m_switches.add(new SwitchBinding(box, m_document, falseLine, trueLine));
+        // A run's step reads "바알 사냥: 꺼짐 → 켜짐".
+        binding->setLabel(QString::fromUtf8(run.caption) + u8(" 사냥"));
         QVBoxLayout* column = columns[static_cast<std::size_t>(run.frame - 1)];
         if (!run.parent) {
             box->setMinimumHeight(twips(kBoxPitch));

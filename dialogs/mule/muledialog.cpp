@@ -4,6 +4,7 @@
 #include "controls/candybutton/candybutton.h"
 #include "controls/candybutton/candyinstances.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -69,6 +70,32 @@ MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
         m_mulePreview->setText(m_muleDocument.plainText().left(4096));
         m_mulePreview->setCursorPosition(0);
     });
+    // The mule document has its own history: Ctrl+Z and Ctrl+Y act on it while this window
+    // is active, and "[*]" in the caption shows its unsaved changes.
+    connect(&m_muleDocument, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&m_muleDocument, &ScriptDocument::restored, this, &MuleDialog::showScriptState);
+    QUndoStack* history = m_muleDocument.history();
+    auto addCommand = [this](const char* caption, QList<QKeySequence> keys, auto handler) {
+        auto* action = new QAction(u8(caption), this);
+        action->setObjectName(u8(caption));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    QAction* undo = addCommand("실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                               [history] { history->undo(); });
+    QAction* redo = addCommand(
+        "다시 실행",
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        [history] { history->redo(); });
+    auto update = [=] {
+        undo->setEnabled(history->canUndo());
+        redo->setEnabled(history->canRedo());
+    };
+    connect(history, &QUndoStack::indexChanged, this, update);
+    update();
 }
 
 MuleDialog::~MuleDialog() = default;
@@ -177,7 +204,8 @@ void MuleDialog::loadMuleScript() {
         m_loadBox->setChecked(false);
         return;
     }
-    setWindowTitle(m_muleFile.fileName());
+    setWindowTitle(m_muleFile.fileName() + QStringLiteral("[*]"));
+    setWindowModified(false);
     refreshFromScript();
 }
 

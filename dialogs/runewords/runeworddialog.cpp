@@ -99,6 +99,7 @@ constexpr LineListForm kForm = {
             .incomplete = "룬워드 라인이 완성되지 않았습니다.",
             .noMarker = "스크립트에 //newruneword 줄이 없습니다.",
             .noSelection = "제거할 룬워드 품목을 선택해주세요.",
+            .stepLabel = "룬워드",
         },
 };
 

@@ -265,8 +265,8 @@ private Q_SLOTS:
     void addMenuOnlyShowsANotice();
     void switchFromScript_data();
     void switchFromScript();
-    void openingAgainTicksButNeverClearsAndAppendsAgain_data() { windowRows(); }
-    void openingAgainTicksButNeverClearsAndAppendsAgain();
+    void openingAgainTicksButNeverClearsAndShowsSectionOnce_data() { windowRows(); }
+    void openingAgainTicksButNeverClearsAndShowsSectionOnce();
     void closedWindowStartsFresh_data() { windowRows(); }
     void closedWindowStartsFresh();
     void switchActsOnTheUsersChange_data();
@@ -360,7 +360,7 @@ void TestLineListDialog::switchFromScript() {
     QCOMPARE(h.script(), script); // ticking writes nothing
 }
 
-void TestLineListDialog::openingAgainTicksButNeverClearsAndAppendsAgain() {
+void TestLineListDialog::openingAgainTicksButNeverClearsAndShowsSectionOnce() {
     const Window& w = rowWindow();
     auto h = harness(w, switchedOn(w));
     QWidget* first = h.open();
@@ -369,7 +369,10 @@ void TestLineListDialog::openingAgainTicksButNeverClearsAndAppendsAgain() {
     h.setScript(switchedOff(w)); // another window turned the switch off meanwhile
     QCOMPARE(h.open(), first);
     QVERIFY(h.switchBox()->isChecked());
-    QCOMPARE(h.listItems(), section + section);
+    // The list is filled again, not appended to: every line of the section once.
+    QCOMPARE(h.listItems(), section);
+    h.open();
+    QCOMPARE(h.listItems(), section);
 }
 
 void TestLineListDialog::closedWindowStartsFresh() {

@@ -2,6 +2,7 @@
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/mule/muledialog.h"
 #include "document/scriptdocument.h"
+#include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
 #include "text/rtf.h"
@@ -272,7 +273,7 @@ void TestMuleDialog::loadShowsPathAndPreparesFileDialog() {
     load(m_mulePath);
 
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(m_form->windowTitle(), m_mulePath);
+    QCOMPARE(test::shownCaption(m_form), m_mulePath);
     QCOMPARE(m_form->muleDocument().plainText(), stockText());
     QVERIFY(m_services->messages.isEmpty());
 
@@ -328,7 +329,7 @@ void TestMuleDialog::clearEmptiesDocumentAndKeepsFields() {
     QVERIFY(field(QStringLiteral("rb"))->text().isEmpty());
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Keeper-A\""));
     QVERIFY(box(QStringLiteral("Check2"))->isChecked());
-    QCOMPARE(m_form->windowTitle(), m_mulePath);
+    QCOMPARE(test::shownCaption(m_form), m_mulePath);
     // Clearing asks for no file.
     QCOMPARE(m_services->fileDialogs.size(), 1);
 }
@@ -342,7 +343,7 @@ void TestMuleDialog::loadAgainAfterClear() {
     load(other);
 
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(m_form->windowTitle(), other);
+    QCOMPARE(test::shownCaption(m_form), other);
     QCOMPARE(m_form->muleDocument().plainText(),
              QStringLiteral("\tmuleProfile: \"Other\",\r\n\texpansion: false,\r\n"));
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Other\""));
