@@ -67,9 +67,9 @@ QString EditStep::description() const {
     case Kind::Value:
         return settingName(key) + QStringLiteral(": ") + oldValue + arrow + newValue;
     case Kind::ListLineAdded:
-        return label + u8(" 줄 추가: ") + line;
+        return label + u8(" 줄 추가: ") + line.trimmed();
     case Kind::ListLineRemoved:
-        return label + u8(" 줄 제거: ") + line;
+        return label + u8(" 줄 제거: ") + line.trimmed();
     }
     return {};
 }

@@ -1,0 +1,405 @@
+#include "app/mainwindow.h"
+#include "document/scriptdocument.h"
+#include "tests/support/caption.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/linelistharness.h"
+#include "tests/support/mainwindowfixture.h"
+#include "text/u8.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUndoStack>
+
+using namespace orv;
+using Answer = PlatformServices::Answer;
+using Buttons = PlatformServices::Buttons;
+
+namespace {
+
+const QString kGuard = u8("저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?");
+const QString kChangedOnDisk = u8("파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?");
+
+QWidget* topLevel(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+void clickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+} // namespace
+
+// What the user can trust: every change a window makes can be taken back and done again to
+// the exact text, open windows show the document after an undo, unsaved changes are never
+// lost without a question, and scripts open from the command line, a drop or the recent list.
+class TestMainWindowEdits : public QObject, public test::MainWindowFixture {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void undoRedoOfEachKindOfStep_data();
+    void undoRedoOfEachKindOfStep();
+    void editMenuNamesTheStep();
+    void boxesFollowUndoAndRedo();
+    void valueFieldsTakeRestoredValues();
+    void muleWindowHasItsOwnHistory();
+    void captionShowsUnsavedChanges();
+    void guardOnCloseResetAndOpen_data();
+    void guardOnCloseResetAndOpen();
+    void closingAsksAfterTheSettingsWindows();
+    void changedOnDiskAsksBeforeOverwriting_data();
+    void changedOnDiskAsksBeforeOverwriting();
+    void recentFilesAndDrop();
+
+private:
+    QString openStock(const QString& fixture);
+    QAction* action(const QString& name) { return m_form->findChild<QAction*>(name); }
+    // Straight to the window: offscreen there is no drag in progress for the application to
+    // route a drop through.
+    void deliver(QEvent* event) { static_cast<QObject*>(m_form.get())->event(event); }
+};
+
+void TestMainWindowEdits::initTestCase() {
+    // The recent list lives in the user's settings: keep the tests' own apart.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMainWindowEdits::init() {
+    setUpWindow();
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvandel"),
+              QStringLiteral("Orvandel"))
+        .clear();
+}
+
+void TestMainWindowEdits::cleanup() {
+    tearDownWindow();
+}
+
+QString TestMainWindowEdits::openStock(const QString& fixture) {
+    const QString file = path(fixture);
+    if (!test::writeBytes(file, test::fixtureBytes(fixture)))
+        qFatal("cannot copy %s", qPrintable(fixture));
+    open(file);
+    return file;
+}
+
+void TestMainWindowEdits::undoRedoOfEachKindOfStep_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("switch") << "switch" << u8("바알 사냥: 켜짐 → 꺼짐");
+    QTest::newRow("value write-back") << "value" << u8("Config.HealHP: 50 → 65");
+    QTest::newRow("list line added")
+        << "add" << u8("큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);");
+    QTest::newRow("list line removed")
+        << "remove" << u8("큐빙 줄 제거: Config.Recipes.push([Recipe.Rune, \"PulRune\"]);");
+}
+
+void TestMainWindowEdits::undoRedoOfEachKindOfStep() {
+    QFETCH(QString, kind);
+    QFETCH(QString, description);
+    openStock(kind == "add" || kind == "remove" ? QStringLiteral("cubing-stock.js")
+                                                : QStringLiteral("character-stock.js"));
+    ScriptDocument& document = m_form->document();
+    const QString before = document.plainText();
+
+    if (kind == "switch") {
+        action(u8("사냥터설정"))->trigger();
+        clickBox(topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41"));
+    } else if (kind == "value") {
+        action(u8("캐릭터설정"))->trigger();
+        QWidget* form = topLevel(QStringLiteral("Form3"));
+        auto* heal = form->findChild<QLineEdit*>("Text1");
+        QCOMPARE(heal->text(), QStringLiteral("50"));
+        heal->setText(QStringLiteral("65"));
+        m_services->answers << Answer::Yes;
+        form->close();
+    } else {
+        action(u8("큐빙설정"))->trigger();
+        QWidget* form = topLevel(QStringLiteral("Form7"));
+        auto* list = form->findChild<QListWidget*>("List1");
+        if (kind == "add") {
+            form->findChild<QLineEdit*>("Text1")->setText(
+                QStringLiteral("Config.Recipes.push([Recipe.Token]);"));
+            QTest::mouseClick(form->findChild<CandyButton*>("CandyButton1"), Qt::LeftButton);
+        } else {
+            const auto found = list->findItems(
+                QStringLiteral("\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);"),
+                Qt::MatchExactly);
+            QCOMPARE(found.size(), 1);
+            list->setCurrentItem(found.first());
+            QTest::mouseClick(form->findChild<CandyButton*>("CandyButton2"), Qt::LeftButton);
+        }
+    }
+
+    const QString after = document.plainText();
+    QVERIFY(after != before);
+    QCOMPARE(document.history()->count(), 1);
+    QCOMPARE(document.recordedSteps().first().description(), description);
+    action(u8("실행 취소"))->trigger();
+    QCOMPARE(document.plainText(), before);
+    QVERIFY(!document.isModified());
+    action(u8("다시 실행"))->trigger();
+    QCOMPARE(document.plainText(), after);
+    QVERIFY(document.isModified());
+}
+
+void TestMainWindowEdits::editMenuNamesTheStep() {
+    openStock(QStringLiteral("character-stock.js"));
+    QAction* undo = action(u8("실행 취소"));
+    QAction* redo = action(u8("다시 실행"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(redo->shortcuts(),
+             (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    action(u8("사냥터설정"))->trigger();
+    clickBox(topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41"));
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), u8("실행 취소: 바알 사냥: 켜짐 → 꺼짐"));
+    undo->trigger();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(redo->text(), u8("다시 실행: 바알 사냥: 켜짐 → 꺼짐"));
+    // Opening a script again starts a new history.
+    m_services->answers << Answer::No;
+    m_form->resetScript();
+    QVERIFY(!redo->isEnabled());
+}
+
+void TestMainWindowEdits::boxesFollowUndoAndRedo() {
+    openStock(QStringLiteral("character-stock.js"));
+    action(u8("사냥터설정"))->trigger();
+    auto* baal = topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41");
+    QVERIFY(baal->isChecked());
+    clickBox(baal);
+    QVERIFY(!baal->isChecked());
+    // A window that never unticks a box on its own still shows the undone state.
+    action(u8("실행 취소"))->trigger();
+    QVERIFY(baal->isChecked());
+    action(u8("다시 실행"))->trigger();
+    QVERIFY(!baal->isChecked());
+    QVERIFY(!m_form->document().plainText().contains(QStringLiteral("Scripts.Baal = true;")));
+}
+
+void TestMainWindowEdits::valueFieldsTakeRestoredValues() {
+    openStock(QStringLiteral("character-stock.js"));
+    action(u8("캐릭터설정"))->trigger();
+    QWidget* form = topLevel(QStringLiteral("Form3"));
+    auto* heal = form->findChild<QLineEdit*>("Text1");
+    // A class window writes the same script while the character window stays open.
+    m_form->document().applyEdit(
+        EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
+                            QStringLiteral("50"), QStringLiteral("70")),
+        m_form->document().plainText().replace(QStringLiteral("Config.HealHP = 50;"),
+                                               QStringLiteral("Config.HealHP = 70;")));
+    action(u8("실행 취소"))->trigger();
+    QCOMPARE(heal->text(), QStringLiteral("50"));
+    action(u8("다시 실행"))->trigger();
+    QCOMPARE(heal->text(), QStringLiteral("70"));
+    // The restored value is the old value now: the closing write-back finds its line.
+    heal->setText(QStringLiteral("80"));
+    m_services->answers << Answer::Yes;
+    form->close();
+    QVERIFY(m_form->document().plainText().contains(QStringLiteral("Config.HealHP = 80;")));
+}
+
+void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
+    openStock(QStringLiteral("character-stock.js"));
+    const QString mule = path(QStringLiteral("mule.js"));
+    QVERIFY(test::writeBytes(mule, test::fixtureBytes(QStringLiteral("mule-stock.js"))));
+    action(u8("창고지기설정"))->trigger();
+    QWidget* form = topLevel(QStringLiteral("Form9"));
+    m_services->fileAnswers << mule;
+    form->findChild<QCheckBox*>("Check1")->click();
+    auto* field = form->findChildren<QLineEdit*>(QStringLiteral("Text1")).value(0);
+    QVERIFY(field);
+    const QString before = form->findChild<QLineEdit*>("rb")->text();
+    field->setText(field->text() + QStringLiteral("x"));
+    QTest::mouseClick(form->findChild<CandyButton*>("CandyButton1"), Qt::LeftButton);
+    QVERIFY(form->isWindowModified());
+    QCOMPARE(test::shownCaption(form), mule + QStringLiteral("*"));
+    QVERIFY(!m_form->document().history()->canUndo()); // the character script is untouched
+    form->findChild<QAction*>(u8("실행 취소"))->trigger();
+    QVERIFY(!form->isWindowModified());
+    QCOMPARE(form->findChild<QLineEdit*>("rb")->text(), before);
+    QVERIFY(!field->text().endsWith(QStringLiteral("x")));
+    form->findChild<QAction*>(u8("다시 실행"))->trigger();
+    QVERIFY(field->text().endsWith(QStringLiteral("x")));
+    delete form; // without the closing question
+}
+
+void TestMainWindowEdits::captionShowsUnsavedChanges() {
+    const QString file = openStock(QStringLiteral("character-stock.js"));
+    QCOMPARE(test::shownCaption(m_form.get()), file);
+    action(u8("사냥터설정"))->trigger();
+    clickBox(topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41"));
+    QCOMPARE(test::shownCaption(m_form.get()), file + QStringLiteral("*"));
+    save(file);
+    QCOMPARE(test::shownCaption(m_form.get()), file);
+    // Undoing past the save is a change again.
+    action(u8("실행 취소"))->trigger();
+    QCOMPARE(test::shownCaption(m_form.get()), file + QStringLiteral("*"));
+}
+
+void TestMainWindowEdits::guardOnCloseResetAndOpen_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("written");
+    for (const char* command : {"close", "reset", "drop"}) {
+        const QByteArray c(command);
+        QTest::newRow(c + ": yes saves") << QString::fromLatin1(c) << Answer::Yes << true << true;
+        QTest::newRow(c + ": no discards") << QString::fromLatin1(c) << Answer::No << true << false;
+        QTest::newRow(c + ": cancel keeps")
+            << QString::fromLatin1(c) << Answer::Cancel << false << false;
+    }
+}
+
+void TestMainWindowEdits::guardOnCloseResetAndOpen() {
+    QFETCH(QString, command);
+    QFETCH(Answer, answer);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, written);
+    const QString file = openStock(QStringLiteral("character-stock.js"));
+    const QByteArray original = test::readBytes(file);
+    action(u8("사냥터설정"))->trigger();
+    QWidget* hunting = topLevel(QStringLiteral("Form2"));
+    clickBox(hunting->findChild<QCheckBox*>("Check41"));
+    delete hunting;
+    const QString edited = m_form->document().plainText();
+
+    m_form->show();
+    m_services->answers << answer;
+    if (answer == Answer::Yes) { // the save command's own question, then its dialog
+        m_services->answers << Answer::Yes;
+        m_services->fileAnswers << file;
+    }
+    const int before = m_services->messages.size();
+    if (command == "close") {
+        QCOMPARE(m_form->close(), goesOn);
+    } else if (command == "reset") {
+        m_form->resetScript();
+        QCOMPARE(m_form->document().plainText().isEmpty(), goesOn);
+    } else {
+        // A drop is refused while a script is open; after a reset with nothing to save it
+        // opens, so the guard meets a document that was edited before any script was open.
+        m_services->answers.clear();
+        m_services->fileAnswers.clear();
+        m_services->answers << Answer::No;
+        m_form->resetScript();
+        m_form->document().applyEdit(
+            EditStep::switchStep(u8("바알 사냥"), QStringLiteral("a"), QStringLiteral("b"), true),
+            edited);
+        m_services->answers << answer;
+        if (answer == Answer::Yes) {
+            m_services->answers << Answer::Yes;
+            m_services->fileAnswers << file;
+        }
+        const QString other = path(QStringLiteral("other.js"));
+        QVERIFY(test::writeBytes(other, "Scripts.Other = true;\r\n"));
+        QVERIFY(m_form->openScriptFile(other) == goesOn);
+        QCOMPARE(m_form->document().plainText() == QStringLiteral("Scripts.Other = true;\r\n"),
+                 goesOn);
+    }
+    QCOMPARE(m_services->messages.at(command == "drop" ? before + 1 : before).text, kGuard);
+    QCOMPARE(m_services->messages.at(command == "drop" ? before + 1 : before).buttons,
+             Buttons::YesNoCancel);
+    QCOMPARE(test::readBytes(file) != original, written);
+    if (written)
+        QCOMPARE(QString::fromUtf8(test::readBytes(file)).replace("\r\n", "\n"),
+                 QString(edited).replace("\r\n", "\n"));
+    if (!goesOn)
+        QCOMPARE(m_form->document().plainText(), edited);
+}
+
+void TestMainWindowEdits::closingAsksAfterTheSettingsWindows() {
+    openStock(QStringLiteral("character-stock.js"));
+    action(u8("캐릭터설정"))->trigger();
+    QWidget* character = topLevel(QStringLiteral("Form3"));
+    character->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("65"));
+    m_form->show();
+    // The character window asks first and writes back; then the main window asks once.
+    m_services->answers << Answer::Yes << Answer::Cancel;
+    QVERIFY(!m_form->close());
+    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages[0].text, u8("캐릭터 설정을 저장 하시겠습니까?"));
+    QCOMPARE(m_services->messages[1].text, kGuard);
+    QVERIFY(m_form->document().plainText().contains(QStringLiteral("Config.HealHP = 65;")));
+    QVERIFY(m_form->isVisible());
+}
+
+void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("no keeps the other program's file") << Answer::No;
+    QTest::newRow("yes overwrites") << Answer::Yes;
+}
+
+void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting() {
+    QFETCH(Answer, answer);
+    const QString file = openStock(QStringLiteral("character-stock.js"));
+    const QByteArray theirs = "// written by another program\r\n";
+    QVERIFY(test::writeBytes(file, theirs));
+    m_services->answers << Answer::Yes << answer;
+    m_services->fileAnswers << file;
+    QCOMPARE(m_form->saveScript(), answer == Answer::Yes);
+    QCOMPARE(m_services->messages.last().text, kChangedOnDisk);
+    QCOMPARE(m_services->messages.last().buttons, Buttons::YesNoDefaultNo);
+    QCOMPARE(test::readBytes(file) == theirs, answer == Answer::No);
+    // Saved elsewhere, nothing is asked.
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << path(QStringLiteral("elsewhere.js"));
+    const int asked = m_services->messages.size();
+    QVERIFY(m_form->saveScript());
+    QCOMPARE(m_services->messages.size(), asked + 1);
+}
+
+void TestMainWindowEdits::recentFilesAndDrop() {
+    const QString first = openStock(QStringLiteral("character-stock.js"));
+    QMenu* recent = m_form->findChild<QMenu*>(u8("최근 파일"));
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().first()->objectName(), first);
+    // While a script is open, the recent list and a drop are refused with a message.
+    const QString second = path(QStringLiteral("second.js"));
+    QVERIFY(test::writeBytes(second, "Scripts.Second = true;\r\n"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(second)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    deliver(&drop);
+    QCOMPARE(m_form->document().filePath(), first);
+    QVERIFY(!m_services->messages.isEmpty());
+    QCOMPARE(m_services->messages.last().icon, PlatformServices::Icon::Information);
+
+    m_form->resetScript();
+    deliver(&drop);
+    QCOMPARE(m_form->document().filePath(), second);
+    QCOMPARE(test::shownCaption(m_form.get()), second);
+    QVERIFY(m_form->findChild<CandyButton*>("cn3")->isEnabled());
+    QCOMPARE(recent->actions().size(), 2);
+    QCOMPARE(recent->actions().first()->objectName(), second);
+
+    m_form->resetScript();
+    recent->actions().last()->trigger();
+    QCOMPARE(m_form->document().filePath(), first);
+    QCOMPARE(recent->actions().first()->objectName(), first); // newest first, once
+    QCOMPARE(recent->actions().size(), 2);
+
+    // A file that is no script is not taken by a drop.
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(path(QStringLiteral("picture.png")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
+    deliver(&enter);
+    QVERIFY(!enter.isAccepted());
+}
+
+QTEST_MAIN(TestMainWindowEdits)
+#include "tst_mainwindowedits.moc"
