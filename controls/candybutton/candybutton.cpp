@@ -2,8 +2,8 @@
 
 #include "controls/candybutton/candypainters.h"
 #include "controls/candybutton/candyshapes.h"
+#include "controls/candybutton/hooks/windowplatform.h"
 #include "controls/candybutton/propertybag.h"
-#include "controls/candybutton/windowplatform.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -109,7 +109,7 @@ CandyButton::CandyButton(QWidget* parent, PlatformServices* services, Start star
 }
 
 CandyButton::~CandyButton() {
-    m_hooks.sc_Terminate();
+    m_hooks.releaseAll();
 }
 
 void CandyButton::setServices(PlatformServices* services) {
@@ -167,7 +167,7 @@ void CandyButton::readProperties(const PropertyBag& bag) {
     m_ForeColor = asColor(read("ForeColor", 0));
     m_Picture = read("Picture", QPixmap()).value<QPixmap>();
     m_PictureAlignment = read("PictureAlignment", 0).toInt();
-    m_Style = read("Style", 0).toInt();
+    m_Style = ButtonStyle(read("Style", 0).toInt());
     m_Checked = read("Checked", m_Checked).toBool();
     m_ColorButtonHover = asColor(read("ColorButtonHover", asLong(kDefaultButtonHover)));
     m_ColorButtonUp = asColor(read("ColorButtonUp", asLong(kDefaultButtonUp)));
@@ -199,7 +199,7 @@ void CandyButton::writeProperties(PropertyBag& bag) const {
     write("ForeColor", asLong(m_ForeColor), 0);
     write("Picture", m_Picture, QPixmap());
     write("PictureAlignment", m_PictureAlignment, 0);
-    write("Style", m_Style, 0);
+    write("Style", numberOf(m_Style), 0);
     write("Checked", m_Checked);
     write("ColorButtonHover", asLong(m_ColorButtonHover));
     write("ColorButtonUp", asLong(m_ColorButtonUp));
@@ -221,7 +221,7 @@ void CandyButton::setEnabled(bool value) {
     m_Enabled = value;
     setWindowEnabledQuietly(value);
     markChanged("Enabled");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setColorScheme(qint32 value) {
@@ -235,13 +235,13 @@ void CandyButton::setColorScheme(qint32 value) {
     }
     m_ColorScheme = value;
     markChanged("ColorScheme");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setBorderBrightness(qint32 value) {
     m_BorderBrightness = qBound(-100, value, 100);
     markChanged("BorderBrightness");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setIconHighLite(bool value) {
@@ -273,7 +273,7 @@ void CandyButton::setCaptionHighLiteColor(OleColor value) {
             markChanged("ColorScheme");                                                            \
         }                                                                                          \
         markChanged(name);                                                                         \
-        Redraw(StateUp);                                                                           \
+        Redraw(VisualState::Up);                                                                   \
     }
 ORV_FACE_COLOR_SETTER(setColorBright, m_ColorBright, "ColorBright")
 ORV_FACE_COLOR_SETTER(setColorButtonDown, m_ColorButtonDown, "ColorButtonDown")
@@ -285,33 +285,33 @@ void CandyButton::setForeColor(OleColor value) {
     m_ForeColor = value;
     m_surfaceTextColor = value;
     markChanged("ForeColor");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setPicture(const QPixmap& value) {
     m_Picture = value;
     markChanged("Picture");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setChecked(bool value) {
     m_Checked = value;
     if (value)
-        Redraw(StateChecked);
+        Redraw(VisualState::Checked);
     else if (m_Hovering)
-        Redraw(StateHover);
+        Redraw(VisualState::Hover);
     else
-        Redraw(StateUp);
+        Redraw(VisualState::Up);
     markChanged("Checked");
 }
 
-void CandyButton::setButtonStyle(qint32 value) {
+void CandyButton::setButtonStyle(ButtonStyle value) {
     if (value == m_Style)
         return;
     m_Style = value;
     markChanged("Style");
     RebuildShape();
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setPictureAlignment(qint32 value) {
@@ -319,13 +319,13 @@ void CandyButton::setPictureAlignment(qint32 value) {
         return;
     m_PictureAlignment = value;
     markChanged("PictureAlignment");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setCaption(const QString& value) {
     m_Caption = value;
     markChanged("Caption");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::setFont(const QFont& value) {
@@ -334,7 +334,7 @@ void CandyButton::setFont(const QFont& value) {
         QWidget::setFont(value);
     }
     markChanged("Font");
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 OleColor CandyButton::BlendColors(OleColor color1, OleColor color2, int& percent) {
@@ -347,9 +347,9 @@ RgbChannels CandyButton::GetRGB(OleColor color) {
 
 // ---- Painting ----
 
-void CandyButton::Redraw(int state) {
+void CandyButton::Redraw(VisualState state) {
     if (m_Checked)
-        state = StateChecked;
+        state = VisualState::Checked;
     if (!m_Ready)
         return;
     if (m_surface.size() != size() && !size().isEmpty())
@@ -371,21 +371,21 @@ void CandyButton::Redraw(int state) {
     in.shapeRegion = m_ShapeRegion;
     in.background = containerBackground();
     switch (m_Style) {
-    case 0:
+    case ButtonStyle::Classic:
         paintClassicFace(m_surface, in);
         break;
-    case 1:
+    case ButtonStyle::Flat:
         paintFlatFace(m_surface, in);
         break;
-    case 6:
+    case ButtonStyle::Pill:
         in.cornerRadius = m_CornerRadius;
         paintPillFace(m_surface, in);
         break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
+    case ButtonStyle::Glass:
+    case ButtonStyle::GlassRoundedRect:
+    case ButtonStyle::GlassShortSheen:
+    case ButtonStyle::GlassSheenAbove:
+    case ButtonStyle::GlassCentredGlow:
         if (m_CornerRadius < 1)
             m_CornerRadius = 1;
         in.cornerRadius = m_CornerRadius;
@@ -397,7 +397,7 @@ void CandyButton::Redraw(int state) {
     DrawIconWCaption(state);
 }
 
-QRegion CandyButton::RoundRectRegion(int left, int top, int width, int height, int radius) {
+QRegion CandyButton::roundRectRegion(int left, int top, int width, int height, int radius) {
     m_CornerRadius = std::max(radius, 1);
     return roundRectOutline(left, top, width, height, m_CornerRadius);
 }
@@ -408,14 +408,14 @@ void CandyButton::RebuildShape() {
     const int h = height();
     if (isRoundedStyle(m_Style)) {
         const int radius = cornerRadiusFor(m_Style, w, h);
-        setMask(RoundRectRegion(0, 0, w, h, radius));
-        m_ShapeRegion = RoundRectRegion(1, 1, w - 2, h - 2, radius);
+        setMask(roundRectRegion(0, 0, w, h, radius));
+        m_ShapeRegion = roundRectRegion(1, 1, w - 2, h - 2, radius);
     } else {
         clearMask();
     }
 }
 
-void CandyButton::DrawIconWCaption(int state) {
+void CandyButton::DrawIconWCaption(VisualState state) {
     const int w = width();
     const int h = height();
     const QImage picture = m_Picture.isNull() ? QImage() : m_Picture.toImage();
@@ -447,7 +447,7 @@ void CandyButton::DrawIconWCaption(int state) {
     default:
         break;
     }
-    if (state == StateDown) {
+    if (state == VisualState::Down) {
         icon += QPoint(1, 1);
         text += QPoint(1, 1);
     }
@@ -464,7 +464,7 @@ void CandyButton::DrawIconWCaption(int state) {
             p.drawText(baseline, m_Caption);
         } else {
             const OleColor saved = m_surfaceTextColor;
-            if (state == StateHover && m_CaptionHighLite)
+            if (state == VisualState::Hover && m_CaptionHighLite)
                 m_surfaceTextColor = m_CaptionHighLiteColor;
             p.setPen(QColor::fromRgb(toQRgb(m_surfaceTextColor)));
             p.drawText(baseline, m_Caption);
@@ -475,7 +475,7 @@ void CandyButton::DrawIconWCaption(int state) {
         if (!m_Enabled) {
             p.drawImage(icon + QPoint(1, 1), silhouette(picture, toQRgb(kEmbossLight)));
             p.drawImage(icon, silhouette(picture, toQRgb(kEmbossShadow)));
-        } else if (state == StateHover && m_IconHighLite) {
+        } else if (state == VisualState::Hover && m_IconHighLite) {
             p.drawImage(icon, silhouette(picture, toQRgb(m_IconHighLiteColor)));
         } else {
             p.drawImage(icon, picture);
@@ -492,14 +492,14 @@ void CandyButton::paintEvent(QPaintEvent*) {
 
 void CandyButton::resizeEvent(QResizeEvent*) {
     RebuildShape();
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     RebuildShape();
-    Redraw(StateUp);
+    Redraw(VisualState::Up);
 }
 
 void CandyButton::changeEvent(QEvent* event) {
@@ -510,10 +510,10 @@ void CandyButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange) {
         m_Enabled = QWidget::isEnabled();
         markChanged("Enabled");
-        Redraw(StateUp);
+        Redraw(VisualState::Up);
     } else if (event->type() == QEvent::FontChange) {
         markChanged("Font");
-        Redraw(StateUp);
+        Redraw(VisualState::Up);
     }
 }
 
@@ -521,16 +521,16 @@ void CandyButton::changeEvent(QEvent* event) {
 
 void CandyButton::pressed(short button, short shift, float x, float y) {
     m_HasFocus = true;
-    Redraw(StateDown);
+    Redraw(VisualState::Down);
     Q_EMIT MouseDown(button, shift, x, y);
 }
 
 void CandyButton::released(short button, short shift, float x, float y) {
     if (!m_Checked) {
         if (m_Hovering)
-            Redraw(StateHover);
+            Redraw(VisualState::Hover);
         else if (m_HasFocus)
-            Redraw(StateFocus);
+            Redraw(VisualState::Focus);
     }
     Q_EMIT MouseUp(button, shift, x, y);
 }
@@ -553,7 +553,7 @@ void CandyButton::mouseMoveEvent(QMouseEvent* event) {
     if (outside && buttons == 1) {
         // Dragged out with the left button: the up look, so letting go there shows it.
         m_Hovering = false;
-        Redraw(StateUp);
+        Redraw(VisualState::Up);
     }
 }
 
@@ -577,7 +577,7 @@ void CandyButton::mouseDoubleClickEvent(QMouseEvent*) {
         return;
     // The second press of a double click raises no MouseDown and its release no Click.
     m_leftPressed = false;
-    Redraw(StateDown);
+    Redraw(VisualState::Down);
     Q_EMIT DblClick();
 }
 
@@ -605,13 +605,13 @@ void CandyButton::keyReleaseEvent(QKeyEvent* event) {
 void CandyButton::focusInEvent(QFocusEvent*) {
     m_HasFocus = true;
     if (m_Enabled && !m_Checked && !m_Hovering)
-        Redraw(StateFocus);
+        Redraw(VisualState::Focus);
 }
 
 void CandyButton::focusOutEvent(QFocusEvent*) {
     m_HasFocus = false;
     if (m_Enabled && !m_Checked)
-        Redraw(StateUp);
+        Redraw(VisualState::Up);
 }
 
 // ---- Hover tracking ----
@@ -628,9 +628,9 @@ void CandyButton::installHoverTracking() {
         m_TrackingOn = false;
     if (!m_TrackingOn || !m_hooks.sc_Subclass(self, 0, 1, nullptr))
         return;
-    m_hooks.sc_AddMsg(self, Msg::Paint, MsgBefore);
-    m_hooks.sc_AddMsg(self, Msg::MouseMove, MsgAfter);
-    m_hooks.sc_AddMsg(self, Msg::MouseLeave, MsgAfter);
+    m_hooks.addMessage(self, Msg::Paint, MsgBefore);
+    m_hooks.addMessage(self, Msg::MouseMove, MsgAfter);
+    m_hooks.addMessage(self, Msg::MouseLeave, MsgAfter);
 }
 
 void CandyButton::requestLeaveNotification() {
@@ -643,7 +643,7 @@ void CandyButton::requestLeaveNotification() {
                                 request);
 }
 
-void CandyButton::zSubclass_Proc(orv::HookMessage& message) {
+void CandyButton::receiveHookMessage(orv::HookMessage& message) {
     switch (message.message) {
     case Msg::Paint:
         RebuildShape();
@@ -657,7 +657,7 @@ void CandyButton::zSubclass_Proc(orv::HookMessage& message) {
             m_Hovering = true;
             requestLeaveNotification();
             Q_EMIT MouseEnter();
-            Redraw(StateHover);
+            Redraw(VisualState::Hover);
         }
         break;
     }
@@ -665,7 +665,7 @@ void CandyButton::zSubclass_Proc(orv::HookMessage& message) {
         m_Hovering = false;
         Q_EMIT MouseLeave();
         if (!m_Checked)
-            Redraw(m_HasFocus ? StateFocus : StateUp);
+            Redraw(m_HasFocus ? VisualState::Focus : VisualState::Up);
         break;
     default:
         break;

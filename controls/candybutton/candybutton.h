@@ -1,7 +1,8 @@
 #pragma once
 
 #include "controls/candybutton/candycolors.h"
-#include "controls/candybutton/subclasser.h"
+#include "controls/candybutton/candylook.h"
+#include "controls/candybutton/hooks/subclasser.h"
 
 #include <QFont>
 #include <QImage>
@@ -40,7 +41,7 @@ class CandyButton : public QWidget {
     Q_PROPERTY(quint32 ForeColor READ foreColor WRITE setForeColor)
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
     Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
-    Q_PROPERTY(qint32 Style READ buttonStyle WRITE setButtonStyle)
+    Q_PROPERTY(qint32 Style READ styleNumber WRITE setStyleNumber)
     Q_PROPERTY(qint32 PictureAlignment READ pictureAlignment WRITE setPictureAlignment)
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
@@ -99,8 +100,9 @@ public:
     void setPicture(const QPixmap& value);
     bool isChecked() const { return m_Checked; }
     void setChecked(bool value);
-    qint32 buttonStyle() const { return m_Style; }
-    void setButtonStyle(qint32 value);
+    // The Style property as a style; the property itself is its number.
+    ButtonStyle buttonStyle() const { return m_Style; }
+    void setButtonStyle(ButtonStyle value);
     qint32 pictureAlignment() const { return m_PictureAlignment; }
     void setPictureAlignment(qint32 value);
     QString caption() const { return m_Caption; }
@@ -109,13 +111,13 @@ public:
     void setFont(const QFont& value);
 
     // Public operations.
-    void DrawIconWCaption(int state);
+    void DrawIconWCaption(VisualState state);
     static OleColor BlendColors(OleColor color1, OleColor color2, int& percent);
     static RgbChannels GetRGB(OleColor color);
 
     // What the button shows and knows, for the host and for checks.
     const QImage& surface() const { return m_surface; }
-    int visualState() const { return m_visualState; }
+    VisualState visualState() const { return m_visualState; }
     int cornerRadius() const { return m_CornerRadius; }
     QRegion shapeRegion() const { return m_ShapeRegion; }
     bool isHovering() const { return m_Hovering; }
@@ -138,12 +140,12 @@ Q_SIGNALS:
     void propertyChanged(const QString& name);
 
 protected:
-    // Repaints the whole face for a visual state (see VisualState) and shows it.
-    virtual void Redraw(int state);
+    // Repaints the whole face for a visual state and shows it.
+    virtual void Redraw(VisualState state);
     // The window outline and the inner shape for the current style and size.
     void RebuildShape();
     // The rounded outline (left, top, width, height, radius); stores the radius, at least 1.
-    QRegion RoundRectRegion(int left, int top, int width, int height, int radius);
+    QRegion roundRectRegion(int left, int top, int width, int height, int radius);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -167,10 +169,12 @@ private:
     QFont ambientFont() const;
     QRgb containerBackground() const;
     void setWindowEnabledQuietly(bool enabled);
+    qint32 styleNumber() const { return numberOf(m_Style); }
+    void setStyleNumber(qint32 value) { setButtonStyle(ButtonStyle(value)); }
 
     // The hook layer's receiver: the paint, pointer-move and pointer-left messages. It is
     // found by ordinal 1, so it must stay the last invokable method of this class.
-    Q_INVOKABLE void zSubclass_Proc(orv::HookMessage& message);
+    Q_INVOKABLE void receiveHookMessage(orv::HookMessage& message);
 
     bool m_Enabled = true;
     qint32 m_ColorScheme = 0;
@@ -186,7 +190,7 @@ private:
     OleColor m_ForeColor = 0;
     QPixmap m_Picture;
     bool m_Checked = false;
-    qint32 m_Style = 0;
+    ButtonStyle m_Style = ButtonStyle::Classic;
     qint32 m_PictureAlignment = 0;
     QString m_Caption;
     bool m_DisplayHand = false;
@@ -201,7 +205,7 @@ private:
     // The drawing surface: its picture and its text colour (its font is the widget's).
     QImage m_surface;
     OleColor m_surfaceTextColor = 0;
-    int m_visualState = 0;
+    VisualState m_visualState = VisualState::Up;
 
     bool m_designMode = false;
     int m_quiet = 0;            // window changes made by the button itself, not property writes

@@ -173,19 +173,19 @@ struct GlassParameters {
     int glowStep;
 };
 
-GlassParameters glassParameters(int style, int w, int h, int r) {
+GlassParameters glassParameters(ButtonStyle style, int w, int h, int r) {
     switch (style) {
-    case 2:
+    case ButtonStyle::Glass:
         return {50, r / 2, 1, w + 2 * r, roundHalfEven(r * 1.1), r / 2, 300, 60, h, 120};
-    case 3: {
+    case ButtonStyle::GlassRoundedRect: {
         const int term = h > 0 ? 700 / h : 0;
         return {70, r / 3, 0, w + 2 * r, 12, 10, 200, term < 20 ? 80 : 100 - term, h, 130};
     }
-    case 4:
+    case ButtonStyle::GlassShortSheen:
         return {70, r / 3 - 1, 0, w + 2 * r, r, r / 2, 200, 70, h, 130};
-    case 5:
+    case ButtonStyle::GlassSheenAbove:
         return {40, -(r / 2) - 1, -r, w + 2 * r, r + 1, r, 60, 60, h, 130};
-    default: // 7
+    default: // GlassCentredGlow
         return {50, roundHalfEven(r / 2.0), 2,  w - r, r + 1, roundHalfEven(r / 2.0), 60,
                 60, roundHalfEven(h / 2.0), 100};
     }
@@ -201,10 +201,10 @@ QRegion roundedRegion(int left, int top, int right, int bottom, int corner) {
 
 OleColor faceColorFor(const FaceInput& in) {
     switch (in.state) {
-    case StateHover:
+    case VisualState::Hover:
         return in.colorHover;
-    case StateDown:
-    case StateChecked:
+    case VisualState::Down:
+    case VisualState::Checked:
         return in.colorDown;
     default:
         return in.colorUp;
@@ -221,7 +221,7 @@ void paintClassicFace(QImage& surface, const FaceInput& in) {
     const int wp = in.width - 1;
     const int hp = in.height - 1;
     c.fill(in.background);
-    if (in.state != StateDown) {
+    if (in.state != VisualState::Down) {
         for (int y = 0; y <= hp - 3; ++y)
             c.hline(1, wp, y, gradient({255, 255, 255}, {236, 235, 230}, y, hp - 3));
         for (int k = 0; k <= 3; ++k)
@@ -229,9 +229,9 @@ void paintClassicFace(QImage& surface, const FaceInput& in) {
     } else {
         drawBands(c, wp, hp, kClassicPressed, 5);
     }
-    if (in.state == StateFocus)
+    if (in.state == VisualState::Focus)
         drawFrame(c, wp, hp, kFocusFrame);
-    else if (in.state == StateHover)
+    else if (in.state == VisualState::Hover)
         drawFrame(c, wp, hp, kHoverFrame);
     drawBorder(c, wp, hp, kClassicBorder);
 }
@@ -242,14 +242,14 @@ void paintFlatFace(QImage& surface, const FaceInput& in) {
     const int hp = in.height - 1;
     c.fill(in.background);
     switch (in.state) {
-    case StateDown:
-    case StateHover: {
-        const FlatLook& look = in.state == StateDown ? kFlatDown : kFlatHover;
+    case VisualState::Down:
+    case VisualState::Hover: {
+        const FlatLook& look = in.state == VisualState::Down ? kFlatDown : kFlatHover;
         drawBands(c, wp, hp, look.bands, 4);
         drawBorder(c, wp, hp, look.border);
         break;
     }
-    case StateChecked:
+    case VisualState::Checked:
         for (int y = 1; y <= hp - 1; ++y)
             c.hline(1, wp, y, qRgb(255, 255, 255));
         drawBorder(c, wp, hp, kFlatChecked);

@@ -1,27 +1,19 @@
 #pragma once
 
 #include "controls/candybutton/candycolors.h"
+#include "controls/candybutton/candylook.h"
 
 #include <QImage>
 #include <QRegion>
 
 namespace orv {
 
-// Visual states of the button, as Redraw takes them.
-enum VisualState : int {
-    StateUp = 0,
-    StateDown = 1,
-    StateFocus = 2,
-    StateHover = 3,
-    StateChecked = 4
-};
-
 // What a face painter needs to know about the button.
 struct FaceInput {
     int width = 0;
     int height = 0;
-    int state = StateUp;
-    int style = 0;
+    VisualState state = VisualState::Up;
+    ButtonStyle style = ButtonStyle::Classic;
     bool enabled = true;
     OleColor colorUp = 0;
     OleColor colorHover = 0;
@@ -37,14 +29,15 @@ struct FaceInput {
 // the hover colour, down and checked the down colour.
 OleColor faceColorFor(const FaceInput& in);
 
-// Style 0: fixed colours, a light gradient face with a dark rim, a blue focus frame and an
+// Classic: fixed colours, a light gradient face with a dark rim, a blue focus frame and an
 // orange hover frame.
 void paintClassicFace(QImage& surface, const FaceInput& in);
-// Style 1: flat until touched; pressed and hover faces, a white checked box.
+// Flat: flat until touched; pressed and hover faces, a white checked box.
 void paintFlatFace(QImage& surface, const FaceInput& in);
-// Style 6: a pill brightening toward the light colour away from the middle row.
+// Pill: a pill brightening toward the light colour away from the middle row.
 void paintPillFace(QImage& surface, const FaceInput& in);
-// Styles 2, 3, 4, 5 and 7: a glass face with a white sheen on top and a glow at the bottom.
+// The glass styles (2, 3, 4, 5 and 7): a glass face with a white sheen on top and a glow at the
+// bottom.
 void paintGlassFace(QImage& surface, const FaceInput& in);
 
 // The glass border colour: the face colour blended toward black (negative brightness) or

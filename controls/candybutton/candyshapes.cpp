@@ -68,23 +68,23 @@ QRegion roundRectOutline(int left, int top, int width, int height, int radius) {
     return region;
 }
 
-int cornerRadiusFor(int style, int w, int h) {
+int cornerRadiusFor(ButtonStyle style, int w, int h) {
     int widthTerm = 0;
     int heightTerm = 0;
     switch (style) {
-    case 3:
+    case ButtonStyle::GlassRoundedRect:
         return 12;
-    case 6:
+    case ButtonStyle::Pill:
         widthTerm = w / 3;
         heightTerm = h / 3;
         break;
-    case 7:
+    case ButtonStyle::GlassCentredGlow:
         widthTerm = w / 4;
         heightTerm = h / 4 + 1;
         break;
-    case 2:
-    case 4:
-    case 5:
+    case ButtonStyle::Glass:
+    case ButtonStyle::GlassShortSheen:
+    case ButtonStyle::GlassSheenAbove:
         widthTerm = w / 2;
         heightTerm = h / 2 + 1;
         break;

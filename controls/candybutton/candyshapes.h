@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/candybutton/candylook.h"
+
 #include <QRegion>
 
 #include <cmath>
@@ -23,12 +25,7 @@ bool insideRoundRect(int x, int y, int left, int top, int width, int height, int
 QRegion roundRectOutline(int left, int top, int width, int height, int radius);
 
 // The corner radius a style gives a button of w by h pixels; 0 for the rectangular styles
-// (0, 1 and values outside 0..7).
-int cornerRadiusFor(int style, int w, int h);
-
-// Styles 2..7 give the window a rounded outline.
-constexpr bool isRoundedStyle(int style) {
-    return style >= 2 && style <= 7;
-}
+// (classic, flat and numbers outside the styles).
+int cornerRadiusFor(ButtonStyle style, int w, int h);
 
 } // namespace orv

@@ -1,6 +1,6 @@
+#include "controls/candybutton/hooks/subclasser.h"
+#include "controls/candybutton/hooks/windowplatform.h"
 #include "controls/candybutton/propertybag.h"
-#include "controls/candybutton/subclasser.h"
-#include "controls/candybutton/windowplatform.h"
 #include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
 
@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace orv;
+using enum orv::VisualState;
 using orv::test::EventLog;
 using orv::test::FakeServices;
 using orv::test::ProbeButton;
@@ -173,23 +174,23 @@ void TestCandyHooks::errors() {
     case 4:
         QVERIFY(hooks.sc_Subclass(handle));
         for (int message = 1; message <= kMsgEntries; ++message)
-            hooks.sc_AddMsg(handle, 0x400 + message, MsgAfter);
+            hooks.addMessage(handle, 0x400 + message, MsgAfter);
         QVERIFY(services.messages.isEmpty());
-        hooks.sc_AddMsg(handle, 0x400 + 33, MsgAfter);
+        hooks.addMessage(handle, 0x400 + 33, MsgAfter);
         break;
     case 5:
         QVERIFY(hooks.sc_Subclass(handle));
-        hooks.sc_AddMsg(handle, Msg::MouseLeave, MsgAfter);
-        hooks.sc_DelMsg(handle, Msg::MouseLeave, MsgAfter);
+        hooks.addMessage(handle, Msg::MouseLeave, MsgAfter);
+        hooks.deleteMessage(handle, Msg::MouseLeave, MsgAfter);
         QVERIFY(services.messages.isEmpty());
-        hooks.sc_DelMsg(handle, Msg::MouseLeave, MsgAfter);
+        hooks.deleteMessage(handle, Msg::MouseLeave, MsgAfter);
         break;
     case 6:
-        hooks.sc_AddMsg(handle, Msg::Paint, MsgBefore);
+        hooks.addMessage(handle, Msg::Paint, MsgBefore);
         break;
     case 7:
         QVERIFY(hooks.sc_Subclass(handle));
-        hooks.sc_AddMsg(windowHandle(&other), Msg::Paint, MsgBefore);
+        hooks.addMessage(windowHandle(&other), Msg::Paint, MsgBefore);
         break;
     case 8:
         hooks.sc_UnSubclass(handle);
@@ -216,27 +217,27 @@ void TestCandyHooks::addMessageRules() {
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w));
 
-    hooks.sc_AddMsg(w, 100, MsgBefore);
-    hooks.sc_AddMsg(w, 200, MsgBefore);
-    hooks.sc_AddMsg(w, 100, MsgBefore); // already there: nothing changes
+    hooks.addMessage(w, 100, MsgBefore);
+    hooks.addMessage(w, 200, MsgBefore);
+    hooks.addMessage(w, 100, MsgBefore); // already there: nothing changes
     MessageTable table = hooks.messageTable(w, MsgBefore);
     QCOMPARE(table.count, 2);
     QCOMPARE(table.entries[1], 100u);
     QCOMPARE(table.entries[2], 200u);
     QCOMPARE(hooks.messageTable(w, MsgAfter).count, 0);
 
-    hooks.sc_DelMsg(w, 100, MsgBefore); // frees slot 1, the count stays
+    hooks.deleteMessage(w, 100, MsgBefore); // frees slot 1, the count stays
     table = hooks.messageTable(w, MsgBefore);
     QCOMPARE(table.count, 2);
     QCOMPARE(table.entries[1], 0u);
-    hooks.sc_AddMsg(w, 300, MsgBoth); // the freed slot is taken first
+    hooks.addMessage(w, 300, MsgBoth); // the freed slot is taken first
     table = hooks.messageTable(w, MsgBefore);
     QCOMPARE(table.count, 2);
     QCOMPARE(table.entries[1], 300u);
     QCOMPARE(hooks.messageTable(w, MsgAfter).count, 1);
     QCOMPARE(hooks.messageTable(w, MsgAfter).entries[1], 300u);
 
-    hooks.sc_AddMsg(w, kAllMessages, MsgBefore);
+    hooks.addMessage(w, kAllMessages, MsgBefore);
     QCOMPARE(hooks.messageTable(w, MsgBefore).count, -1);
     QVERIFY(hooks.messageTable(w, MsgBefore).covers(12345));
     QVERIFY(services.messages.isEmpty());
@@ -251,13 +252,13 @@ void TestCandyHooks::deleteMessageRules() {
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w));
     for (int message = 1; message <= kMsgEntries; ++message)
-        hooks.sc_AddMsg(w, message, MsgAfter);
-    hooks.sc_AddMsg(w, 5, MsgAfter); // a full table refuses even a known number
+        hooks.addMessage(w, message, MsgAfter);
+    hooks.addMessage(w, 5, MsgAfter); // a full table refuses even a known number
     QCOMPARE(services.messages.size(), 1);
-    hooks.sc_DelMsg(w, kAllMessages, MsgAfter);
+    hooks.deleteMessage(w, kAllMessages, MsgAfter);
     QCOMPARE(hooks.messageTable(w, MsgAfter).count, 0);
     QVERIFY(!hooks.messageTable(w, MsgAfter).covers(5));
-    hooks.sc_DelMsg(w, 0x2A3, MsgBefore);
+    hooks.deleteMessage(w, 0x2A3, MsgBefore);
     QCOMPARE(services.messages.size(), 2);
     QCOMPARE(services.messages.last().text, QStringLiteral("Message &H2A3 not found in table."));
 }
@@ -270,7 +271,7 @@ void TestCandyHooks::dispatchOrder() {
     Subclasser hooks(&receiver, QStringLiteral("CandyButton"), &services);
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w, 0, 1, &receiver));
-    hooks.sc_AddMsg(w, Msg::MouseMove, MsgBoth);
+    hooks.addMessage(w, Msg::MouseMove, MsgBoth);
     sendMove(&window, {3, 4}, Qt::RightButton, Qt::ShiftModifier);
     QCOMPARE(log,
              (QStringList{"before 512 result 0 user 0", "window", "after 512 result 1 user 1"}));
@@ -292,7 +293,7 @@ void TestCandyHooks::receiverMayHandle() {
     Subclasser hooks(&receiver, QStringLiteral("CandyButton"), &services);
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w));
-    hooks.sc_AddMsg(w, Msg::MouseMove, MsgBoth);
+    hooks.addMessage(w, Msg::MouseMove, MsgBoth);
     sendMove(&window, {3, 4});
     // Handled before: the window's own handling is skipped and the result is the receiver's.
     QCOMPARE(log, (QStringList{"before 512 result 0 user 0", "after 512 result 7 user 1"}));
@@ -307,11 +308,11 @@ void TestCandyHooks::everyMessage() {
     Subclasser hooks(&receiver, QStringLiteral("CandyButton"), &services);
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w));
-    hooks.sc_AddMsg(w, kAllMessages, MsgBefore);
+    hooks.addMessage(w, kAllMessages, MsgBefore);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     log.clear();
-    hooks.setSc_lParamUser(w, 0);
+    hooks.setUserValue(w, 0);
     window.repaint();
     sendMove(&window, {1, 1});
     QEvent leave(mouseLeaveEventType());
@@ -328,12 +329,12 @@ void TestCandyHooks::userValue() {
     Subclasser hooks(&receiver, QStringLiteral("CandyButton"), &services);
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w, 40));
-    QCOMPARE(hooks.sc_lParamUser(w), 40);
-    hooks.setSc_lParamUser(w, 41);
-    hooks.sc_AddMsg(w, Msg::MouseMove, MsgAfter);
+    QCOMPARE(hooks.userValue(w), 40);
+    hooks.setUserValue(w, 41);
+    hooks.addMessage(w, Msg::MouseMove, MsgAfter);
     sendMove(&window, {1, 1});
     QCOMPARE(receiver.last.userValue, 41);
-    QCOMPARE(hooks.sc_lParamUser(w), 42); // the receiver's change is kept
+    QCOMPARE(hooks.userValue(w), 42); // the receiver's change is kept
     QVERIFY(services.messages.isEmpty());
 }
 
@@ -345,7 +346,7 @@ void TestCandyHooks::unsubclassRestoresTheWindow() {
     Subclasser hooks(&receiver, QStringLiteral("CandyButton"), &services);
     const quintptr w = windowHandle(&window);
     QVERIFY(hooks.sc_Subclass(w));
-    hooks.sc_AddMsg(w, Msg::MouseMove, MsgAfter);
+    hooks.addMessage(w, Msg::MouseMove, MsgAfter);
     hooks.sc_UnSubclass(w);
     QVERIFY(!hooks.isHooked(w));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -354,8 +355,8 @@ void TestCandyHooks::unsubclassRestoresTheWindow() {
     sendMove(&window, {1, 1});
     QCOMPARE(log, QStringList{"window"});
     QEvent probe(QEvent::MouseMove);
-    QVERIFY(!hooks.sc_CallOrigWndProc(w, &probe)); // no hook, no previous procedure
-    QVERIFY(hooks.sc_Subclass(w));                 // and it can be hooked again
+    QVERIFY(!hooks.callPreviousProcedure(w, &probe)); // no hook, no previous procedure
+    QVERIFY(hooks.sc_Subclass(w));                    // and it can be hooked again
     QVERIFY(services.messages.isEmpty());
 }
 
@@ -368,15 +369,15 @@ void TestCandyHooks::releaseAllUnhooksEveryWindow() {
     Subclasser hooks(&receiver, QStringLiteral("CandyButton"), &services);
     for (Target* t : {&first, &second}) {
         QVERIFY(hooks.sc_Subclass(windowHandle(t)));
-        hooks.sc_AddMsg(windowHandle(t), Msg::MouseMove, MsgBefore);
+        hooks.addMessage(windowHandle(t), Msg::MouseMove, MsgBefore);
     }
-    hooks.sc_Terminate();
+    hooks.releaseAll();
     log.clear();
     sendMove(&first, {1, 1});
     sendMove(&second, {1, 1});
     QCOMPARE(log, (QStringList{"window", "window"}));
     QVERIFY(services.messages.isEmpty());
-    hooks.sc_AddMsg(windowHandle(&first), Msg::Paint, MsgBefore); // the list is gone
+    hooks.addMessage(windowHandle(&first), Msg::Paint, MsgBefore); // the list is gone
     QCOMPARE(services.messages.size(), 1);
     QCOMPARE(services.messages.first().text, QStringLiteral("Subclassing hasn't been started."));
 }
@@ -389,7 +390,7 @@ void TestCandyHooks::goneReceiverIsNotCalled() {
     QObject owner;
     Subclasser hooks(&owner, QStringLiteral("CandyButton"), &services);
     QVERIFY(hooks.sc_Subclass(windowHandle(&window), 0, 1, receiver));
-    hooks.sc_AddMsg(windowHandle(&window), Msg::MouseMove, MsgBoth);
+    hooks.addMessage(windowHandle(&window), Msg::MouseMove, MsgBoth);
     delete receiver;
     sendMove(&window, {1, 1});
     QCOMPARE(log, QStringList{"window"});
@@ -434,12 +435,12 @@ void TestCandyHooks::hoverEntersAndLeavesOnce() {
     sendMove(&button, {20, 10});
     sendMove(&button, {30, 12});
     QCOMPARE(log.events, QStringList{"MouseEnter"});
-    QCOMPARE(button.redraws, QList<int>{3});
+    QCOMPARE(button.redraws, QList<VisualState>{Hover});
     QVERIFY(button.isHovering());
     sendLeave(&button);
     sendLeave(&button); // only the requested notification counts
     QCOMPARE(log.events, (QStringList{"MouseEnter", "MouseLeave"}));
-    QCOMPARE(button.redraws, (QList<int>{3, 0}));
+    QCOMPARE(button.redraws, (QList<VisualState>{Hover, Up}));
     QVERIFY(!button.isHovering());
 }
 
@@ -496,13 +497,13 @@ void TestCandyHooks::leaveKeepsFocusOrCheckedLook() {
     QFocusEvent in(QEvent::FocusIn);
     QCoreApplication::sendEvent(&button, &in);
     sendMove(&button, {10, 10});
-    QCOMPARE(button.visualState(), 3);
+    QCOMPARE(button.visualState(), Hover);
     sendLeave(&button);
-    QCOMPARE(button.visualState(), 2);
+    QCOMPARE(button.visualState(), Focus);
     button.setChecked(true);
     sendMove(&button, {10, 10});
     sendLeave(&button);
-    QCOMPARE(button.visualState(), 4);
+    QCOMPARE(button.visualState(), Checked);
 }
 
 void TestCandyHooks::leaveRequestedOncePerHover() {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace orv;
+using enum orv::VisualState;
 using orv::test::EventLog;
 using orv::test::ProbeButton;
 
@@ -120,12 +121,12 @@ void TestCandyInput::mouseSequence() {
     const auto b = Qt::MouseButton(button);
     const auto m = Qt::KeyboardModifiers(modifiers);
     press(m_button, {10, 12}, b, m);
-    QCOMPARE(m_button->visualState(), 1);
+    QCOMPARE(m_button->visualState(), Down);
     QVERIFY(m_button->hasFocusLook());
     release(m_button, releaseAt, b, m);
     QCOMPARE(m_log->events, events);
     // Not hovering (no pointer move came), but the press gave the focus look.
-    QCOMPARE(m_button->redraws, (QList<int>{1, 2}));
+    QCOMPARE(m_button->redraws, (QList<VisualState>{Down, Focus}));
 }
 
 void TestCandyInput::hoveredClickShowsHoverAgain() {
@@ -134,7 +135,7 @@ void TestCandyInput::hoveredClickShowsHoverAgain() {
     release(m_button, {30, 10});
     QCOMPARE(m_log->events,
              (QStringList{"MouseEnter", "MouseDown(1,0,30,10)", "MouseUp(1,0,30,10)", "Click"}));
-    QCOMPARE(m_button->redraws, (QList<int>{3, 1, 3}));
+    QCOMPARE(m_button->redraws, (QList<VisualState>{Hover, Down, Hover}));
 }
 
 void TestCandyInput::dragOutAndLetGoShowsFocusLook() {
@@ -147,9 +148,9 @@ void TestCandyInput::dragOutAndLetGoShowsFocusLook() {
     QVERIFY(m_button->redraws.isEmpty());
     move(m_button, {90, 10}, Qt::LeftButton);
     QVERIFY(!m_button->isHovering());
-    QCOMPARE(m_button->redraws, QList<int>{0});
+    QCOMPARE(m_button->redraws, QList<VisualState>{Up});
     release(m_button, {90, 10});
-    QCOMPARE(m_button->redraws, (QList<int>{0, 2}));
+    QCOMPARE(m_button->redraws, (QList<VisualState>{Up, Focus}));
     QVERIFY(!m_log->events.contains("Click"));
 }
 
@@ -157,7 +158,7 @@ void TestCandyInput::doubleClickRaisesOneClick() {
     press(m_button, {5, 5});
     release(m_button, {5, 5});
     sendMouse(m_button, QEvent::MouseButtonDblClick, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(m_button->visualState(), 1);
+    QCOMPARE(m_button->visualState(), Down);
     release(m_button, {5, 5});
     QCOMPARE(m_log->events, (QStringList{"MouseDown(1,0,5,5)", "MouseUp(1,0,5,5)", "Click",
                                          "DblClick", "MouseUp(1,0,5,5)"}));
@@ -166,18 +167,20 @@ void TestCandyInput::doubleClickRaisesOneClick() {
 void TestCandyInput::enterKey_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("events");
-    QTest::addColumn<QList<int>>("redraws");
+    QTest::addColumn<QList<VisualState>>("redraws");
     const QStringList enter = {"MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click"};
-    QTest::newRow("Return") << int(Qt::Key_Return) << enter << QList<int>{1, 2};
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << enter << QList<int>{1, 2};
-    QTest::newRow("Space means nothing") << int(Qt::Key_Space) << QStringList() << QList<int>();
-    QTest::newRow("a letter means nothing") << int(Qt::Key_A) << QStringList() << QList<int>();
+    QTest::newRow("Return") << int(Qt::Key_Return) << enter << QList<VisualState>{Down, Focus};
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << enter << QList<VisualState>{Down, Focus};
+    QTest::newRow("Space means nothing")
+        << int(Qt::Key_Space) << QStringList() << QList<VisualState>();
+    QTest::newRow("a letter means nothing")
+        << int(Qt::Key_A) << QStringList() << QList<VisualState>();
 }
 
 void TestCandyInput::enterKey() {
     QFETCH(int, code);
     QFETCH(QStringList, events);
-    QFETCH(QList<int>, redraws);
+    QFETCH(QList<VisualState>, redraws);
     key(m_button, QEvent::KeyPress, code);
     if (!events.isEmpty())
         QVERIFY(m_log->events.endsWith("MouseDown(1,0,0,0)")); // down on the press
@@ -216,7 +219,7 @@ void TestCandyInput::disabledButtonStillHovers() {
     move(m_button, {30, 10});
     leave(m_button);
     QCOMPARE(m_log->events, (QStringList{"MouseEnter", "MouseLeave"}));
-    QCOMPARE(m_button->redraws, (QList<int>{3, 0}));
+    QCOMPARE(m_button->redraws, (QList<VisualState>{Hover, Up}));
 }
 
 void TestCandyInput::disabledButtonGivesNoClickToRealMouse() {
@@ -245,8 +248,8 @@ void TestCandyInput::checkedLookSurvivesEverything() {
     move(m_button, {90, 10}, Qt::LeftButton);
     leave(m_button);
     QVERIFY(m_button->redraws.size() >= 5);
-    QVERIFY(m_button->redraws.contains(1) && m_button->redraws.contains(3));
-    QCOMPARE(m_button->painted, QList<int>(m_button->redraws.size(), 4));
+    QVERIFY(m_button->redraws.contains(Down) && m_button->redraws.contains(Hover));
+    QCOMPARE(m_button->painted, QList<VisualState>(m_button->redraws.size(), Checked));
     QVERIFY(m_button->isChecked()); // a look, not a toggle
     QCOMPARE(m_log->events.count("Click"), 2);
 }
@@ -254,18 +257,18 @@ void TestCandyInput::checkedLookSurvivesEverything() {
 void TestCandyInput::focusLooks() {
     focus(m_button, QEvent::FocusIn);
     QVERIFY(m_button->hasFocusLook());
-    QCOMPARE(m_button->redraws, QList<int>{2});
+    QCOMPARE(m_button->redraws, QList<VisualState>{Focus});
     focus(m_button, QEvent::FocusOut);
     QVERIFY(!m_button->hasFocusLook());
-    QCOMPARE(m_button->redraws, (QList<int>{2, 0}));
+    QCOMPARE(m_button->redraws, (QList<VisualState>{Focus, Up}));
 
     move(m_button, {30, 10}); // hovering: gaining focus keeps the hover look
     m_button->redraws.clear();
     focus(m_button, QEvent::FocusIn);
     QVERIFY(m_button->redraws.isEmpty());
-    QCOMPARE(m_button->visualState(), 3);
+    QCOMPARE(m_button->visualState(), Hover);
     leave(m_button); // leaving a focused button shows the focus look
-    QCOMPARE(m_button->visualState(), 2);
+    QCOMPARE(m_button->visualState(), Focus);
 
     m_button->setEnabled(false);
     m_button->redraws.clear();

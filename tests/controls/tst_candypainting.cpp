@@ -8,6 +8,8 @@
 
 using namespace orv;
 using orv::test::ProbeButton;
+using enum orv::ButtonStyle;
+using enum orv::VisualState;
 
 namespace {
 
@@ -58,7 +60,7 @@ private Q_SLOTS:
     void captionLooks();
 
 private:
-    ProbeButton* make(int style, int w, int h);
+    ProbeButton* make(ButtonStyle style, int w, int h);
     QRgb px(int x, int y) const { return m_button->surface().pixel(x, y); }
 
     QWidget* m_form = nullptr;
@@ -78,13 +80,13 @@ void TestCandyPainting::cleanup() {
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-ProbeButton* TestCandyPainting::make(int style, int w, int h) {
+ProbeButton* TestCandyPainting::make(ButtonStyle style, int w, int h) {
     m_button = new ProbeButton(m_form);
     m_button->setCaption(QString()); // faces only, unless a test gives a caption
     m_button->resize(w, h);
     m_button->setButtonStyle(style);
     m_button->RebuildShape();
-    m_button->redraw(0);
+    m_button->redraw(Up);
     return m_button;
 }
 
@@ -154,24 +156,24 @@ void TestCandyPainting::roundRectTest() {
 }
 
 void TestCandyPainting::cornerRadiusRules_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<ButtonStyle>("style");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("radius");
-    QTest::newRow("3 is always 12") << 3 << QSize(120, 30) << 12;
-    QTest::newRow("3 small is still 12") << 3 << QSize(40, 20) << 12;
-    QTest::newRow("2 wide: height / 2 + 1") << 2 << QSize(120, 30) << 16;
-    QTest::newRow("2 tall: width / 2") << 2 << QSize(20, 60) << 10;
-    QTest::newRow("4 wide") << 4 << QSize(185, 25) << 13;
-    QTest::newRow("5 wide") << 5 << QSize(185, 25) << 13;
-    QTest::newRow("6 wide: height / 3") << 6 << QSize(90, 30) << 10;
-    QTest::newRow("6 tall: width / 3") << 6 << QSize(30, 90) << 10;
-    QTest::newRow("6 flat: height term below 1") << 6 << QSize(30, 2) << 1;
-    QTest::newRow("7 wide: height / 4 + 1") << 7 << QSize(120, 30) << 8;
-    QTest::newRow("7 tall: width / 4") << 7 << QSize(20, 100) << 5;
+    QTest::newRow("3 is always 12") << GlassRoundedRect << QSize(120, 30) << 12;
+    QTest::newRow("3 small is still 12") << GlassRoundedRect << QSize(40, 20) << 12;
+    QTest::newRow("2 wide: height / 2 + 1") << Glass << QSize(120, 30) << 16;
+    QTest::newRow("2 tall: width / 2") << Glass << QSize(20, 60) << 10;
+    QTest::newRow("4 wide") << GlassShortSheen << QSize(185, 25) << 13;
+    QTest::newRow("5 wide") << GlassSheenAbove << QSize(185, 25) << 13;
+    QTest::newRow("6 wide: height / 3") << Pill << QSize(90, 30) << 10;
+    QTest::newRow("6 tall: width / 3") << Pill << QSize(30, 90) << 10;
+    QTest::newRow("6 flat: height term below 1") << Pill << QSize(30, 2) << 1;
+    QTest::newRow("7 wide: height / 4 + 1") << GlassCentredGlow << QSize(120, 30) << 8;
+    QTest::newRow("7 tall: width / 4") << GlassCentredGlow << QSize(20, 100) << 5;
 }
 
 void TestCandyPainting::cornerRadiusRules() {
-    QFETCH(int, style);
+    QFETCH(ButtonStyle, style);
     QFETCH(QSize, size);
     QFETCH(int, radius);
     make(style, size.width(), size.height());
@@ -184,9 +186,9 @@ void TestCandyPainting::cornerRadiusRules() {
 }
 
 void TestCandyPainting::rectangularStylesHaveNoOutline() {
-    make(2, 120, 30);
+    make(Glass, 120, 30);
     QVERIFY(!m_button->mask().isEmpty());
-    m_button->setButtonStyle(1);
+    m_button->setButtonStyle(Flat);
     QVERIFY(m_button->mask().isEmpty());
     QVERIFY(m_button->shapeRegion().isEmpty());
     QCOMPARE(m_button->cornerRadius(), 16); // kept from the last rounded shape
@@ -194,7 +196,7 @@ void TestCandyPainting::rectangularStylesHaveNoOutline() {
 }
 
 void TestCandyPainting::classicAtRest() {
-    make(0, 89, 25);
+    make(Classic, 89, 25);
     for (int x = 1; x <= 87; ++x)
         QCOMPARE(px(x, 10), rgb(246, 245, 243));
     for (const QPoint& p : {QPoint(0, 1), QPoint(1, 0), QPoint(87, 0), QPoint(88, 1),
@@ -216,36 +218,36 @@ void TestCandyPainting::classicAtRest() {
 }
 
 void TestCandyPainting::classicStates_data() {
-    QTest::addColumn<int>("state");
+    QTest::addColumn<VisualState>("state");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QRgb>("color");
-    QTest::newRow("focus row 1") << 2 << QPoint(44, 1) << rgb(206, 231, 255);
-    QTest::newRow("focus row 2") << 2 << QPoint(44, 2) << rgb(188, 212, 246);
-    QTest::newRow("focus side, half to even") << 2 << QPoint(1, 10) << rgb(167, 196, 238);
-    QTest::newRow("focus right side") << 2 << QPoint(87, 10) << rgb(167, 196, 238);
-    QTest::newRow("focus middle is face") << 2 << QPoint(44, 10) << rgb(246, 245, 243);
-    QTest::newRow("focus row H'-2") << 2 << QPoint(44, 22) << rgb(137, 173, 228);
-    QTest::newRow("focus row H'-1") << 2 << QPoint(44, 23) << rgb(105, 130, 238);
-    QTest::newRow("hover row 1") << 3 << QPoint(44, 1) << rgb(255, 240, 202);
-    QTest::newRow("hover row 2") << 3 << QPoint(44, 2) << rgb(253, 216, 137);
-    QTest::newRow("hover side") << 3 << QPoint(2, 10) << rgb(251, 200, 100);
-    QTest::newRow("hover row H'-2") << 3 << QPoint(44, 22) << rgb(248, 178, 48);
-    QTest::newRow("hover row H'-1") << 3 << QPoint(44, 23) << rgb(229, 151, 0);
-    QTest::newRow("pressed row 1, no frame") << 1 << QPoint(44, 1) << rgb(209, 204, 193);
-    QTest::newRow("pressed row 2") << 1 << QPoint(44, 2) << rgb(216, 212, 202);
-    QTest::newRow("pressed side, no frame") << 1 << QPoint(1, 10) << rgb(227, 227, 219);
-    QTest::newRow("pressed middle") << 1 << QPoint(44, 10) << rgb(227, 227, 219);
-    QTest::newRow("pressed bottom band") << 1 << QPoint(44, 23) << rgb(242, 241, 238);
-    QTest::newRow("pressed rim") << 1 << QPoint(44, 24) << rgb(0, 60, 116);
-    QTest::newRow("checked is the up look") << 4 << QPoint(44, 1) << rgb(254, 254, 254);
-    QTest::newRow("checked side") << 4 << QPoint(1, 10) << rgb(246, 245, 243);
+    QTest::newRow("focus row 1") << Focus << QPoint(44, 1) << rgb(206, 231, 255);
+    QTest::newRow("focus row 2") << Focus << QPoint(44, 2) << rgb(188, 212, 246);
+    QTest::newRow("focus side, half to even") << Focus << QPoint(1, 10) << rgb(167, 196, 238);
+    QTest::newRow("focus right side") << Focus << QPoint(87, 10) << rgb(167, 196, 238);
+    QTest::newRow("focus middle is face") << Focus << QPoint(44, 10) << rgb(246, 245, 243);
+    QTest::newRow("focus row H'-2") << Focus << QPoint(44, 22) << rgb(137, 173, 228);
+    QTest::newRow("focus row H'-1") << Focus << QPoint(44, 23) << rgb(105, 130, 238);
+    QTest::newRow("hover row 1") << Hover << QPoint(44, 1) << rgb(255, 240, 202);
+    QTest::newRow("hover row 2") << Hover << QPoint(44, 2) << rgb(253, 216, 137);
+    QTest::newRow("hover side") << Hover << QPoint(2, 10) << rgb(251, 200, 100);
+    QTest::newRow("hover row H'-2") << Hover << QPoint(44, 22) << rgb(248, 178, 48);
+    QTest::newRow("hover row H'-1") << Hover << QPoint(44, 23) << rgb(229, 151, 0);
+    QTest::newRow("pressed row 1, no frame") << Down << QPoint(44, 1) << rgb(209, 204, 193);
+    QTest::newRow("pressed row 2") << Down << QPoint(44, 2) << rgb(216, 212, 202);
+    QTest::newRow("pressed side, no frame") << Down << QPoint(1, 10) << rgb(227, 227, 219);
+    QTest::newRow("pressed middle") << Down << QPoint(44, 10) << rgb(227, 227, 219);
+    QTest::newRow("pressed bottom band") << Down << QPoint(44, 23) << rgb(242, 241, 238);
+    QTest::newRow("pressed rim") << Down << QPoint(44, 24) << rgb(0, 60, 116);
+    QTest::newRow("checked is the up look") << Checked << QPoint(44, 1) << rgb(254, 254, 254);
+    QTest::newRow("checked side") << Checked << QPoint(1, 10) << rgb(246, 245, 243);
 }
 
 void TestCandyPainting::classicStates() {
-    QFETCH(int, state);
+    QFETCH(VisualState, state);
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, color);
-    make(0, 89, 25);
+    make(Classic, 89, 25);
     m_button->setColorScheme(4); // colours play no part in this style
     m_button->redraw(state);
     QCOMPARE(m_button->visualState(), state);
@@ -253,33 +255,33 @@ void TestCandyPainting::classicStates() {
 }
 
 void TestCandyPainting::flatFace_data() {
-    QTest::addColumn<int>("state");
+    QTest::addColumn<VisualState>("state");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QRgb>("color");
-    QTest::newRow("hover top band") << 3 << QPoint(44, 1) << rgb(254, 254, 253);
-    QTest::newRow("hover middle") << 3 << QPoint(44, 10) << rgb(244, 244, 238);
-    QTest::newRow("hover last band row") << 3 << QPoint(44, 23) << rgb(215, 210, 198);
-    QTest::newRow("hover corner") << 3 << QPoint(0, 1) << rgb(232, 232, 221);
-    QTest::newRow("hover diagonal") << 3 << QPoint(1, 1) << rgb(216, 216, 205);
-    QTest::newRow("hover edge") << 3 << QPoint(44, 24) << rgb(206, 206, 195);
-    QTest::newRow("pressed top band") << 1 << QPoint(44, 1) << rgb(220, 218, 209);
-    QTest::newRow("pressed corner") << 1 << QPoint(88, 23) << rgb(215, 215, 204);
-    QTest::newRow("pressed edge") << 1 << QPoint(44, 0) << rgb(157, 157, 146);
-    QTest::newRow("checked box") << 4 << QPoint(44, 10) << rgb(255, 255, 255);
-    QTest::newRow("checked box last column") << 4 << QPoint(87, 10) << rgb(255, 255, 255);
-    QTest::newRow("checked box last row") << 4 << QPoint(44, 23) << rgb(255, 255, 255);
-    QTest::newRow("checked corner") << 4 << QPoint(0, 1) << rgb(203, 213, 214);
-    QTest::newRow("checked diagonal") << 4 << QPoint(1, 1) << rgb(152, 175, 190);
-    QTest::newRow("checked edge") << 4 << QPoint(44, 0) << rgb(122, 152, 175);
+    QTest::newRow("hover top band") << Hover << QPoint(44, 1) << rgb(254, 254, 253);
+    QTest::newRow("hover middle") << Hover << QPoint(44, 10) << rgb(244, 244, 238);
+    QTest::newRow("hover last band row") << Hover << QPoint(44, 23) << rgb(215, 210, 198);
+    QTest::newRow("hover corner") << Hover << QPoint(0, 1) << rgb(232, 232, 221);
+    QTest::newRow("hover diagonal") << Hover << QPoint(1, 1) << rgb(216, 216, 205);
+    QTest::newRow("hover edge") << Hover << QPoint(44, 24) << rgb(206, 206, 195);
+    QTest::newRow("pressed top band") << Down << QPoint(44, 1) << rgb(220, 218, 209);
+    QTest::newRow("pressed corner") << Down << QPoint(88, 23) << rgb(215, 215, 204);
+    QTest::newRow("pressed edge") << Down << QPoint(44, 0) << rgb(157, 157, 146);
+    QTest::newRow("checked box") << Checked << QPoint(44, 10) << rgb(255, 255, 255);
+    QTest::newRow("checked box last column") << Checked << QPoint(87, 10) << rgb(255, 255, 255);
+    QTest::newRow("checked box last row") << Checked << QPoint(44, 23) << rgb(255, 255, 255);
+    QTest::newRow("checked corner") << Checked << QPoint(0, 1) << rgb(203, 213, 214);
+    QTest::newRow("checked diagonal") << Checked << QPoint(1, 1) << rgb(152, 175, 190);
+    QTest::newRow("checked edge") << Checked << QPoint(44, 0) << rgb(122, 152, 175);
 }
 
 void TestCandyPainting::flatFace() {
-    QFETCH(int, state);
+    QFETCH(VisualState, state);
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, color);
-    make(1, 89, 25);
+    make(Flat, 89, 25);
     // At rest and focused the button is only the container's background.
-    for (int rest : {0, 2}) {
+    for (VisualState rest : {Up, Focus}) {
         m_button->redraw(rest);
         QImage flat(89, 25, QImage::Format_RGB32);
         flat.fill(kBackground);
@@ -291,25 +293,26 @@ void TestCandyPainting::flatFace() {
 
 void TestCandyPainting::glassFace_data() {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<VisualState>("state");
     QTest::addColumn<QRgb>("sheen");  // (60, 5): white blended 15 % toward the face
     QTest::addColumn<QRgb>("border"); // (60, 29): the face colour at brightness 0
     QTest::addColumn<QRgb>("glow");   // (60, 28): the light colour
     // Scheme 3: up 0x800000, hover 0xA00000, down 0xF00000, light 0xFF0000 (blues).
-    QTest::newRow("up") << true << 0 << rgb(217, 217, 236) << rgb(0, 0, 128) << rgb(0, 0, 255);
-    QTest::newRow("hover") << true << 3 << rgb(217, 217, 241) << rgb(0, 0, 160) << rgb(0, 0, 255);
-    QTest::newRow("down") << true << 1 << rgb(217, 217, 253) << rgb(0, 0, 240) << rgb(0, 0, 255);
+    QTest::newRow("up") << true << Up << rgb(217, 217, 236) << rgb(0, 0, 128) << rgb(0, 0, 255);
+    QTest::newRow("hover") << true << Hover << rgb(217, 217, 241) << rgb(0, 0, 160)
+                           << rgb(0, 0, 255);
+    QTest::newRow("down") << true << Down << rgb(217, 217, 253) << rgb(0, 0, 240) << rgb(0, 0, 255);
     QTest::newRow("disabled: grey face, white glow, any state")
-        << false << 3 << rgb(246, 246, 244) << rgb(192, 192, 176) << rgb(255, 255, 255);
+        << false << Hover << rgb(246, 246, 244) << rgb(192, 192, 176) << rgb(255, 255, 255);
 }
 
 void TestCandyPainting::glassFace() {
     QFETCH(bool, enabled);
-    QFETCH(int, state);
+    QFETCH(VisualState, state);
     QFETCH(QRgb, sheen);
     QFETCH(QRgb, border);
     QFETCH(QRgb, glow);
-    make(2, 120, 30);
+    make(Glass, 120, 30);
     m_button->setColorScheme(3);
     m_button->setEnabled(enabled);
     m_button->redraw(state);
@@ -333,7 +336,7 @@ void TestCandyPainting::glassBorderBrightness_data() {
 void TestCandyPainting::glassBorderBrightness() {
     QFETCH(int, brightness);
     QFETCH(QRgb, border);
-    make(4, 120, 30);
+    make(GlassShortSheen, 120, 30);
     m_button->setColorScheme(3);
     m_button->setBorderBrightness(brightness);
     QCOMPARE(px(60, 29), border);
@@ -342,26 +345,26 @@ void TestCandyPainting::glassBorderBrightness() {
 
 void TestCandyPainting::pillFace_data() {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<VisualState>("state");
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QRgb>("color");
     // Scheme 5: up 0x008000, hover 0x00A000, down 0x00C000, light 0x00FF00 (greens).
-    QTest::newRow("middle row is the face") << true << 0 << QPoint(45, 15) << rgb(0, 128, 0);
-    QTest::newRow("hover face") << true << 3 << QPoint(45, 15) << rgb(0, 160, 0);
-    QTest::newRow("toward the bottom brightens") << true << 0 << QPoint(45, 27) << rgb(0, 229, 0);
-    QTest::newRow("rim is half the face") << true << 0 << QPoint(45, 1) << rgb(0, 64, 0);
-    QTest::newRow("crescent on top") << true << 0 << QPoint(45, 3) << rgb(233, 244, 233);
-    QTest::newRow("mirrored crescent") << true << 0 << QPoint(20, 3) << rgb(233, 244, 233);
-    QTest::newRow("outside the outline untouched") << true << 0 << QPoint(45, 0) << kBackground;
-    QTest::newRow("disabled looks the same") << false << 0 << QPoint(45, 15) << rgb(0, 128, 0);
+    QTest::newRow("middle row is the face") << true << Up << QPoint(45, 15) << rgb(0, 128, 0);
+    QTest::newRow("hover face") << true << Hover << QPoint(45, 15) << rgb(0, 160, 0);
+    QTest::newRow("toward the bottom brightens") << true << Up << QPoint(45, 27) << rgb(0, 229, 0);
+    QTest::newRow("rim is half the face") << true << Up << QPoint(45, 1) << rgb(0, 64, 0);
+    QTest::newRow("crescent on top") << true << Up << QPoint(45, 3) << rgb(233, 244, 233);
+    QTest::newRow("mirrored crescent") << true << Up << QPoint(20, 3) << rgb(233, 244, 233);
+    QTest::newRow("outside the outline untouched") << true << Up << QPoint(45, 0) << kBackground;
+    QTest::newRow("disabled looks the same") << false << Up << QPoint(45, 15) << rgb(0, 128, 0);
 }
 
 void TestCandyPainting::pillFace() {
     QFETCH(bool, enabled);
-    QFETCH(int, state);
+    QFETCH(VisualState, state);
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, color);
-    make(6, 90, 30);
+    make(Pill, 90, 30);
     QCOMPARE(m_button->cornerRadius(), 10);
     m_button->setColorScheme(5);
     m_button->setEnabled(enabled);
@@ -371,7 +374,7 @@ void TestCandyPainting::pillFace() {
 }
 
 void TestCandyPainting::unknownStylePaintsNoFace() {
-    make(9, 60, 20);
+    make(ButtonStyle(9), 60, 20);
     QImage blank(60, 20, QImage::Format_RGB32);
     blank.fill(kBackground);
     QCOMPARE(m_button->surface(), blank);
@@ -379,27 +382,28 @@ void TestCandyPainting::unknownStylePaintsNoFace() {
 }
 
 void TestCandyPainting::iconPlacement_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<ButtonStyle>("style");
     QTest::addColumn<int>("alignment");
-    QTest::addColumn<int>("state");
+    QTest::addColumn<VisualState>("state");
     QTest::addColumn<QPoint>("topLeft");
     // A 10 x 10 icon with no caption on 89 x 25 (style 0) or 120 x 30 (style 2, radius 16).
-    QTest::newRow("0 above") << 0 << 0 << 0 << QPoint(40, 8);
-    QTest::newRow("0 above, pressed moves one") << 0 << 0 << 1 << QPoint(41, 9);
-    QTest::newRow("1 below") << 0 << 1 << 0 << QPoint(39, 8);
-    QTest::newRow("2 left, radius 0 gives 8") << 0 << 2 << 0 << QPoint(8, 8);
-    QTest::newRow("3 right, radius 0 gives 8") << 0 << 3 << 0 << QPoint(71, 8);
-    QTest::newRow("other value at the corner") << 0 << 7 << 0 << QPoint(0, 0);
-    QTest::newRow("2 left at the radius") << 2 << 2 << 0 << QPoint(16, 11);
-    QTest::newRow("3 right at the radius") << 2 << 3 << 0 << QPoint(94, 11);
+    QTest::newRow("0 above") << Classic << 0 << Up << QPoint(40, 8);
+    QTest::newRow("0 above, pressed moves one") << Classic << 0 << Down << QPoint(41, 9);
+    QTest::newRow("1 below") << Classic << 1 << Up << QPoint(39, 8);
+    QTest::newRow("2 left, radius 0 gives 8") << Classic << 2 << Up << QPoint(8, 8);
+    QTest::newRow("3 right, radius 0 gives 8") << Classic << 3 << Up << QPoint(71, 8);
+    QTest::newRow("other value at the corner") << Classic << 7 << Up << QPoint(0, 0);
+    QTest::newRow("2 left at the radius") << Glass << 2 << Up << QPoint(16, 11);
+    QTest::newRow("3 right at the radius") << Glass << 3 << Up << QPoint(94, 11);
 }
 
 void TestCandyPainting::iconPlacement() {
-    QFETCH(int, style);
+    QFETCH(ButtonStyle, style);
     QFETCH(int, alignment);
-    QFETCH(int, state);
+    QFETCH(VisualState, state);
     QFETCH(QPoint, topLeft);
-    make(style, style == 0 ? 89 : 120, style == 0 ? 25 : 30);
+    const bool classic = style == Classic;
+    make(style, classic ? 89 : 120, classic ? 25 : 30);
     QPixmap icon(10, 10);
     icon.fill(Qt::magenta);
     m_button->setPicture(icon);
@@ -416,28 +420,28 @@ void TestCandyPainting::iconPlacement() {
 }
 
 void TestCandyPainting::iconLooks() {
-    make(0, 89, 25);
+    make(Classic, 89, 25);
     QPixmap icon(10, 10);
     icon.fill(Qt::magenta);
     m_button->setPicture(icon);
     m_button->setIconHighLiteColor(0x00FF00);
-    m_button->redraw(3);
+    m_button->redraw(Hover);
     QCOMPARE(px(40, 8), rgb(255, 0, 255)); // no highlight unless asked
     m_button->setIconHighLite(true);
-    m_button->redraw(3);
+    m_button->redraw(Hover);
     QCOMPARE(px(40, 8), rgb(0, 255, 0));
-    m_button->redraw(0);
+    m_button->redraw(Up);
     QCOMPARE(px(40, 8), rgb(255, 0, 255)); // only while hovered
 
     // Disabled: the embossed silhouette, shadow over light one pixel down and right.
     m_button->setEnabled(false);
-    m_button->redraw(3);
+    m_button->redraw(Hover);
     QCOMPARE(px(40, 8), toQRgb(systemColor(16)));
     QCOMPARE(px(50, 18), toQRgb(systemColor(20)));
 }
 
 void TestCandyPainting::captionLooks() {
-    make(1, 120, 40); // flat at rest: every pixel that is not background is caption
+    make(Flat, 120, 40); // flat at rest: every pixel that is not background is caption
     QFont font = m_button->font();
     font.setPixelSize(28);
     font.setBold(true);
@@ -449,13 +453,13 @@ void TestCandyPainting::captionLooks() {
     QCOMPARE(left, kBackground);
 
     m_button->setCaptionHighLiteColor(0x0000FF);
-    m_button->redraw(3);
+    m_button->redraw(Hover);
     QVERIFY(surfaceHas(m_button->surface(), black)); // highlight not switched on
     m_button->setCaptionHighLite(true);
-    m_button->redraw(3);
+    m_button->redraw(Hover);
     QVERIFY(surfaceHas(m_button->surface(), rgb(255, 0, 0)));
     QVERIFY(!surfaceHas(m_button->surface(), black));
-    m_button->redraw(0);
+    m_button->redraw(Up);
     QVERIFY(surfaceHas(m_button->surface(), black)); // the text colour was restored
 
     m_button->setEnabled(false);

@@ -7,6 +7,8 @@
 #include <QTest>
 
 using namespace orv;
+using enum orv::ButtonStyle;
+using enum orv::VisualState;
 using orv::test::EventLog;
 using orv::test::ProbeButton;
 
@@ -40,7 +42,7 @@ void setEverything(CandyButton& b, const QPixmap& picture) {
     b.setForeColor(0x0000FF);
     b.setPicture(picture);
     b.setPictureAlignment(2);
-    b.setButtonStyle(5);
+    b.setButtonStyle(GlassSheenAbove);
     b.setChecked(true);
     b.setColorButtonHover(0x111111);
     b.setColorButtonUp(0x222222);
@@ -93,10 +95,10 @@ void TestCandyProperties::propertyWrites_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("readBack");
     QTest::addColumn<QStringList>("changed");
-    QTest::addColumn<QList<int>>("redraws");
+    QTest::addColumn<QList<VisualState>>("redraws");
 
-    const QList<int> none;
-    const QList<int> up = {0};
+    const QList<VisualState> none;
+    const QList<VisualState> up = {Up};
     auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
     row("DisplayHand stores only")
         << "DisplayHand" << QVariant(true) << QVariant(true) << QStringList() << none;
@@ -106,7 +108,7 @@ void TestCandyProperties::propertyWrites_data() {
         << "ColorScheme" << QVariant(3) << QVariant(3)
         << QStringList{"ColorButtonUp", "ColorButtonHover", "ColorButtonDown", "ColorBright",
                        "ColorScheme"}
-        << QList<int>{0, 0, 0, 0, 0};
+        << QList<VisualState>{Up, Up, Up, Up, Up};
     row("ColorScheme 0") << "ColorScheme" << QVariant(0) << QVariant(0)
                          << QStringList{"ColorScheme"} << up;
     row("BorderBrightness in range") << "BorderBrightness" << QVariant(40) << QVariant(40)
@@ -136,7 +138,8 @@ void TestCandyProperties::propertyWrites_data() {
     row("ForeColor") << "ForeColor" << QVariant(0x0000FFu) << QVariant(0x0000FFu)
                      << QStringList{"ForeColor"} << up;
     row("Checked true paints checked, then notifies")
-        << "Checked" << QVariant(true) << QVariant(true) << QStringList{"Checked"} << QList<int>{4};
+        << "Checked" << QVariant(true) << QVariant(true) << QStringList{"Checked"}
+        << QList<VisualState>{Checked};
     row("Checked false paints up")
         << "Checked" << QVariant(false) << QVariant(false) << QStringList{"Checked"} << up;
     row("Style changes") << "Style" << QVariant(2) << QVariant(2) << QStringList{"Style"} << up;
@@ -155,7 +158,7 @@ void TestCandyProperties::propertyWrites() {
     QFETCH(QVariant, value);
     QFETCH(QVariant, readBack);
     QFETCH(QStringList, changed);
-    QFETCH(QList<int>, redraws);
+    QFETCH(QList<VisualState>, redraws);
 
     ProbeButton button;
     button.resize(89, 25);
@@ -297,7 +300,7 @@ void TestCandyProperties::roundTripKeepsEverySetting() {
     QCOMPARE(loaded.foreColor(), 0x0000FFu);
     QCOMPARE(loaded.picture().cacheKey(), picture.cacheKey());
     QCOMPARE(loaded.pictureAlignment(), 2);
-    QCOMPARE(loaded.buttonStyle(), 5);
+    QCOMPARE(loaded.buttonStyle(), GlassSheenAbove);
     QCOMPARE(loaded.isChecked(), true);
     QCOMPARE(loaded.colorButtonHover(), 0x111111u);
     QCOMPARE(loaded.colorButtonUp(), 0x222222u);
@@ -324,7 +327,7 @@ void TestCandyProperties::readGoesStraightIntoMembers() {
     QCOMPARE(button.colorScheme(), 3);
     QCOMPARE(button.colorButtonUp(), 0x111111u); // the scheme's colours are not loaded
     QCOMPARE(button.colorButtonHover(), 0xFFC090u);
-    QCOMPARE(button.buttonStyle(), 2);
+    QCOMPARE(button.buttonStyle(), Glass);
     QCOMPARE(button.cornerRadius(), 0); // no outline until resized or shown
     QVERIFY(!button.isEnabled());
     QVERIFY(log.changed.isEmpty());
@@ -356,7 +359,7 @@ void TestCandyProperties::emptyBagReadsDefaults() {
     QCOMPARE(button.captionHighLiteColor(), 65280u);
     QCOMPARE(button.foreColor(), 0u);
     QVERIFY(button.picture().isNull());
-    QCOMPARE(button.buttonStyle(), 0);
+    QCOMPARE(button.buttonStyle(), Classic);
     QCOMPARE(button.isChecked(), false);
     QCOMPARE(button.colorButtonHover(), 0xFFC090u);
     QCOMPARE(button.colorButtonUp(), 0xE99950u);
@@ -404,7 +407,7 @@ void TestCandyProperties::enabledThroughQWidgetIsTheProperty() {
     static_cast<QWidget&>(button).setEnabled(false);
     QCOMPARE(button.property("Enabled").toBool(), false);
     QCOMPARE(log.changed, QStringList{"Enabled"});
-    QCOMPARE(button.redraws, QList<int>{0});
+    QCOMPARE(button.redraws, QList<VisualState>{Up});
     // A disabled container disables the button with it, and gives it back.
     static_cast<QWidget&>(button).setEnabled(true);
     form.setEnabled(false);
@@ -446,12 +449,12 @@ void TestCandyProperties::nothingIsPaintedBeforeReady() {
     button.resize(89, 25);
     const QImage before = button.surface().copy();
     button.setCaption(QStringLiteral("Save"));
-    button.redraw(3);
+    button.redraw(Hover);
     QCOMPARE(button.surface(), before);
     QCOMPARE(button.caption(), QStringLiteral("Save"));
     button.readProperties(PropertyBag());
-    button.redraw(3);
-    QCOMPARE(button.visualState(), 3);
+    button.redraw(Hover);
+    QCOMPARE(button.visualState(), Hover);
     QVERIFY(button.surface() != before);
 }
 
@@ -497,7 +500,7 @@ void TestCandyProperties::instances() {
     QCOMPARE(button->minimumSize(), size);
     QCOMPARE(button->maximumSize(), size);
     QCOMPARE(button->isEnabled(), enabled);
-    QCOMPARE(button->buttonStyle(), 0);
+    QCOMPARE(button->buttonStyle(), Classic);
     QCOMPARE(button->colorScheme(), 0);
     QCOMPARE(button->borderBrightness(), 0);
     QCOMPARE(button->isChecked(), false);

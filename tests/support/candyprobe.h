@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 
 namespace orv::test {
 
@@ -15,13 +16,13 @@ public:
     using CandyButton::CandyButton;
     using CandyButton::RebuildShape;
 
-    void redraw(int state) { Redraw(state); }
+    void redraw(VisualState state) { Redraw(state); }
 
-    QList<int> redraws; // the states asked for
-    QList<int> painted; // the states painted
+    QList<VisualState> redraws; // the states asked for
+    QList<VisualState> painted; // the states painted
 
 protected:
-    void Redraw(int state) override {
+    void Redraw(VisualState state) override {
         redraws.append(state);
         CandyButton::Redraw(state);
         painted.append(visualState());
@@ -66,3 +67,14 @@ public:
 };
 
 } // namespace orv::test
+
+namespace orv {
+
+// Visual states by name in the failure messages of QCOMPARE.
+inline char* toString(VisualState state) {
+    static const char* const names[] = {"Up", "Down", "Focus", "Hover", "Checked"};
+    const int index = int(state);
+    return index >= 0 && index < 5 ? qstrdup(names[index]) : QTest::toString(index);
+}
+
+} // namespace orv

@@ -1,4 +1,4 @@
-#include "controls/candybutton/windowplatform.h"
+#include "controls/candybutton/hooks/windowplatform.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -72,18 +72,20 @@ public:
 
     void setServices(PlatformServices* services) { m_services = services; }
 
+    // Hooking and unhooking keep the names their error titles carry ("Error in
+    // CandyButton.sc_Subclass"), as do the table edits and the look-up further down.
     bool sc_Subclass(quintptr window, qint32 userValue = 0, int ordinal = 1,
                      QObject* receiver = nullptr);
     void sc_UnSubclass(quintptr window);
-    void sc_AddMsg(quintptr window, qint32 message, int when = MsgAfter);
-    void sc_DelMsg(quintptr window, qint32 message, int when = MsgAfter);
+    void addMessage(quintptr window, qint32 message, int when = MsgAfter);
+    void deleteMessage(quintptr window, qint32 message, int when = MsgAfter);
     // The window's own handling of event, bypassing the hook; false when the window has no
     // valid hook.
-    bool sc_CallOrigWndProc(quintptr window, QEvent* event);
-    qint32 sc_lParamUser(quintptr window);
-    void setSc_lParamUser(quintptr window, qint32 value);
+    bool callPreviousProcedure(quintptr window, QEvent* event);
+    qint32 userValue(quintptr window);
+    void setUserValue(quintptr window, qint32 value);
     // Unhooks every window that still has a valid hook, last hooked first, and drops the list.
-    void sc_Terminate();
+    void releaseAll();
 
     // A copy of one of a window's tables (MsgBefore or MsgAfter); empty when not hooked.
     MessageTable messageTable(quintptr window, int when) const;
@@ -100,7 +102,7 @@ private:
     HookRecord* find(quintptr window) const;
     void zAddMsg(quint32 message, MessageTable& table);
     void zDelMsg(quint32 message, MessageTable& table);
-    void zError(const QString& operation, const QString& text) const;
+    void reportError(const QString& operation, const QString& text) const;
     static QString keyOf(quintptr window);
 
     QObject* m_owner;

@@ -1,6 +1,6 @@
-#include "controls/candybutton/subclasser.h"
+#include "controls/candybutton/hooks/subclasser.h"
 
-#include "controls/candybutton/windowplatform.h"
+#include "controls/candybutton/hooks/windowplatform.h"
 #include "platform/services.h"
 
 #include <QMetaMethod>
@@ -190,14 +190,14 @@ Subclasser::Subclasser(QObject* owner, const QString& typeName, PlatformServices
     : m_owner(owner), m_typeName(typeName), m_services(services) {}
 
 Subclasser::~Subclasser() {
-    sc_Terminate();
+    releaseAll();
 }
 
 QString Subclasser::keyOf(quintptr window) {
     return QString::number(window) + QLatin1Char('h');
 }
 
-void Subclasser::zError(const QString& operation, const QString& text) const {
+void Subclasser::reportError(const QString& operation, const QString& text) const {
     const QString source = m_typeName + QLatin1Char('.') + operation;
     if (!m_services) {
         qWarning("%s: %s", qPrintable(source), qPrintable(text));
@@ -212,18 +212,18 @@ bool Subclasser::sc_Subclass(quintptr window, qint32 userValue, int ordinal, QOb
     const QString op = QStringLiteral("sc_Subclass");
     QWidget* widget = windowFromHandle(window);
     if (!widget) {
-        zError(op, QStringLiteral("Invalid window handle"));
+        reportError(op, QStringLiteral("Invalid window handle"));
         return false;
     }
     if (widget->thread() != QThread::currentThread()) {
-        zError(op, QStringLiteral("Window handle belongs to another process"));
+        reportError(op, QStringLiteral("Window handle belongs to another process"));
         return false;
     }
     if (!receiver)
         receiver = m_owner;
     const QMetaMethod handler = handlerByOrdinal(receiver, ordinal);
     if (!handler.isValid()) {
-        zError(op, QStringLiteral("Callback method not found"));
+        reportError(op, QStringLiteral("Callback method not found"));
         return false;
     }
     m_started = true;
@@ -232,7 +232,7 @@ bool Subclasser::sc_Subclass(quintptr window, qint32 userValue, int ordinal, QOb
         if (m_windows[i].key != key)
             continue;
         if (m_windows[i].record) {
-            zError(op, QStringLiteral("Window handle is already subclassed"));
+            reportError(op, QStringLiteral("Window handle is already subclassed"));
             return false;
         }
         // The window this handle named is gone; its address now names another one.
@@ -257,7 +257,7 @@ HookRecord* Subclasser::find(quintptr window) const {
 HookRecord* Subclasser::zMap_hWnd(quintptr window) {
     const QString op = QStringLiteral("zMap_hWnd");
     if (!m_started) {
-        zError(op, QStringLiteral("Subclassing hasn't been started"));
+        reportError(op, QStringLiteral("Subclassing hasn't been started"));
         return nullptr;
     }
     const QString key = keyOf(window);
@@ -265,13 +265,14 @@ HookRecord* Subclasser::zMap_hWnd(quintptr window) {
         if (entry.key == key)
             return entry.record; // none when the window has gone meanwhile
     }
-    zError(op, QStringLiteral("Window handle isn't subclassed"));
+    reportError(op, QStringLiteral("Window handle isn't subclassed"));
     return nullptr;
 }
 
 void Subclasser::sc_UnSubclass(quintptr window) {
     if (!m_started) {
-        zError(QStringLiteral("sc_UnSubclass"), QStringLiteral("Window handle isn't subclassed"));
+        reportError(QStringLiteral("sc_UnSubclass"),
+                    QStringLiteral("Window handle isn't subclassed"));
         return;
     }
     HookRecord* record = zMap_hWnd(window);
@@ -287,10 +288,10 @@ void Subclasser::zAddMsg(quint32 message, MessageTable& table) {
         return;
     }
     if (table.count >= kMsgEntries) {
-        zError(QStringLiteral("zAddMsg"),
-               QStringLiteral("Message table overflow. Either increase the value of Const "
-                              "MSG_ENTRIES or use ALL_MESSAGES instead of specific message "
-                              "values"));
+        reportError(QStringLiteral("zAddMsg"),
+                    QStringLiteral("Message table overflow. Either increase the value of Const "
+                                   "MSG_ENTRIES or use ALL_MESSAGES instead of specific message "
+                                   "values"));
         return;
     }
     int slot = 1;
@@ -320,12 +321,12 @@ void Subclasser::zDelMsg(quint32 message, MessageTable& table) {
             return;
         }
     }
-    zError(QStringLiteral("zDelMsg"), QStringLiteral("Message &H") +
-                                          QString::number(message, 16).toUpper() +
-                                          QStringLiteral(" not found in table"));
+    reportError(QStringLiteral("zDelMsg"), QStringLiteral("Message &H") +
+                                               QString::number(message, 16).toUpper() +
+                                               QStringLiteral(" not found in table"));
 }
 
-void Subclasser::sc_AddMsg(quintptr window, qint32 message, int when) {
+void Subclasser::addMessage(quintptr window, qint32 message, int when) {
     HookRecord* record = zMap_hWnd(window);
     if (!record)
         return;
@@ -335,7 +336,7 @@ void Subclasser::sc_AddMsg(quintptr window, qint32 message, int when) {
         zAddMsg(quint32(message), record->m_after);
 }
 
-void Subclasser::sc_DelMsg(quintptr window, qint32 message, int when) {
+void Subclasser::deleteMessage(quintptr window, qint32 message, int when) {
     HookRecord* record = zMap_hWnd(window);
     if (!record)
         return;
@@ -345,24 +346,24 @@ void Subclasser::sc_DelMsg(quintptr window, qint32 message, int when) {
         zDelMsg(quint32(message), record->m_after);
 }
 
-bool Subclasser::sc_CallOrigWndProc(quintptr window, QEvent* event) {
+bool Subclasser::callPreviousProcedure(quintptr window, QEvent* event) {
     HookRecord* record = find(window);
     if (!record)
         return false;
     return record->callPrevious(event);
 }
 
-qint32 Subclasser::sc_lParamUser(quintptr window) {
+qint32 Subclasser::userValue(quintptr window) {
     HookRecord* record = zMap_hWnd(window);
     return record ? record->m_userValue : 0;
 }
 
-void Subclasser::setSc_lParamUser(quintptr window, qint32 value) {
+void Subclasser::setUserValue(quintptr window, qint32 value) {
     if (HookRecord* record = zMap_hWnd(window))
         record->m_userValue = value;
 }
 
-void Subclasser::sc_Terminate() {
+void Subclasser::releaseAll() {
     if (!m_started)
         return;
     const QList<Entry> hooked = m_windows;
