@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "text/u8.h"
 
+#include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/candybutton.h"
-#include "controls/candybutton/candyinstances.h"
 #include "dialogs/character/characterdialog.h"
 #include "dialogs/classes/assassindialog.h"
 #include "dialogs/classes/necromancerdialog.h"
@@ -41,6 +41,11 @@ namespace {
 // The class selector's entries, in the order the user sees them.
 constexpr const char* kClasses[] = {"바바리안", "소서리스", "팔라딘", "네크로맨서",
                                     "어쌔신",   "드루이드", "아마존"};
+
+// The window's buttons as its saved design places them.
+constexpr ButtonDesign kOpenButton = {"cn1", "Script File Open", 89, 25, true};
+constexpr ButtonDesign kResetButton = {"cn2", "Script File Reset", 89, 25, false};
+constexpr ButtonDesign kSaveButton = {"cn3", "Save", 185, 25, false};
 
 // A menu's name is its caption without the accelerator mark.
 QString nameOf(const QString& caption) {
@@ -101,9 +106,9 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 
     // The buttons come from the window's saved design: name, size, caption, look.
     m_openButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_openButton, objectName(), QStringLiteral("cn1"));
+    applyButtonDesign(m_openButton, kOpenButton);
     m_resetButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_resetButton, objectName(), QStringLiteral("cn2"));
+    applyButtonDesign(m_resetButton, kResetButton);
     grid->addWidget(m_openButton, 2, 0);
     grid->addWidget(m_resetButton, 2, 1);
     grid->setRowMinimumHeight(3, twips(360));
@@ -123,7 +128,7 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     label2->setObjectName(QStringLiteral("Label2"));
     grid->addWidget(label2, 7, 0, 1, 2, Qt::AlignHCenter);
     m_saveButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_saveButton, objectName(), QStringLiteral("cn3"));
+    applyButtonDesign(m_saveButton, kSaveButton);
     grid->addWidget(m_saveButton, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setRowStretch(9, 1);
 

@@ -1,7 +1,6 @@
 #include "dialogs/common/linelistdialog.h"
 
 #include "controls/candybutton/candybutton.h"
-#include "controls/candybutton/candyinstances.h"
 #include "dialogs/common/bindings.h"
 #include "text/u8.h"
 
@@ -49,9 +48,9 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     m_switch = new SwitchBinding(switchBox, document, u8(form.falseLine), u8(form.trueLine));
     top->addWidget(switchFrame);
     auto* add = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(add, u8(form.name), QStringLiteral("CandyButton1"));
+    applyButtonDesign(add, form.addButton);
     auto* remove = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(remove, u8(form.name), QStringLiteral("CandyButton2"));
+    applyButtonDesign(remove, form.removeButton);
     top->addWidget(add, 0, Qt::AlignBottom);
     top->addWidget(remove, 0, Qt::AlignBottom);
     top->addStretch(1);
@@ -79,9 +78,9 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     builderFrame->setObjectName(QStringLiteral("Frame2"));
     builderFrame->setFixedSize(twips(form.builderFrame.width), twips(form.builderFrame.height));
     auto* builderGrid = new QGridLayout(builderFrame);
-    const int lastRight = form.builderFrame.width - form.createLeft -
-                          (form.groups.empty() ? 0 : form.groups.front().width);
-    builderGrid->setContentsMargins(twips(120), twips(120), twips(std::max(lastRight, 0)), 0);
+    const int lastRight = twips(form.builderFrame.width - form.createLeft) -
+                          (form.groups.empty() ? 0 : form.groups.front().button.width);
+    builderGrid->setContentsMargins(twips(120), twips(120), std::max(lastRight, 0), 0);
     builderGrid->setHorizontalSpacing(0);
     builderGrid->setVerticalSpacing(twips(120));
     builderGrid->setColumnMinimumWidth(0, twips(form.selectorLeft - 120));
@@ -108,7 +107,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     const QString lineEnd = u8(form.texts.lineEnd);
     for (const PieceGroup& group : form.groups) {
         auto* create = new CandyButton(builderFrame, &services, CandyButton::Start::AwaitingDesign);
-        applyInstanceDesign(create, u8(form.name), u8(group.button));
+        applyButtonDesign(create, group.button);
         builderGrid->addWidget(create, group.firstRow, 3, group.rowCount, 1, Qt::AlignTop);
         builder->addGroup(create, group.firstRow, group.rowCount, lineEnd);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/candybutton/buttondesign.h"
 #include "dialogs/common/listeditor.h"
 #include "dialogs/common/settingsdialog.h"
 
@@ -20,10 +21,9 @@ struct SelectorRow {
 
 // A create button and the run of consecutive rows whose slots it joins, in row order.
 struct PieceGroup {
-    const char* button;
+    ButtonDesign button;
     int firstRow;
     int rowCount;
-    int width; // twips
 };
 
 // A rectangle of the window layout, in twips.
@@ -45,6 +45,8 @@ struct LineListForm {
     const char* falseLine;
     const char* trueLine;
     TwipsBox switchFrame;
+    ButtonDesign addButton;    // CandyButton1
+    ButtonDesign removeButton; // CandyButton2
     const char* builderCaption;
     TwipsBox builderFrame;
     int selectorLeft; // from the builder frame's left edge

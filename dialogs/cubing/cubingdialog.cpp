@@ -228,10 +228,10 @@ constexpr SelectorRow kRows[] = {
 
 // Gem, rune and token; craft; upgrade; socketing.
 constexpr PieceGroup kGroups[] = {
-    {"CandyButton3", 0, 2, 975},
-    {"CandyButton4", 2, 3, 975},
-    {"CandyButton5", 5, 3, 975},
-    {"CandyButton6", 8, 3, 975},
+    {{"CandyButton3", "생성", 65, 49}, 0, 2},
+    {{"CandyButton4", "생성", 65, 73}, 2, 3},
+    {{"CandyButton5", "생성", 65, 73}, 5, 3},
+    {{"CandyButton6", "생성", 65, 73}, 8, 3},
 };
 
 constexpr LineListForm kForm = {
@@ -243,6 +243,8 @@ constexpr LineListForm kForm = {
     .falseLine = "Config.Cubing = false;",
     .trueLine = "Config.Cubing = true;",
     .switchFrame = {120, 120, 2535, 735},
+    .addButton = {"CandyButton1", "큐빙추가", 81, 41},
+    .removeButton = {"CandyButton2", "큐빙제거", 81, 41},
     .builderCaption = "큐빙 추가하기",
     .builderFrame = {120, 960, 5175, 5175},
     .selectorLeft = 1440,

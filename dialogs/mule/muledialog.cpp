@@ -1,8 +1,8 @@
 #include "dialogs/mule/muledialog.h"
 #include "text/u8.h"
 
+#include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/candybutton.h"
-#include "controls/candybutton/candyinstances.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +20,9 @@
 namespace orv {
 
 namespace {
+
+// The save-changes button as the window's saved design places it.
+constexpr ButtonDesign kSaveChangesButton = {"CandyButton1", "수정내용 저장", 121, 25, true};
 
 // A value field with the label shown beside its box.
 struct MuleField {
@@ -183,7 +186,7 @@ void MuleDialog::buildLayout() {
 
     grid->setRowStretch(row++, 1);
     m_saveButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
-    applyInstanceDesign(m_saveButton, objectName(), QStringLiteral("CandyButton1"));
+    applyButtonDesign(m_saveButton, kSaveChangesButton);
     grid->addWidget(m_saveButton, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 
     resize(twips(6120), twips(6420));

@@ -65,7 +65,7 @@ constexpr SelectorRow kRows[] = {
 };
 
 constexpr PieceGroup kGroups[] = {
-    {"CandyButton3", 0, 3, 1335},
+    {{"CandyButton3", "생성", 89, 89}, 0, 3},
 };
 
 constexpr LineListForm kForm = {
@@ -77,6 +77,8 @@ constexpr LineListForm kForm = {
     .falseLine = "Config.MakeRunewords = false;",
     .trueLine = "Config.MakeRunewords = true;",
     .switchFrame = {120, 120, 2535, 735},
+    .addButton = {"CandyButton1", "룬워드추가", 105, 42},
+    .removeButton = {"CandyButton2", "룬워드제거", 105, 42},
     .builderCaption = "룬워드 추가하기",
     .builderFrame = {120, 960, 5895, 2055},
     .selectorLeft = 1320,

@@ -1,4 +1,4 @@
-#include "controls/candybutton/candyinstances.h"
+#include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/propertybag.h"
 #include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
@@ -79,10 +79,10 @@ private Q_SLOTS:
     void newPlacementInDesignMode();
     void newPlacementInRunMode();
     void nothingIsPaintedBeforeReady();
-    void instances_data();
-    void instances();
-    void instanceDesignIsWhatTheDesignerWrites();
-    void unknownInstanceLeavesButtonAlone();
+    void designedButton_data();
+    void designedButton();
+    void designBagIsWhatTheDesignerWrites_data();
+    void designBagIsWhatTheDesignerWrites();
     void himetricRoundTrip();
 };
 
@@ -458,44 +458,41 @@ void TestCandyProperties::nothingIsPaintedBeforeReady() {
     QVERIFY(button.surface() != before);
 }
 
-void TestCandyProperties::instances_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
+// Designs of the kinds the windows give their buttons: enabled and not, Latin and Korean
+// captions, wide, tall and square.
+namespace {
+void addDesignRows() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("caption"); // UTF-8
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("enabled");
-    auto row = [](const char* form, const char* name, const char* caption, QSize size,
-                  bool enabled) {
-        QTest::addRow("%s.%s", form, name) << QString::fromLatin1(form) << QString::fromLatin1(name)
-                                           << QString::fromUtf8(caption) << size << enabled;
-    };
-    row("Form1", "cn1", "Script File Open", {89, 25}, true);
-    row("Form1", "cn2", "Script File Reset", {89, 25}, false);
-    row("Form1", "cn3", "Save", {185, 25}, false);
-    row("Form7", "CandyButton1", "큐빙추가", {81, 41}, true);
-    row("Form7", "CandyButton2", "큐빙제거", {81, 41}, true);
-    row("Form7", "CandyButton3", "생성", {65, 49}, true);
-    row("Form7", "CandyButton4", "생성", {65, 73}, true);
-    row("Form7", "CandyButton5", "생성", {65, 73}, true);
-    row("Form7", "CandyButton6", "생성", {65, 73}, true);
-    row("Form8", "CandyButton1", "룬워드추가", {105, 42}, true);
-    row("Form8", "CandyButton2", "룬워드제거", {105, 42}, true);
-    row("Form8", "CandyButton3", "생성", {89, 89}, true);
-    row("Form9", "CandyButton1", "수정내용 저장", {121, 25}, true);
+    QTest::newRow("enabled") << QByteArray("cn7") << QByteArray("Script File Open") << QSize(89, 25)
+                             << true;
+    QTest::newRow("disabled") << QByteArray("cn8") << QByteArray("Save") << QSize(185, 25) << false;
+    QTest::newRow("Korean, tall") << QByteArray("CandyButton4") << QByteArray("생성")
+                                  << QSize(65, 73) << true;
+    QTest::newRow("Korean with a space, square")
+        << QByteArray("CandyButton9") << QByteArray("수정내용 저장") << QSize(89, 89) << true;
+}
+} // namespace
+
+void TestCandyProperties::designedButton_data() {
+    addDesignRows();
 }
 
-void TestCandyProperties::instances() {
-    QFETCH(QString, form);
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
+void TestCandyProperties::designedButton() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, caption);
     QFETCH(QSize, size);
     QFETCH(bool, enabled);
+    const ButtonDesign design = {name.constData(), caption.constData(), size.width(), size.height(),
+                                 enabled};
     test::FakeServices services;
     QWidget window;
     auto* button = new CandyButton(&window, &services, CandyButton::Start::AwaitingDesign);
-    QVERIFY(applyInstanceDesign(button, form, name));
-    QCOMPARE(window.findChild<CandyButton*>(name), button);
-    QCOMPARE(button->caption(), caption);
+    applyButtonDesign(button, design);
+    QCOMPARE(window.findChild<CandyButton*>(QString::fromLatin1(name)), button);
+    QCOMPARE(button->caption(), QString::fromUtf8(caption));
     QCOMPARE(button->size(), size);
     QCOMPARE(button->minimumSize(), size);
     QCOMPARE(button->maximumSize(), size);
@@ -520,43 +517,40 @@ void TestCandyProperties::instances() {
     QVERIFY(services.messages.isEmpty());
 }
 
-void TestCandyProperties::instanceDesignIsWhatTheDesignerWrites() {
-    // The saved data must be exactly what the button itself writes for those settings.
-    QWidget form;
-    form.setFont(QFont(QStringLiteral("DejaVu Serif"), 8));
-    for (const CandyInstance& row : kCandyInstances) {
-        CandyButton designed(&form, nullptr, CandyButton::Start::AwaitingDesign);
-        designed.setObjectName(QString::fromLatin1(row.name));
-        designed.setDesignMode(true);
-        designed.initProperties();
-        designed.setCaption(QString::fromUtf8(row.caption));
-        designed.setEnabled(row.enabled);
-        designed.setFont(candyDesignFont());
-        designed.setIconHighLiteColor(0);
-        designed.setCaptionHighLiteColor(0);
-        PropertyBag written;
-        designed.writeProperties(written);
-
-        std::optional<PropertyBag> saved =
-            candyInstanceDesign(QString::fromLatin1(row.form), QString::fromLatin1(row.name));
-        QVERIFY(saved);
-        PropertyBag settings;
-        for (const PropertyBag::Entry& entry : saved->entries()) {
-            if (!entry.name.startsWith(QLatin1Char('_')))
-                settings.writeProperty(entry.name, entry.value);
-        }
-        QVERIFY2(settings == written, row.name);
-        QCOMPARE(saved->value("_ExtentX").toInt(), himetricFromPixels(row.width));
-    }
+void TestCandyProperties::designBagIsWhatTheDesignerWrites_data() {
+    addDesignRows();
 }
 
-void TestCandyProperties::unknownInstanceLeavesButtonAlone() {
-    CandyButton button;
-    button.setCaption(QStringLiteral("keep"));
-    QVERIFY(!applyInstanceDesign(&button, QStringLiteral("Form2"), QStringLiteral("cn1")));
-    QVERIFY(!applyInstanceDesign(&button, QStringLiteral("Form1"), QStringLiteral("cn4")));
-    QCOMPARE(button.caption(), QStringLiteral("keep"));
-    QVERIFY(!candyInstanceDesign(QStringLiteral("Form9"), QStringLiteral("CandyButton2")));
+void TestCandyProperties::designBagIsWhatTheDesignerWrites() {
+    // The saved data must be exactly what the button itself writes for those settings.
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, enabled);
+    QWidget form;
+    form.setFont(QFont(QStringLiteral("DejaVu Serif"), 8));
+    CandyButton designed(&form, nullptr, CandyButton::Start::AwaitingDesign);
+    designed.setObjectName(QString::fromLatin1(name));
+    designed.setDesignMode(true);
+    designed.initProperties();
+    designed.setCaption(QString::fromUtf8(caption));
+    designed.setEnabled(enabled);
+    designed.setFont(candyDesignFont());
+    designed.setIconHighLiteColor(0);
+    designed.setCaptionHighLiteColor(0);
+    PropertyBag written;
+    designed.writeProperties(written);
+
+    const PropertyBag saved = buttonDesignBag(
+        {name.constData(), caption.constData(), size.width(), size.height(), enabled});
+    PropertyBag settings;
+    for (const PropertyBag::Entry& entry : saved.entries()) {
+        if (!entry.name.startsWith(QLatin1Char('_')))
+            settings.writeProperty(entry.name, entry.value);
+    }
+    QVERIFY(settings == written);
+    QCOMPARE(saved.value("_ExtentX").toInt(), himetricFromPixels(size.width()));
+    QCOMPARE(saved.value("_ExtentY").toInt(), himetricFromPixels(size.height()));
 }
 
 void TestCandyProperties::himetricRoundTrip() {

@@ -1,21 +1,9 @@
-#include "controls/candybutton/candyinstances.h"
+#include "controls/candybutton/buttondesign.h"
 
 #include "controls/candybutton/candybutton.h"
 #include "controls/candybutton/candyshapes.h"
 
 namespace orv {
-
-namespace {
-
-const CandyInstance* findInstance(const QString& form, const QString& name) {
-    for (const CandyInstance& row : kCandyInstances) {
-        if (form == QLatin1String(row.form) && name == QLatin1String(row.name))
-            return &row;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 QFont candyDesignFont() {
     // Where Tahoma is missing, the condensed DejaVu face is its closest relative (same
@@ -35,22 +23,19 @@ int pixelsFromHimetric(int himetric) {
     return roundHalfEven(himetric * 96.0 / 2540.0);
 }
 
-std::optional<PropertyBag> candyInstanceDesign(const QString& form, const QString& name) {
-    const CandyInstance* row = findInstance(form, name);
-    if (!row)
-        return std::nullopt;
+PropertyBag buttonDesignBag(const ButtonDesign& design) {
     PropertyBag bag;
     auto put = [&bag](const char* key, const QVariant& value) {
         bag.writeProperty(QString::fromLatin1(key), value);
     };
     // What the designer kept: the extent, then every setting that differs from its default
     // and those always written, in the order the button writes them.
-    put("_ExtentX", himetricFromPixels(row->width));
-    put("_ExtentY", himetricFromPixels(row->height));
-    if (!row->enabled)
+    put("_ExtentX", himetricFromPixels(design.width));
+    put("_ExtentY", himetricFromPixels(design.height));
+    if (!design.enabled)
         put("Enabled", false);
     put("Font", candyDesignFont());
-    put("Caption", QString::fromUtf8(row->caption));
+    put("Caption", QString::fromUtf8(design.caption));
     put("IconHighLiteColor", 0);
     put("CaptionHighLiteColor", 0);
     put("Checked", false);
@@ -64,15 +49,12 @@ std::optional<PropertyBag> candyInstanceDesign(const QString& form, const QStrin
     return bag;
 }
 
-bool applyInstanceDesign(CandyButton* button, const QString& form, const QString& name) {
-    const std::optional<PropertyBag> design = candyInstanceDesign(form, name);
-    if (!design || !button)
-        return false;
-    button->setObjectName(name);
-    button->setFixedSize(pixelsFromHimetric(design->value(QStringLiteral("_ExtentX")).toInt()),
-                         pixelsFromHimetric(design->value(QStringLiteral("_ExtentY")).toInt()));
-    button->readProperties(*design);
-    return true;
+void applyButtonDesign(CandyButton* button, const ButtonDesign& design) {
+    const PropertyBag bag = buttonDesignBag(design);
+    button->setObjectName(QString::fromLatin1(design.name));
+    button->setFixedSize(pixelsFromHimetric(bag.value(QStringLiteral("_ExtentX")).toInt()),
+                         pixelsFromHimetric(bag.value(QStringLiteral("_ExtentY")).toInt()));
+    button->readProperties(bag);
 }
 
 } // namespace orv
