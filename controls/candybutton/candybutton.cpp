@@ -1,10 +1,12 @@
 #include "controls/candybutton/candybutton.h"
 
+#include "controls/candybutton/candyaccessible.h"
 #include "controls/candybutton/candypainters.h"
 #include "controls/candybutton/candyshapes.h"
 #include "controls/candybutton/hooks/windowplatform.h"
 #include "controls/candybutton/propertybag.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -98,6 +100,7 @@ QImage silhouette(const QImage& picture, QRgb color) {
 CandyButton::CandyButton(QWidget* parent, PlatformServices* services, Start start)
     : QWidget(parent), m_services(services), m_platform(&WindowPlatform::standard()),
       m_hooks(this, kTypeName, services) {
+    installCandyButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     // The platform reports every pointer move over a window, buttons held or not.
     setMouseTracking(true);
@@ -325,6 +328,10 @@ void CandyButton::setPictureAlignment(qint32 value) {
 void CandyButton::setCaption(const QString& value) {
     m_Caption = value;
     markChanged("Caption");
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     Redraw(VisualState::Up);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void addNotices_data();
     void addNotices();
     void classesWithoutDialogDoNothing();
+    void screenReaderFindsAndPressesTheButtons();
 
 private:
     QString writeScript(const QString& name, const QByteArray& bytes);
@@ -372,6 +374,40 @@ void TestMainWindow::classesWithoutDialogDoNothing() {
         m_form->chooseClass(entry);
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
     QVERIFY(m_services->messages.isEmpty());
+}
+
+namespace {
+
+// The push buttons below an accessible object, depth first, as a screen reader walks them.
+void collectButtons(QAccessibleInterface* iface, QList<QAccessibleInterface*>& buttons) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child)
+            continue;
+        if (child->role() == QAccessible::Button && qobject_cast<CandyButton*>(child->object()))
+            buttons << child;
+        collectButtons(child, buttons);
+    }
+}
+
+} // namespace
+
+void TestMainWindow::screenReaderFindsAndPressesTheButtons() {
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QList<QAccessibleInterface*> buttons;
+    collectButtons(QAccessible::queryAccessibleInterface(m_form.get()), buttons);
+    QStringList names;
+    for (QAccessibleInterface* iface : buttons)
+        names << iface->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{"Script File Open", "Script File Reset", "Save"}));
+    QVERIFY(buttons[1]->state().disabled && buttons[2]->state().disabled);
+
+    const QString press = QAccessibleActionInterface::pressAction();
+    buttons[2]->actionInterface()->doAction(press); // disabled: nothing happens
+    QVERIFY(m_services->messages.isEmpty());
+    buttons[0]->actionInterface()->doAction(press);
+    QCOMPARE(m_services->fileDialogs.size(), 1); // the open command ran
 }
 
 QTEST_MAIN(TestMainWindow)
