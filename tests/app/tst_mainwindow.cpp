@@ -45,6 +45,7 @@ private Q_SLOTS:
     void addNotices_data();
     void addNotices();
     void classesWithoutDialogDoNothing();
+    void buttonsClickThrough();
     void screenReaderFindsAndPressesTheButtons();
 
 private:
@@ -374,6 +375,21 @@ void TestMainWindow::classesWithoutDialogDoNothing() {
         m_form->chooseClass(entry);
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
     QVERIFY(m_services->messages.isEmpty());
+}
+
+void TestMainWindow::buttonsClickThrough() {
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    CandyButton* open = button("cn1");
+    CandyButton* save = button("cn3");
+    QVERIFY(open && save);
+    QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QVERIFY(m_services->messages.isEmpty());
+    QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QCOMPARE(m_services->fileDialogs.size(), 1); // the open command ran, once
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Return);
+    QCOMPARE(m_services->fileDialogs.size(), 2);
 }
 
 namespace {

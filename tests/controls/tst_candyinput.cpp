@@ -1,4 +1,3 @@
-#include "app/mainwindow.h"
 #include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
 
@@ -69,7 +68,6 @@ private Q_SLOTS:
     void disabledButtonGivesNoClickToRealMouse();
     void checkedLookSurvivesEverything();
     void focusLooks();
-    void mainWindowButtonsClickThrough();
 
 private:
     QWidget* m_form = nullptr;
@@ -277,23 +275,6 @@ void TestCandyInput::focusLooks() {
     focus(m_button, QEvent::FocusIn);
     QVERIFY(m_button->hasFocusLook());
     QVERIFY(m_button->redraws.isEmpty());
-}
-
-void TestCandyInput::mainWindowButtonsClickThrough() {
-    test::FakeServices services;
-    MainWindow window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* open = window.findChild<CandyButton*>(QStringLiteral("cn1"));
-    auto* save = window.findChild<CandyButton*>(QStringLiteral("cn3"));
-    QVERIFY(open && save);
-    QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-    QVERIFY(services.messages.isEmpty());
-    QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
-    QCOMPARE(services.fileDialogs.size(), 1); // the open command ran, once
-    open->setFocus();
-    QTest::keyClick(open, Qt::Key_Return);
-    QCOMPARE(services.fileDialogs.size(), 2);
 }
 
 QTEST_MAIN(TestCandyInput)
