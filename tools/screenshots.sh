@@ -10,7 +10,7 @@ cmake -S . -B build >/dev/null
 cmake --build build -j2 --target orvandel_screenshots orvandel_screenshot_changes
 mkdir -p "$out"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    build/orvandel_screenshots tests/fixtures/sample-character.js tests/fixtures/sample-mule.js "$out"
+    build/tools/orvandel_screenshots tests/fixtures/sample-character.js tests/fixtures/sample-mule.js "$out"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
-    build/orvandel_screenshot_changes tests/fixtures/sample-character.js "$out"
+    build/tools/orvandel_screenshot_changes tests/fixtures/sample-character.js "$out"
 echo "Screenshots in $out/"

@@ -98,6 +98,7 @@ void ChangesView::showChanges(const QStringList& stepDescriptions, const QString
                               const QString& after) {
     m_stepList->clear();
     m_stepList->addItems(stepDescriptions);
+    m_stepList->setCurrentRow(m_stepList->count() - 1); // the newest
     m_stepList->scrollToBottom();
     m_stepPane->show();
     m_diffHeading->setText(u8("달라진 줄"));
