@@ -4,6 +4,7 @@
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
 #include "dialogs/changes/changesview.h"
 #include "document/scriptdocument.h"
+#include "text/editstep.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
@@ -28,22 +29,33 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
 
-    const QString before = document.plainText();
-    QString after = text::toggleSwitch(before, true, QStringLiteral("Scripts.Baal = false;"),
-                                       QStringLiteral("Scripts.Baal = true;"));
-    after = text::writeBackValue(after, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
-                                 QStringLiteral("65"), QStringLiteral(";"));
-    after = text::insertBelowMarker(after, QStringLiteral("\t//newcubing"),
-                                    QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);"));
-    after = text::writeBackValue(after, QStringLiteral("Config.PickitFiles.push(\""),
-                                 QStringLiteral("default.nip"), u8("사냥용.nip"),
-                                 QStringLiteral("\");"));
-    const QStringList steps{u8("바알 사냥: 켜짐 → 꺼짐"), u8("Config.HealHP: 50 → 65"),
-                            u8("큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);"),
-                            u8("Config.PickitFiles: default.nip → 사냥용.nip")};
+    // Each edit as a window makes it: the new text, recorded with its step.
+    auto edit = [&document](const EditStep& step, const QString& newText) {
+        document.applyEdit(step, newText);
+    };
+    QString text = document.plainText();
+    edit(EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
+                              QStringLiteral("Scripts.Baal = true;"), false),
+         text = text::toggleSwitch(text, true, QStringLiteral("Scripts.Baal = false;"),
+                                   QStringLiteral("Scripts.Baal = true;")));
+    edit(EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
+                             QStringLiteral("50"), QStringLiteral("65")),
+         text = text::writeBackValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
+                                     QStringLiteral("65"), QStringLiteral(";")));
+    const QString token = QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);");
+    edit(EditStep::listLineAdded(u8("큐빙"), QStringLiteral("\t//newcubing"), token),
+         text = text::insertBelowMarker(text, QStringLiteral("\t//newcubing"), token));
+    edit(EditStep::valueStep(QStringLiteral("Config.PickitFiles.push(\""), QStringLiteral("\");"),
+                             QStringLiteral("default.nip"), u8("사냥용.nip")),
+         text = text::writeBackValue(text, QStringLiteral("Config.PickitFiles.push(\""),
+                                     QStringLiteral("default.nip"), u8("사냥용.nip"),
+                                     QStringLiteral("\");")));
+    QStringList steps;
+    for (const EditStep& step : document.recordedSteps())
+        steps << step.description();
 
     ChangesView view;
-    view.showChanges(steps, before, after);
+    view.showChanges(steps, document.savedText(), document.plainText());
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(30);
