@@ -17,9 +17,10 @@ struct SyntaxError {
 // JavaScript counts lines (CR LF, and also a lone LF or CR, ends a line), and that line's text.
 // An error the engine finds only at the end of the text (a brace left open, or one closed too
 // many) is given at the last line that is not blank.
+std::optional<SyntaxError> checkScriptSyntax(const QString& scriptText);
+
 // The engine is loaded on the first check. Where it cannot be (its module is missing), every
 // check gives nullopt, with a warning in the log; this says whether the checks are real.
-std::optional<SyntaxError> checkScriptSyntax(const QString& scriptText);
 bool isSyntaxCheckAvailable();
 
 } // namespace orv
