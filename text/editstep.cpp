@@ -8,10 +8,12 @@ namespace {
 
 // "Config.HealHP = " names the setting "Config.HealHP".
 QString settingName(const QString& key) {
+    // "Config.HealHP = " and "Config.PickitFiles.push(\"" name the setting before their
+    // assignment or opening call.
     QString name = key.trimmed();
-    if (name.endsWith(u'=') || name.endsWith(u':'))
+    while (!name.isEmpty() && QStringLiteral("=:(\"' ").contains(name.back()))
         name.chop(1);
-    return name.trimmed();
+    return name;
 }
 
 QString onOff(bool on) {

@@ -1,6 +1,7 @@
 #include "dialogs/common/scriptfile.h"
 
 #include "document/scriptdocument.h"
+#include "document/syntaxcheck.h"
 #include "text/u8.h"
 
 #include <QFileInfo>
@@ -15,6 +16,22 @@ void ScriptFile::prepare() {
     m_state.filter = u8("파일(js)|*.js;");
     m_state.filterIndex = 1;
     m_state.initialDir = m_services.programFolder();
+}
+
+bool ScriptFile::confirmSyntax() {
+    // The bot refuses a script it cannot parse; a script that was broken already may still
+    // be saved when the user says so.
+    const std::optional<SyntaxError> error = checkScriptSyntax(m_document.plainText());
+    if (!error)
+        return true;
+    const QString text =
+        u8("스크립트 %1번째 줄에 문법 오류가 있습니다.\r\n\r\n%2\r\n\r\n(%3)\r\n\r\n"
+           "그래도 저장하시겠습니까?")
+            .arg(error->line)
+            .arg(error->lineText.trimmed(), error->message);
+    return m_services.messageBox(text, applicationTitle(), PlatformServices::Icon::Warning,
+                                 PlatformServices::Buttons::YesNoDefaultNo) ==
+           PlatformServices::Answer::Yes;
 }
 
 void ScriptFile::warn(const QString& error) {
@@ -59,6 +76,8 @@ ScriptFile::Result ScriptFile::save() {
                               applicationTitle(), PlatformServices::Icon::Warning,
                               PlatformServices::Buttons::YesNoDefaultNo) !=
             PlatformServices::Answer::Yes)
+        return Result::Cancelled;
+    if (!confirmSyntax())
         return Result::Cancelled;
     QString error;
     if (!m_document.save(m_state.fileName, &error)) {

@@ -34,6 +34,8 @@ public:
 private:
     void prepare();
     void warn(const QString& error);
+    // True when the script parses, or the user chooses to save it although it does not.
+    bool confirmSyntax();
 
     ScriptDocument& m_document;
     PlatformServices& m_services;
