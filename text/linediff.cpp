@@ -24,19 +24,15 @@ struct Step {
     qsizetype newIndex;
 };
 
-// The shortest edit script of the lines between the common head and tail. The edit script
-// itself comes from dtl (Wu, Manber and Myers' O(NP) comparison); its own hunks have a fixed
-// context of three lines, so the hunks are made below from the edit script. Each distinct
-// line becomes a number first, so the comparison is of integers, not of strings.
+// The shortest edit script of the lines between the common head and tail, appended to steps.
+// The edit script comes from dtl (Wu, Manber and Myers' O(NP) comparison); dtl's own hunks
+// have a fixed context of three lines, so the hunks are made from the edit script below.
+// Each distinct line becomes a number first, so dtl compares integers, not strings. A line
+// that occurs in only one of the two texts can never be unchanged, so it is left out of the
+// comparison and put back as removed or added: the result is the same shortest script, and
+// two scripts that share few lines (another file, a rewritten one) cost little.
 void appendMiddle(const QList<QStringView>& a, const QList<QStringView>& b, qsizetype head,
                   qsizetype oldEnd, qsizetype newEnd, std::vector<Step>& steps) {
-    if (head == oldEnd || head == newEnd) {
-        for (qsizetype i = head; i < oldEnd; ++i)
-            steps.push_back({DiffLine::Kind::Removed, i, -1});
-        for (qsizetype j = head; j < newEnd; ++j)
-            steps.push_back({DiffLine::Kind::Added, -1, j});
-        return;
-    }
     QHash<QStringView, int> ids;
     ids.reserve((oldEnd - head) + (newEnd - head));
     auto numbers = [&ids](const QList<QStringView>& lines, qsizetype from, qsizetype to) {
@@ -53,22 +49,71 @@ void appendMiddle(const QList<QStringView>& a, const QList<QStringView>& b, qsiz
     const std::vector<int> oldIds = numbers(a, head, oldEnd);
     const std::vector<int> newIds = numbers(b, head, newEnd);
 
-    dtl::Diff<int> diff(oldIds, newIds, /*deletesFirst=*/true);
-    diff.compose();
-    for (const auto& [id, info] : diff.getSes().getSequence()) {
-        Q_UNUSED(id);
-        switch (info.type) {
-        case dtl::SES_COMMON:
-            steps.push_back(
-                {DiffLine::Kind::Context, head + info.beforeIdx - 1, head + info.afterIdx - 1});
-            break;
-        case dtl::SES_DELETE:
-            steps.push_back({DiffLine::Kind::Removed, head + info.beforeIdx - 1, -1});
-            break;
-        case dtl::SES_ADD:
-            steps.push_back({DiffLine::Kind::Added, -1, head + info.afterIdx - 1});
-            break;
+    std::vector<char> inOld(size_t(ids.size())), inNew(size_t(ids.size()));
+    for (int id : oldIds)
+        inOld[size_t(id)] = 1;
+    for (int id : newIds)
+        inNew[size_t(id)] = 1;
+    // The lines both texts have, and where each stands in its text.
+    std::vector<int> sharedOld, sharedNew;
+    std::vector<qsizetype> oldAt, newAt;
+    for (size_t i = 0; i < oldIds.size(); ++i)
+        if (inNew[size_t(oldIds[i])]) {
+            sharedOld.push_back(oldIds[i]);
+            oldAt.push_back(head + qsizetype(i));
         }
+    for (size_t j = 0; j < newIds.size(); ++j)
+        if (inOld[size_t(newIds[j])]) {
+            sharedNew.push_back(newIds[j]);
+            newAt.push_back(head + qsizetype(j));
+        }
+
+    // Lines skipped over on the way to the next step of the script are the left-out ones.
+    qsizetype nextOld = head;
+    qsizetype nextNew = head;
+    auto removeUpTo = [&](qsizetype end) {
+        for (; nextOld < end; ++nextOld)
+            steps.push_back({DiffLine::Kind::Removed, nextOld, -1});
+    };
+    auto addUpTo = [&](qsizetype end) {
+        for (; nextNew < end; ++nextNew)
+            steps.push_back({DiffLine::Kind::Added, -1, nextNew});
+    };
+    if (!sharedOld.empty() && !sharedNew.empty()) {
+        dtl::Diff<int> diff(sharedOld, sharedNew);
+        diff.compose();
+        for (const auto& [id, info] : diff.getSes().getSequence()) {
+            Q_UNUSED(id);
+            const qsizetype i = info.beforeIdx > 0 ? oldAt[size_t(info.beforeIdx - 1)] : -1;
+            const qsizetype j = info.afterIdx > 0 ? newAt[size_t(info.afterIdx - 1)] : -1;
+            if (i >= 0) {
+                removeUpTo(i);
+                ++nextOld;
+            }
+            if (j >= 0) {
+                addUpTo(j);
+                ++nextNew;
+            }
+            const auto kind = i < 0   ? DiffLine::Kind::Added
+                              : j < 0 ? DiffLine::Kind::Removed
+                                      : DiffLine::Kind::Context;
+            steps.push_back({kind, i, j});
+        }
+    }
+    removeUpTo(oldEnd);
+    addUpTo(newEnd);
+}
+
+// Within each run of changed lines, the removed ones first (both keep their order).
+void removedBeforeAdded(std::vector<Step>& steps) {
+    auto isContext = [](const Step& step) { return step.kind == DiffLine::Kind::Context; };
+    auto run = steps.begin();
+    while (run != steps.end()) {
+        run = std::find_if_not(run, steps.end(), isContext);
+        const auto runEnd = std::find_if(run, steps.end(), isContext);
+        std::stable_partition(
+            run, runEnd, [](const Step& step) { return step.kind == DiffLine::Kind::Removed; });
+        run = runEnd;
     }
 }
 
@@ -101,6 +146,7 @@ QList<DiffHunk> lineDiff(const QString& before, const QString& after, int contex
     appendMiddle(a, b, head, a.size() - tail, b.size() - tail, steps);
     for (qsizetype k = tail; k > 0; --k)
         steps.push_back({DiffLine::Kind::Context, a.size() - k, b.size() - k});
+    removedBeforeAdded(steps);
 
     // Lines of each side before every step, for the numbers of a hunk's empty side.
     const auto n = qsizetype(steps.size());

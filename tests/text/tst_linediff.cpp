@@ -1,7 +1,10 @@
 #include "text/linediff.h"
 #include "text/u8.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <vector>
 
 using namespace orv;
 using text::DiffHunk;
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void hunks();
     void hunksRebuildBothTexts_data();
     void hunksRebuildBothTexts();
+    void randomEditsGiveAShortestScript();
     void unifiedText();
 };
 
@@ -200,6 +204,57 @@ void TestLineDiff::hunksRebuildBothTexts() {
     QCOMPARE(newLines.join(QStringLiteral("\r\n")), after);
     QCOMPARE(hunks.first().oldCount, oldLines.size());
     QCOMPARE(hunks.first().newCount, newLines.size());
+}
+
+// Texts of lines drawn from a few that repeat and some that occur once: the hunks with full
+// context rebuild both texts, and their changed lines are as few as the longest common
+// subsequence allows (computed here the slow, plain way).
+void TestLineDiff::randomEditsGiveAShortestScript() {
+    QRandomGenerator random(15);
+    int unique = 0;
+    auto randomLines = [&] {
+        QStringList lines;
+        const int count = random.bounded(0, 25);
+        for (int i = 0; i < count; ++i) {
+            const int pick = random.bounded(0, 6);
+            lines << (pick < 4 ? QString(QChar(u'a' + pick))
+                               : QStringLiteral("only%1").arg(++unique));
+        }
+        return lines;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const QStringList a = randomLines();
+        const QStringList b = random.bounded(0, 3) == 0 ? a.mid(1) + randomLines() : randomLines();
+        std::vector<std::vector<int>> lcs(size_t(a.size()) + 1,
+                                          std::vector<int>(size_t(b.size()) + 1));
+        for (qsizetype i = a.size() - 1; i >= 0; --i)
+            for (qsizetype j = b.size() - 1; j >= 0; --j)
+                lcs[i][j] =
+                    a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
+        const QString before = a.join(QStringLiteral("\r\n"));
+        const QString after = b.join(QStringLiteral("\r\n"));
+        const QList<DiffHunk> hunks = text::lineDiff(before, after, 1000);
+        QStringList oldLines, newLines;
+        qsizetype changed = 0;
+        for (const DiffHunk& hunk : hunks)
+            for (const DiffLine& line : hunk.lines) {
+                if (line.kind != DiffLine::Kind::Added)
+                    oldLines << line.text;
+                if (line.kind != DiffLine::Kind::Removed)
+                    newLines << line.text;
+                changed += line.kind != DiffLine::Kind::Context;
+            }
+        if (before == after) {
+            QVERIFY(hunks.isEmpty());
+            continue;
+        }
+        QCOMPARE(oldLines.join(QStringLiteral("\r\n")), before);
+        QCOMPARE(newLines.join(QStringLiteral("\r\n")), after);
+        // An empty text is one empty line, as in an editor.
+        const qsizetype oldCount = std::max<qsizetype>(a.size(), 1);
+        const qsizetype newCount = std::max<qsizetype>(b.size(), 1);
+        QCOMPARE(changed, oldCount + newCount - 2 * lcs[0][0]);
+    }
 }
 
 void TestLineDiff::unifiedText() {
