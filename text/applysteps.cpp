@@ -108,8 +108,11 @@ StepOutcome applyValue(QString& text, const EditStep& step) {
 }
 
 // The list editor's duplicate rule: the line is in the section as it stands, or an active
-// item of the section reads as this line once cleaned.
+// item of the section reads as this line once cleaned; or it stands right below the marker.
 bool listHolds(const QString& text, const KnownList& list, const QString& line) {
+    // Where this step (or the list editor) put it: right below the marker.
+    if (text.contains(list.marker + QStringLiteral("\r\n") + line))
+        return true;
     const QStringList items = text::sectionLines(text, list.marker, list.terminator);
     for (const QString& item : items) {
         if (item == line)
