@@ -1,15 +1,76 @@
+#include "app/applycommand.h"
 #include "app/mainwindow.h"
 #include "platform/qtservices.h"
+#include "text/u8.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        orv::u8("봇 캐릭터 스크립트 설정 편집기.\n"
+                "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
+                "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("PATH"), orv::u8("시작할 때 열 스크립트"),
+                                 QStringLiteral("[PATH]"));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Orvandel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    // The apply command runs without a window, so without a display.
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("apply")) {
+        QCoreApplication app(argc, argv);
+        return orv::runApply(QCoreApplication::arguments(), out, err);
+    }
+
+    // Help and version are answered before any window system is needed; the rest is parsed
+    // once the application has taken its own options (-platform and the like).
+    {
+        QCommandLineParser early;
+        describe(early);
+        early.parse(arguments);
+        if (early.isSet(QStringLiteral("help"))) {
+            out << early.helpText();
+            return 0;
+        }
+        if (early.isSet(QStringLiteral("version"))) {
+            out << QCoreApplication::applicationName() << ' '
+                << QCoreApplication::applicationVersion() << Qt::endl;
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvandel"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(orv::MainWindow::applicationIcon());
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        err << (parser.errorText().isEmpty() ? orv::u8("스크립트는 하나만 열 수 있습니다.")
+                                             : parser.errorText())
+            << Qt::endl;
+        return 2;
+    }
     orv::QtServices services;
     orv::MainWindow window(services);
     window.show();
+    if (!parser.positionalArguments().isEmpty())
+        window.openScriptFile(parser.positionalArguments().first());
     return QApplication::exec();
 }

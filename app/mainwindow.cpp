@@ -3,6 +3,7 @@
 
 #include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/candybutton.h"
+#include "dialogs/apply/applytoscriptsdialog.h"
 #include "dialogs/character/characterdialog.h"
 #include "dialogs/classes/assassindialog.h"
 #include "dialogs/classes/necromancerdialog.h"
@@ -252,6 +253,14 @@ void MainWindow::buildFileAndEditMenus() {
     m_recentMenu->setObjectName(u8("최근 파일"));
     m_recentMenu->menuAction()->setObjectName(u8("최근 파일"));
     rebuildRecentMenu();
+    file->addSeparator();
+    // The steps recorded since the script was opened, applied to the player's other scripts.
+    addItem(file, "다른 스크립트에 적용", {}, [this] {
+        auto* dialog = new ApplyToScriptsDialog(m_document.recordedSteps(), m_document.filePath(),
+                                                m_services, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
 
     QMenu* edit = addMenu("편집(&E)");
     QUndoStack* history = m_document.history();

@@ -1,4 +1,5 @@
 #include "dialogs/character/characterdialog.h"
+#include "dialogs/common/knownsettings.h"
 #include "text/u8.h"
 
 #include "document/scriptdocument.h"
@@ -423,6 +424,13 @@ void CharacterDialog::closeEvent(QCloseEvent* event) {
     if (askYesNo(u8("캐릭터 설정을 저장 하시겠습니까?")))
         m_fields.writeBack();
     event->accept();
+}
+
+void addCharacterSettings(KnownSettings& known) {
+    for (const FieldRow& row : kFields)
+        addFieldRow(known, row);
+    for (const SwitchEntry& entry : kSwitches)
+        addSwitchRow(known, entry.row);
 }
 
 } // namespace orv

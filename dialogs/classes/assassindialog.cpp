@@ -1,4 +1,5 @@
 #include "dialogs/classes/assassindialog.h"
+#include "dialogs/common/knownsettings.h"
 
 #include <array>
 
@@ -35,5 +36,12 @@ constexpr std::array<ClassField, 4> kFields = {{
 
 AssassinDialog::AssassinDialog(ScriptDocument& document, PlatformServices& services)
     : ClassDialog(document, services, kFrame, kSwitches, kFields) {}
+
+void addAssassinSettings(KnownSettings& known) {
+    for (const ClassSwitch& entry : kSwitches)
+        addSwitchRow(known, entry.row);
+    for (const ClassField& field : kFields)
+        addFieldRow(known, field.row);
+}
 
 } // namespace orv

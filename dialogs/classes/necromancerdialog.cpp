@@ -1,4 +1,5 @@
 #include "dialogs/classes/necromancerdialog.h"
+#include "dialogs/common/knownsettings.h"
 
 #include <array>
 
@@ -48,5 +49,12 @@ constexpr std::array<ClassField, 11> kFields = {{
 
 NecromancerDialog::NecromancerDialog(ScriptDocument& document, PlatformServices& services)
     : ClassDialog(document, services, kFrame, kSwitches, kFields) {}
+
+void addNecromancerSettings(KnownSettings& known) {
+    for (const ClassSwitch& entry : kSwitches)
+        addSwitchRow(known, entry.row);
+    for (const ClassField& field : kFields)
+        addFieldRow(known, field.row);
+}
 
 } // namespace orv

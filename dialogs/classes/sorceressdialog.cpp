@@ -1,4 +1,5 @@
 #include "dialogs/classes/sorceressdialog.h"
+#include "dialogs/common/knownsettings.h"
 
 #include <array>
 
@@ -28,5 +29,12 @@ constexpr std::array<ClassField, 2> kFields = {{
 
 SorceressDialog::SorceressDialog(ScriptDocument& document, PlatformServices& services)
     : ClassDialog(document, services, kFrame, kSwitches, kFields) {}
+
+void addSorceressSettings(KnownSettings& known) {
+    for (const ClassSwitch& entry : kSwitches)
+        addSwitchRow(known, entry.row);
+    for (const ClassField& field : kFields)
+        addFieldRow(known, field.row);
+}
 
 } // namespace orv

@@ -1,4 +1,5 @@
 #include "dialogs/cubing/cubingdialog.h"
+#include "dialogs/common/knownsettings.h"
 
 namespace orv {
 
@@ -275,5 +276,9 @@ constexpr LineListForm kForm = {
 
 CubingDialog::CubingDialog(ScriptDocument& document, PlatformServices& services)
     : LineListDialog(document, services, kForm) {}
+
+void addCubingSettings(KnownSettings& known) {
+    addListTexts(known, kForm.texts);
+}
 
 } // namespace orv

@@ -1,4 +1,5 @@
 #include "dialogs/hunting/huntingdialog.h"
+#include "dialogs/common/knownsettings.h"
 #include "text/u8.h"
 
 #include <QCheckBox>
@@ -198,6 +199,13 @@ void HuntingDialog::refreshFromScript() {
     for (const RunRow& run : kRuns)
         if (SwitchBinding* binding = m_switches.find(QString::fromUtf8(run.box)))
             binding->tickFromScript();
+}
+
+void addHuntingSettings(KnownSettings& known) {
+    for (const RunRow& run : kRuns) {
+        auto [falseLine, trueLine] = linesOf(run);
+        known.addSwitch({QString::fromUtf8(run.caption) + u8(" 사냥"), falseLine, trueLine});
+    }
 }
 
 } // namespace orv

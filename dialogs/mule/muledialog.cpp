@@ -1,4 +1,5 @@
 #include "dialogs/mule/muledialog.h"
+#include "dialogs/common/knownsettings.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"
@@ -239,6 +240,13 @@ void MuleDialog::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+void addMuleSettings(KnownSettings& known) {
+    for (const MuleField& field : kFields)
+        addFieldRow(known, field.row);
+    for (const SwitchRow& row : kSwitches)
+        addSwitchRow(known, row);
 }
 
 } // namespace orv

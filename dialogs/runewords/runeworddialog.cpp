@@ -1,4 +1,5 @@
 #include "dialogs/runewords/runeworddialog.h"
+#include "dialogs/common/knownsettings.h"
 
 namespace orv {
 
@@ -109,5 +110,9 @@ constexpr LineListForm kForm = {
 
 RunewordDialog::RunewordDialog(ScriptDocument& document, PlatformServices& services)
     : LineListDialog(document, services, kForm) {}
+
+void addRunewordSettings(KnownSettings& known) {
+    addListTexts(known, kForm.texts);
+}
 
 } // namespace orv

@@ -110,7 +110,8 @@ void TestMainWindow::startsWithoutScript() {
 void TestMainWindow::menuBarHasEveryCommand() {
     const QList<QPair<QString, QStringList>> expected = {
         {QStringLiteral("파일(&F)"),
-         {QStringLiteral("스크립트 열기"), QStringLiteral("저장"), QStringLiteral("최근 파일")}},
+         {QStringLiteral("스크립트 열기"), QStringLiteral("저장"), QStringLiteral("최근 파일"),
+          QString(), QStringLiteral("다른 스크립트에 적용")}},
         {QStringLiteral("편집(&E)"),
          {QStringLiteral("실행 취소"), QStringLiteral("다시 실행"), QString(),
           QStringLiteral("변경 내용 보기")}},
@@ -279,10 +280,10 @@ void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
     m_services->fileAnswers << path;
     m_form->openScript();
     m_form->document().replaceContent(QStringLiteral("가 \U0001F600\r\n"));
-    m_services->answers << Answer::Yes;
+    m_services->answers << Answer::Yes << Answer::Yes; // save, and save although not a script
     m_services->fileAnswers << path;
     m_form->saveScript();
-    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages.size(), 3);
     QCOMPARE(m_services->messages.last().icon, Icon::Warning);
     QVERIFY(m_services->messages.last().text.contains(path));
     QFile file(path);

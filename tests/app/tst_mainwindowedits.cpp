@@ -60,6 +60,8 @@ private Q_SLOTS:
     void changedOnDiskAsksBeforeOverwriting_data();
     void changedOnDiskAsksBeforeOverwriting();
     void recentFilesAndDrop();
+    void syntaxCheckBeforeSaving_data();
+    void syntaxCheckBeforeSaving();
 
 private:
     QString openStock(const QString& fixture);
@@ -399,6 +401,47 @@ void TestMainWindowEdits::recentFilesAndDrop() {
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
     deliver(&enter);
     QVERIFY(!enter.isAccepted());
+}
+
+void TestMainWindowEdits::syntaxCheckBeforeSaving_data() {
+    QTest::addColumn<QString>("value"); // typed into the pickit file box of the character window
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("clean script: no warning") << u8("\"사냥용.nip\"") << false << Answer::No;
+    QTest::newRow("missing quote: No keeps the file") << u8("\"default.nip") << true << Answer::No;
+    QTest::newRow("missing quote: Yes saves anyway") << u8("\"default.nip") << true << Answer::Yes;
+}
+
+void TestMainWindowEdits::syntaxCheckBeforeSaving() {
+    QFETCH(QString, value);
+    QFETCH(bool, warned);
+    QFETCH(Answer, answer);
+    const QString file = openStock(QStringLiteral("character-stock.js"));
+    const QByteArray original = test::readBytes(file);
+    action(u8("캐릭터설정"))->trigger();
+    QWidget* form = topLevel(QStringLiteral("Form3"));
+    form->findChild<QLineEdit*>("Text19")->setText(value);
+    m_services->answers << Answer::Yes;
+    form->close();
+    const QString line = u8("Config.PickitFiles.push(") + value + u8(");");
+    QVERIFY(m_form->document().plainText().contains(line));
+
+    m_services->answers << Answer::Yes;
+    if (warned)
+        m_services->answers << answer;
+    m_services->fileAnswers << file;
+    const int asked = m_services->messages.size();
+    const bool saved = m_form->saveScript();
+    QCOMPARE(m_services->messages.size(), asked + (warned ? 2 : 1));
+    if (warned) {
+        const test::FakeServices::Message& warning = m_services->messages.last();
+        QCOMPARE(warning.buttons, Buttons::YesNoDefaultNo);
+        QVERIFY2(warning.text.contains(u8("170번째 줄")), qPrintable(warning.text));
+        QVERIFY2(warning.text.contains(line), qPrintable(warning.text));
+    }
+    const bool written = !warned || answer == Answer::Yes;
+    QCOMPARE(saved, written);
+    QCOMPARE(test::readBytes(file) != original, written);
 }
 
 QTEST_MAIN(TestMainWindowEdits)

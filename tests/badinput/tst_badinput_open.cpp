@@ -143,7 +143,7 @@ void TestBadInputOpen::loadsAndSavesBack() {
     // Saved unedited under the same kind of name: the very same bytes.
     const QString copy = path(QStringLiteral("copy-") + name);
     save(copy);
-    QCOMPARE(m_services->messages.size(), 1); // only the save question
+    QCOMPARE(m_services->messages.size() - m_syntaxQuestions, 1); // only the save question
     QCOMPARE(test::readBytes(copy), bytes);
     QCOMPARE(test::readBytes(file), bytes);
 
@@ -153,7 +153,7 @@ void TestBadInputOpen::loadsAndSavesBack() {
     m_form->document().replaceContent(edited);
     const QString second = path(QStringLiteral("edited-") + name);
     save(second);
-    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages.size() - m_syntaxQuestions, 2);
     ScriptDocument reread;
     QString error;
     QVERIFY2(reread.load(second, &error), qPrintable(error));

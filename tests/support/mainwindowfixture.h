@@ -4,6 +4,7 @@
 // file bytes in and out, and file access as an ordinary user so that permissions mean the same
 // when the tests run as root.
 #include "app/mainwindow.h"
+#include "document/syntaxcheck.h"
 #include "tests/support/fakeservices.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ protected:
         m_services = std::make_unique<FakeServices>();
         m_form = std::make_unique<MainWindow>(*m_services);
         m_dir = std::make_unique<QTemporaryDir>();
+        m_syntaxQuestions = 0;
         QVERIFY(m_dir->isValid());
     }
     void closeWindow() {
@@ -51,9 +53,15 @@ protected:
         m_services->fileAnswers << file;
         m_form->openScript();
     }
-    // Saves to file through the save command: yes to the question, then file in the dialog.
+    // Saves to file through the save command: yes to the question, then file in the dialog;
+    // a script the JavaScript engine cannot parse (bad input is rarely a script) also gets
+    // yes to "save anyway", counted in syntaxQuestions.
     void save(const QString& file) {
         m_services->answers << PlatformServices::Answer::Yes;
+        if (checkScriptSyntax(m_form->document().plainText())) {
+            m_services->answers << PlatformServices::Answer::Yes;
+            ++m_syntaxQuestions;
+        }
         m_services->fileAnswers << file;
         m_form->saveScript();
     }
@@ -61,6 +69,7 @@ protected:
     std::unique_ptr<FakeServices> m_services;
     std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<QTemporaryDir> m_dir;
+    int m_syntaxQuestions = 0;
 };
 
 inline QByteArray readBytes(const QString& path) {

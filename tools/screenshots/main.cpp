@@ -2,12 +2,19 @@
 //   orvandel_screenshots <character script> <mule script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
 #include "app/mainwindow.h"
+#include "dialogs/common/knownsettings.h"
 #include "tests/support/fakeservices.h"
+#include "text/applysteps.h"
+#include "text/u8.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -86,6 +93,36 @@ int main(int argc, char* argv[]) {
         if (auto* load = form9->findChild<QCheckBox*>(QStringLiteral("Check1")))
             load->click(); // the user ticks "load the mule script"
     ok &= shoot(QStringLiteral("Form9"), folder);
+
+    // A few edits recorded on the script, applied to three other scripts (copies of the stock
+    // fixtures in a temporary folder, so nothing in the repository is written).
+    const QList<orv::EditStep> steps{
+        orv::EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
+                                 QStringLiteral("50"), QStringLiteral("65")),
+        orv::EditStep::switchStep(orv::u8("피트 사냥"), QStringLiteral("Scripts.Pit = false;"),
+                                  QStringLiteral("Scripts.Pit = true;"), true),
+        orv::EditStep::listLineAdded(orv::u8("큐빙"), QStringLiteral("//newcubing"),
+                                     QStringLiteral("Config.Recipes.push([Recipe.Token]);")),
+    };
+    main.document().applyEdit(
+        steps, orv::applySteps(main.document().plainText(), steps, orv::knownSettings()).text);
+    QTemporaryDir targets;
+    QStringList targetFiles;
+    const QDir fixtures = QFileInfo(script).absoluteDir();
+    for (const char* name : {"character-stock.js", "cubing-stock.js", "mule-stock.js"}) {
+        const QString copy = targets.filePath(QString::fromUtf8(name));
+        QFile::copy(fixtures.filePath(QString::fromUtf8(name)), copy);
+        targetFiles << copy;
+    }
+    services.fileListAnswers << targetFiles;
+    trigger("다른 스크립트에 적용");
+    if (QWidget* apply = topLevel(QStringLiteral("ApplyToScriptsDialog"))) {
+        if (auto* add = apply->findChild<QPushButton*>(orv::u8("추가")))
+            add->click();
+        if (auto* table = apply->findChild<QTableWidget*>(QStringLiteral("targets")))
+            table->selectRow(1);
+    }
+    ok &= shoot(QStringLiteral("ApplyToScriptsDialog"), folder);
 
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &main)

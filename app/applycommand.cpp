@@ -1,0 +1,114 @@
+#include "app/applycommand.h"
+
+#include "dialogs/common/knownsettings.h"
+#include "document/targetscript.h"
+#include "text/derivesteps.h"
+#include "text/linediff.h"
+#include "text/u8.h"
+
+#include <QCommandLineParser>
+
+namespace orv {
+
+namespace {
+
+bool loadText(const QString& path, QString* text, QTextStream& err) {
+    TargetScript script;
+    QString error;
+    if (!script.load(path, &error)) {
+        err << path << ": " << error << Qt::endl;
+        return false;
+    }
+    *text = script.text();
+    return true;
+}
+
+QString counts(const ApplyResult& result) {
+    using Status = StepOutcome::Status;
+    return u8("적용 %1, 이미 같음 %2, 건너뜀 %3")
+        .arg(result.count(Status::Applied))
+        .arg(result.count(Status::AlreadySo))
+        .arg(result.count(Status::Skipped));
+}
+
+} // namespace
+
+int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u8("ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 적용합니다."));
+    parser.addPositionalArgument(QStringLiteral("apply"), u8("다른 스크립트에 적용"));
+    parser.addPositionalArgument(QStringLiteral("ORIGINAL"), u8("바꾸기 전의 스크립트"));
+    parser.addPositionalArgument(QStringLiteral("EDITED"), u8("바꾼 뒤의 스크립트"));
+    parser.addPositionalArgument(QStringLiteral("TARGET..."), u8("적용할 스크립트들"));
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+                                    u8("쓰지 않고 바뀔 내용만 보여줍니다."));
+    parser.addOption(dryRun);
+    const QCommandLineOption help = parser.addHelpOption();
+
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        return ApplyUsageError;
+    }
+    if (parser.isSet(help)) {
+        out << parser.helpText();
+        return ApplyDone;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 4 || positional.first() != QStringLiteral("apply")) {
+        err << u8("사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]") << Qt::endl;
+        return ApplyUsageError;
+    }
+
+    QString original;
+    QString edited;
+    if (!loadText(positional.at(1), &original, err) || !loadText(positional.at(2), &edited, err))
+        return ApplyUsageError;
+
+    const KnownSettings& known = knownSettings();
+    const DerivedSteps derived = deriveSteps(original, edited, known);
+    for (const EditStep& step : derived.steps)
+        out << u8("단계: ") << step.description() << Qt::endl;
+    for (const UnknownChange& change : derived.unknown)
+        out << change.description() << Qt::endl;
+
+    const bool writing = !parser.isSet(dryRun);
+    bool failed = false;
+    for (const QString& path : positional.mid(3)) {
+        TargetScript target;
+        QString error;
+        if (!target.load(path, &error)) {
+            out << path << u8(": 실패: ") << error << Qt::endl;
+            failed = true;
+            continue;
+        }
+        const ApplyResult& result = target.preview(derived.steps, known);
+        if (!result.changed()) {
+            out << path << u8(": 할 일 없음 (") << counts(result) << ")" << Qt::endl;
+        } else if (!writing) {
+            out << path << u8(": 미리보기, 쓰지 않음 (") << counts(result) << ")" << Qt::endl;
+            out << text::unifiedDiffText(text::lineDiff(target.text(), result.text, 2));
+        } else {
+            switch (target.write(&error)) {
+            case TargetScript::WriteResult::Written:
+                out << path << u8(": 저장함 (") << counts(result) << ")" << Qt::endl;
+                break;
+            case TargetScript::WriteResult::NothingToDo:
+                out << path << u8(": 할 일 없음 (") << counts(result) << ")" << Qt::endl;
+                break;
+            case TargetScript::WriteResult::ChangedOnDisk:
+            case TargetScript::WriteResult::Failed:
+                out << path << u8(": 실패: ") << error << Qt::endl;
+                failed = true;
+                break;
+            }
+        }
+        for (qsizetype i = 0; i < result.outcomes.size(); ++i)
+            if (result.outcomes.at(i).status == StepOutcome::Status::Skipped)
+                out << u8("  건너뜀: ") << derived.steps.at(i).description() << " ("
+                    << StepOutcome::reasonText(result.outcomes.at(i).reason) << ")" << Qt::endl;
+    }
+    return failed ? ApplyFailed : ApplyDone;
+}
+
+} // namespace orv

@@ -1,0 +1,262 @@
+#include "dialogs/apply/applytoscriptsdialog.h"
+
+#include "dialogs/common/knownsettings.h"
+#include "platform/services.h"
+#include "text/linediff.h"
+#include "text/u8.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+QPushButton* button(const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(u8(caption), parent);
+    b->setObjectName(u8(caption));
+    return b;
+}
+
+// Removed lines on red, added lines on green, as in the changes view.
+void colourDifference(QPlainTextEdit* view) {
+    QList<QTextEdit::ExtraSelection> marks;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        QColor colour;
+        if (line.startsWith(u'-'))
+            colour = QColor(0xff, 0xdd, 0xdd);
+        else if (line.startsWith(u'+'))
+            colour = QColor(0xdd, 0xff, 0xdd);
+        else
+            continue;
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(block);
+        mark.format.setBackground(colour);
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.append(mark);
+    }
+    view->setExtraSelections(marks);
+}
+
+} // namespace
+
+ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
+                                           const QString& currentScript, PlatformServices& services,
+                                           QWidget* parent)
+    : QDialog(parent), m_steps(steps), m_currentScript(currentScript), m_services(services) {
+    setObjectName(QStringLiteral("ApplyToScriptsDialog"));
+    setWindowTitle(u8("다른 스크립트에 적용"));
+
+    auto* stepsLabel = new QLabel(u8("적용할 변경 (이 스크립트를 연 뒤에 바꾼 것)"), this);
+    m_stepList = new QListWidget(this);
+    m_stepList->setObjectName(QStringLiteral("steps"));
+    for (const EditStep& step : m_steps) {
+        auto* item = new QListWidgetItem(step.description(), m_stepList);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    if (m_steps.isEmpty())
+        stepsLabel->setText(u8("이 스크립트를 연 뒤에 바꾼 설정이 없습니다."));
+
+    m_targetTable = new QTableWidget(0, ColumnCount, this);
+    m_targetTable->setObjectName(QStringLiteral("targets"));
+    m_targetTable->setHorizontalHeaderLabels(
+        {u8("스크립트"), u8("적용"), u8("건너뜀"), u8("결과")});
+    m_targetTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_targetTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_targetTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_targetTable->verticalHeader()->hide();
+    m_targetTable->horizontalHeader()->setSectionResizeMode(FileColumn, QHeaderView::Stretch);
+    m_targetTable->horizontalHeader()->setSectionResizeMode(ResultColumn,
+                                                            QHeaderView::ResizeToContents);
+
+    m_preview = new QPlainTextEdit(this);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setReadOnly(true);
+    m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_reasons = new QListWidget(this);
+    m_reasons->setObjectName(QStringLiteral("reasons"));
+
+    m_addButton = button("추가", this);
+    m_applyButton = button("적용", this);
+    QPushButton* closeButton = button("닫기", this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(stepsLabel);
+    layout->addWidget(m_stepList, 1);
+    auto* targetsRow = new QHBoxLayout;
+    targetsRow->addWidget(new QLabel(u8("적용할 스크립트"), this), 1);
+    targetsRow->addWidget(m_addButton);
+    layout->addLayout(targetsRow);
+    layout->addWidget(m_targetTable, 1);
+    layout->addWidget(new QLabel(u8("선택한 스크립트에서 바뀔 내용과 각 변경의 결과"), this));
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(m_preview);
+    split->addWidget(m_reasons);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_applyButton);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+    resize(820, 640);
+
+    connect(m_addButton, &QPushButton::clicked, this, &ApplyToScriptsDialog::chooseTargets);
+    connect(m_applyButton, &QPushButton::clicked, this, &ApplyToScriptsDialog::applyToTargets);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_stepList, &QListWidget::itemChanged, this, &ApplyToScriptsDialog::refreshPreviews);
+    connect(m_targetTable, &QTableWidget::itemSelectionChanged, this,
+            &ApplyToScriptsDialog::showSelected);
+    refreshPreviews();
+}
+
+ApplyToScriptsDialog::~ApplyToScriptsDialog() = default;
+
+QList<EditStep> ApplyToScriptsDialog::chosenSteps() const {
+    QList<EditStep> chosen;
+    for (int row = 0; row < m_stepList->count(); ++row)
+        if (m_stepList->item(row)->checkState() == Qt::Checked)
+            chosen.append(m_steps.at(row));
+    return chosen;
+}
+
+void ApplyToScriptsDialog::chooseTargets() {
+    const QString folder =
+        m_currentScript.isEmpty() ? QString() : QFileInfo(m_currentScript).absolutePath();
+    addTargets(m_services.chooseFiles(u8("적용할 스크립트 선택"), folder,
+                                      u8("스크립트 (*.js *.rtf);;모든 파일 (*)")));
+}
+
+void ApplyToScriptsDialog::addTargets(const QStringList& paths) {
+    QStringList refused;
+    for (const QString& path : paths) {
+        if (!m_currentScript.isEmpty() && isSameFile(path, m_currentScript)) {
+            refused.append(path);
+            continue;
+        }
+        const bool known = std::any_of(m_targets.begin(), m_targets.end(), [&](const Target& t) {
+            return t.script.path() == path || isSameFile(t.script.path(), path);
+        });
+        if (known)
+            continue;
+        Target target;
+        if (!target.script.load(path, &target.loadError) && target.loadError.isEmpty())
+            target.loadError = u8("읽을 수 없습니다");
+        m_targets.push_back(std::move(target));
+        const int row = m_targetTable->rowCount();
+        m_targetTable->insertRow(row);
+        for (int column = 0; column < ColumnCount; ++column)
+            m_targetTable->setItem(row, column, new QTableWidgetItem);
+        m_targetTable->item(row, FileColumn)->setText(QFileInfo(path).fileName());
+        m_targetTable->item(row, FileColumn)->setToolTip(path);
+    }
+    refreshPreviews();
+    if (m_targetTable->currentRow() < 0 && m_targetTable->rowCount() > 0)
+        m_targetTable->selectRow(0);
+    if (!refused.isEmpty())
+        m_services.messageBox(u8("열려 있는 스크립트에는 적용할 수 없습니다:\r\n") +
+                                  refused.join(QStringLiteral("\r\n")),
+                              applicationTitle(), PlatformServices::Icon::Warning,
+                              PlatformServices::Buttons::Ok);
+}
+
+void ApplyToScriptsDialog::refreshPreviews() {
+    using Status = StepOutcome::Status;
+    const QList<EditStep> steps = chosenSteps();
+    const KnownSettings& known = knownSettings();
+    for (int row = 0; row < int(m_targets.size()); ++row) {
+        Target& target = m_targets[std::size_t(row)];
+        if (!target.loadError.isEmpty()) {
+            setResult(row, u8("실패: ") + target.loadError);
+            continue;
+        }
+        const ApplyResult& result = target.script.preview(steps, known);
+        m_targetTable->item(row, ApplyColumn)
+            ->setText(QString::number(result.count(Status::Applied)));
+        m_targetTable->item(row, SkipColumn)
+            ->setText(QString::number(result.count(Status::Skipped)));
+        setResult(row, result.changed() ? u8("적용 전") : u8("할 일 없음"));
+    }
+    m_applyButton->setEnabled(!steps.isEmpty() && !m_targets.empty());
+    showSelected();
+}
+
+void ApplyToScriptsDialog::setResult(int row, const QString& text) {
+    m_targetTable->item(row, ResultColumn)->setText(text);
+}
+
+void ApplyToScriptsDialog::showSelected() {
+    showRow(m_targetTable->currentRow());
+}
+
+void ApplyToScriptsDialog::showRow(int row) {
+    m_preview->clear();
+    m_reasons->clear();
+    if (row < 0 || row >= int(m_targets.size()))
+        return;
+    const Target& target = m_targets[std::size_t(row)];
+    if (!target.loadError.isEmpty()) {
+        m_preview->setPlainText(target.loadError);
+        return;
+    }
+    const ApplyResult& result = target.script.result();
+    m_preview->setPlainText(
+        result.changed() ? text::unifiedDiffText(text::lineDiff(target.script.text(), result.text))
+                         : u8("바뀌는 줄이 없습니다."));
+    colourDifference(m_preview);
+    const QList<EditStep> steps = chosenSteps();
+    for (qsizetype i = 0; i < result.outcomes.size() && i < steps.size(); ++i)
+        m_reasons->addItem(steps.at(i).description() + QStringLiteral(" — ") +
+                           result.outcomes.at(i).text());
+}
+
+void ApplyToScriptsDialog::applyToTargets() {
+    QStringList changedOnDisk;
+    for (int row = 0; row < int(m_targets.size()); ++row) {
+        Target& target = m_targets[std::size_t(row)];
+        if (!target.loadError.isEmpty())
+            continue;
+        QString error;
+        switch (target.script.write(&error)) {
+        case TargetScript::WriteResult::Written:
+            setResult(row, u8("저장함"));
+            break;
+        case TargetScript::WriteResult::NothingToDo:
+            setResult(row, u8("할 일 없음"));
+            break;
+        case TargetScript::WriteResult::ChangedOnDisk:
+            setResult(row, u8("쓰지 않음: 파일이 바뀜"));
+            changedOnDisk.append(target.script.path());
+            break;
+        case TargetScript::WriteResult::Failed:
+            setResult(row, u8("실패: ") +
+                               QString(error).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            break;
+        }
+    }
+    if (!changedOnDisk.isEmpty())
+        m_services.messageBox(u8("미리보기 뒤에 다른 프로그램이 바꾼 파일은 쓰지 않았습니다. "
+                                 "다시 추가해서 확인하세요:\r\n") +
+                                  changedOnDisk.join(QStringLiteral("\r\n")),
+                              applicationTitle(), PlatformServices::Icon::Warning,
+                              PlatformServices::Buttons::Ok);
+}
+
+} // namespace orv

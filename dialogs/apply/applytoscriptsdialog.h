@@ -1,0 +1,69 @@
+#pragma once
+
+#include "document/targetscript.h"
+#include "text/editstep.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace orv {
+
+class PlatformServices;
+
+// Applies the steps recorded on the open script to other scripts: the steps with check boxes
+// (all ticked), the target scripts with how many steps apply and skip in each, the selected
+// target's difference and the reason for each step. Nothing is written before "적용"; each
+// file is then written atomically in its own format, unless its bytes changed since its
+// preview. The open script itself is never a target.
+class ApplyToScriptsDialog : public QDialog {
+    Q_OBJECT
+public:
+    ApplyToScriptsDialog(const QList<EditStep>& steps, const QString& currentScript,
+                         PlatformServices& services, QWidget* parent = nullptr);
+    ~ApplyToScriptsDialog() override;
+
+    // Adds target scripts (what "추가" does with the files the user chose).
+    void addTargets(const QStringList& paths);
+    // Writes every target that has something to apply ("적용").
+    void applyToTargets();
+    // The steps that are ticked.
+    QList<EditStep> chosenSteps() const;
+
+    // Table columns.
+    enum Column { FileColumn, ApplyColumn, SkipColumn, ResultColumn, ColumnCount };
+
+private:
+    struct Target {
+        TargetScript script;
+        QString loadError; // why it could not be read; empty when it was
+    };
+
+    void chooseTargets();
+    void refreshPreviews();
+    void showRow(int row);
+    void showSelected();
+    void setResult(int row, const QString& text);
+
+    QList<EditStep> m_steps;
+    QString m_currentScript;
+    PlatformServices& m_services;
+    std::vector<Target> m_targets;
+
+    QListWidget* m_stepList;
+    QTableWidget* m_targetTable;
+    QPlainTextEdit* m_preview;
+    QListWidget* m_reasons;
+    QPushButton* m_addButton;
+    QPushButton* m_applyButton;
+};
+
+} // namespace orv

@@ -1,0 +1,273 @@
+#include "app/mainwindow.h"
+#include "dialogs/apply/applytoscriptsdialog.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
+#include "text/u8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orv;
+
+// The window that applies the open script's recorded steps to other scripts, over the fake
+// services: choosing targets, their preview, applying, a target changed on disk between its
+// preview and the apply, and targets that cannot be written.
+class TestApplyToScriptsDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void chooseTargetsStartsInTheScriptsFolder();
+    void previewShowsDifferenceAndReasons();
+    void nothingWrittenBeforeApplyThenEachInItsOwnForm();
+    void uncheckedStepIsNotApplied();
+    void openScriptIsRefused();
+    void targetChangedOnDiskIsNotWritten();
+    void targetThatCannotBeWritten_data();
+    void targetThatCannotBeWritten();
+    void openedFromTheFileMenuWithTheRecordedSteps();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    QString copyFixture(const QString& name, const QString& as = {});
+    void makeDialog(const QList<EditStep>& steps);
+    void clickAdd(const QStringList& files);
+    QString cell(int row, int column) const { return m_table->item(row, column)->text(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<test::FakeServices> m_services;
+    std::unique_ptr<ApplyToScriptsDialog> m_dialog;
+    QTableWidget* m_table = nullptr;
+    QString m_current;
+};
+
+namespace {
+
+const QList<EditStep> kSteps{
+    EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
+                        QStringLiteral("50"), QStringLiteral("65")),
+    EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
+                         QStringLiteral("Scripts.Baal = true;"), true),
+};
+
+QByteArray withSteps(QByteArray bytes) {
+    return bytes.replace("Config.HealHP = 50;", "Config.HealHP = 65;")
+        .replace("Scripts.Baal = false;", "Scripts.Baal = true;");
+}
+
+} // namespace
+
+void TestApplyToScriptsDialog::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_services = std::make_unique<test::FakeServices>();
+    m_current = copyFixture(QStringLiteral("basic-crlf.js"), QStringLiteral("current.js"));
+}
+
+void TestApplyToScriptsDialog::cleanup() {
+    m_dialog.reset();
+    m_services.reset();
+    m_dir.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QString TestApplyToScriptsDialog::copyFixture(const QString& name, const QString& as) {
+    const QString target = path(as.isEmpty() ? name : as);
+    return test::writeBytes(target, test::fixtureBytes(name)) ? target : QString();
+}
+
+void TestApplyToScriptsDialog::makeDialog(const QList<EditStep>& steps) {
+    m_dialog = std::make_unique<ApplyToScriptsDialog>(steps, m_current, *m_services);
+    m_dialog->show();
+    m_table = m_dialog->findChild<QTableWidget*>(QStringLiteral("targets"));
+    QVERIFY(m_table);
+}
+
+void TestApplyToScriptsDialog::clickAdd(const QStringList& files) {
+    m_services->fileListAnswers << files;
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>(u8("추가")), Qt::LeftButton);
+}
+
+void TestApplyToScriptsDialog::chooseTargetsStartsInTheScriptsFolder() {
+    makeDialog(kSteps);
+    const auto* steps = m_dialog->findChild<QListWidget*>(QStringLiteral("steps"));
+    QCOMPARE(steps->count(), 2);
+    QCOMPARE(steps->item(0)->text(), u8("Config.HealHP: 50 → 65"));
+    QCOMPARE(steps->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(steps->item(1)->checkState(), Qt::Checked);
+
+    clickAdd(
+        {copyFixture("basic-lf.js"), copyFixture("korean-cp949.js"), copyFixture("mule-stock.js")});
+    QCOMPARE(m_services->chooseFilesCalls.size(), 1);
+    QCOMPARE(m_services->chooseFilesCalls.first().folder, QFileInfo(m_current).absolutePath());
+    QCOMPARE(m_table->rowCount(), 3);
+    // Per file: how many steps apply and how many are skipped.
+    QCOMPARE(cell(0, ApplyToScriptsDialog::ApplyColumn), "2");
+    QCOMPARE(cell(0, ApplyToScriptsDialog::SkipColumn), "0");
+    QCOMPARE(cell(2, ApplyToScriptsDialog::ApplyColumn), "0");
+    QCOMPARE(cell(2, ApplyToScriptsDialog::SkipColumn), "2");
+    QCOMPARE(cell(2, ApplyToScriptsDialog::ResultColumn), u8("할 일 없음"));
+
+    // The same file again is not a second row; a cancelled choice adds nothing.
+    clickAdd({path("basic-lf.js")});
+    clickAdd({});
+    QCOMPARE(m_table->rowCount(), 3);
+}
+
+void TestApplyToScriptsDialog::previewShowsDifferenceAndReasons() {
+    makeDialog(kSteps);
+    clickAdd({copyFixture("basic-lf.js"), copyFixture("mule-stock.js")});
+    auto* preview = m_dialog->findChild<QPlainTextEdit*>(QStringLiteral("preview"));
+    auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
+
+    m_table->selectRow(0);
+    QVERIFY2(preview->toPlainText().contains("-\tScripts.Baal = false;\n") &&
+                 preview->toPlainText().contains("+\tConfig.HealHP = 65;\n"),
+             qPrintable(preview->toPlainText()));
+    QCOMPARE(reasons->count(), 2);
+    QCOMPARE(reasons->item(1)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+
+    m_table->selectRow(1);
+    QCOMPARE(reasons->item(0)->text(),
+             u8("Config.HealHP: 50 → 65 — 건너뜀: 이 스크립트에 그 키가 없습니다"));
+    QVERIFY(!preview->toPlainText().contains(QLatin1Char('+')));
+}
+
+void TestApplyToScriptsDialog::nothingWrittenBeforeApplyThenEachInItsOwnForm() {
+    makeDialog(kSteps);
+    const QStringList fixtures{"basic-lf.js", "korean-utf8-bom.js", "korean-cp949.js",
+                               "mule-stock.js"};
+    QStringList targets;
+    for (const QString& name : fixtures)
+        targets << copyFixture(name);
+    clickAdd(targets);
+    for (int i = 0; i < fixtures.size(); ++i)
+        QCOMPARE(test::readBytes(targets[i]), test::fixtureBytes(fixtures[i]));
+
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>(u8("적용")), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(test::readBytes(targets[i]), withSteps(test::fixtureBytes(fixtures[i])));
+        QCOMPARE(cell(i, ApplyToScriptsDialog::ResultColumn), u8("저장함"));
+    }
+    QCOMPARE(test::readBytes(targets[3]), test::fixtureBytes(fixtures[3]));
+    QCOMPARE(cell(3, ApplyToScriptsDialog::ResultColumn), u8("할 일 없음"));
+    QVERIFY(m_services->messages.isEmpty());
+    // The folder holds the scripts and nothing left over from writing them.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), fixtures.size() + 1);
+}
+
+void TestApplyToScriptsDialog::uncheckedStepIsNotApplied() {
+    makeDialog(kSteps);
+    const QString target = copyFixture("basic-lf.js");
+    clickAdd({target});
+    m_dialog->findChild<QListWidget*>(QStringLiteral("steps"))
+        ->item(0)
+        ->setCheckState(Qt::Unchecked);
+    QCOMPARE(cell(0, ApplyToScriptsDialog::ApplyColumn), "1");
+    m_dialog->applyToTargets();
+    QCOMPARE(
+        test::readBytes(target),
+        test::fixtureBytes("basic-lf.js").replace("Scripts.Baal = false;", "Scripts.Baal = true;"));
+}
+
+void TestApplyToScriptsDialog::openScriptIsRefused() {
+    makeDialog(kSteps);
+    const QString other = copyFixture("basic-lf.js");
+    // The open script, named through its folder's "..".
+    const QString sameFile = path("sub/../current.js");
+    QVERIFY(QDir().mkdir(path("sub")));
+    clickAdd({sameFile, other});
+    QCOMPARE(m_table->rowCount(), 1);
+    QCOMPARE(m_table->item(0, 0)->toolTip(), other);
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages.first().text.contains(sameFile));
+    m_dialog->applyToTargets();
+    QCOMPARE(test::readBytes(m_current), test::fixtureBytes("basic-crlf.js"));
+}
+
+void TestApplyToScriptsDialog::targetChangedOnDiskIsNotWritten() {
+    makeDialog(kSteps);
+    const QString changed = copyFixture("basic-lf.js");
+    const QString steady = copyFixture("korean-utf8-bom.js");
+    clickAdd({changed, steady});
+    // Another program writes the file after its preview.
+    const QByteArray theirs = test::fixtureBytes("basic-lf.js").replace("50", "55");
+    QVERIFY(test::writeBytes(changed, theirs));
+
+    m_dialog->applyToTargets();
+    QCOMPARE(test::readBytes(changed), theirs);
+    QCOMPARE(cell(0, ApplyToScriptsDialog::ResultColumn), u8("쓰지 않음: 파일이 바뀜"));
+    QCOMPARE(test::readBytes(steady), withSteps(test::fixtureBytes("korean-utf8-bom.js")));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().icon, PlatformServices::Icon::Warning);
+    QVERIFY(m_services->messages.first().text.contains(changed));
+}
+
+void TestApplyToScriptsDialog::targetThatCannotBeWritten_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only folder") << "folder";
+    QTest::newRow("a folder named like a script") << "directory";
+    QTest::newRow("value the Korean code page cannot hold") << "encoding";
+}
+
+void TestApplyToScriptsDialog::targetThatCannotBeWritten() {
+    QFETCH(QString, how);
+    using Access = test::OrdinaryUserFileAccess;
+    QList<EditStep> steps = kSteps;
+    QString target;
+    QByteArray before;
+    if (how == "folder") {
+        QVERIFY(QDir().mkdir(path("readonly")));
+        target = copyFixture("basic-lf.js", "readonly/char.js");
+        QVERIFY(Access::setMode(m_dir->path(), 0755));
+        QVERIFY(Access::own(path("readonly")) && Access::own(target));
+        QVERIFY(Access::setMode(target, 0644) && Access::setMode(path("readonly"), 0555));
+    } else if (how == "directory") {
+        target = path("folder.js");
+        QVERIFY(QDir().mkdir(target));
+    } else {
+        target = copyFixture("korean-cp949.js");
+        steps[0].newValue = u8("\"ሴ\"");
+    }
+    before = test::readBytes(target);
+    makeDialog(steps);
+    {
+        Access asUser;
+        if (how == "folder" && !asUser.active())
+            QSKIP("file permissions cannot be tested as an ordinary user here");
+        clickAdd({target});
+        m_dialog->applyToTargets();
+    }
+    Access::setMode(path("readonly"), 0755);
+    QVERIFY2(cell(0, ApplyToScriptsDialog::ResultColumn).startsWith(u8("실패: ")),
+             qPrintable(cell(0, ApplyToScriptsDialog::ResultColumn)));
+    QCOMPARE(test::readBytes(target), before);
+}
+
+void TestApplyToScriptsDialog::openedFromTheFileMenuWithTheRecordedSteps() {
+    MainWindow window(*m_services);
+    QVERIFY(window.openScriptFile(m_current));
+    const QString before = window.document().plainText();
+    window.document().applyEdit(
+        kSteps.first(), QString(before).replace("Config.HealHP = 50;", "Config.HealHP = 65;"));
+    window.findChild<QAction*>(u8("다른 스크립트에 적용"))->trigger();
+    auto* dialog = window.findChild<ApplyToScriptsDialog*>(QStringLiteral("ApplyToScriptsDialog"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->chosenSteps(), QList<EditStep>{kSteps.first()});
+    m_services->fileListAnswers << QStringList{path("whatever.js")};
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u8("추가")), Qt::LeftButton);
+    QCOMPARE(m_services->chooseFilesCalls.first().folder, QFileInfo(m_current).absolutePath());
+    dialog->close();
+}
+
+QTEST_MAIN(TestApplyToScriptsDialog)
+#include "tst_applytoscriptsdialog.moc"

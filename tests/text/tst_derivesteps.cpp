@@ -1,0 +1,142 @@
+#include "tests/support/fixtures.h"
+#include "tests/text/knownlists.h"
+#include "text/applysteps.h"
+#include "text/derivesteps.h"
+#include "text/textcodec.h"
+#include "text/u8.h"
+
+#include <QTest>
+
+using namespace orv;
+
+Q_DECLARE_METATYPE(orv::EditStep)
+Q_DECLARE_METATYPE(orv::UnknownChange)
+
+namespace {
+
+QString fixtureText(const QString& name) {
+    return decodeTextFile(test::fixtureBytes(name)).text;
+}
+
+} // namespace
+
+// The steps between an original script and an edited copy of it: known values, switches and
+// list lines become steps; every other changed line is listed as not a known setting.
+class TestDeriveSteps : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void derive_data();
+    void derive();
+    void unknownChangeDescribesItself();
+};
+
+void TestDeriveSteps::derive_data() {
+    QTest::addColumn<QString>("fixture");
+    // search, replacement, search, replacement, ...: how the edited copy differs.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QList<EditStep>>("steps");
+    QTest::addColumn<QList<UnknownChange>>("unknown");
+    // True when applying the steps to the original gives the edited copy exactly.
+    QTest::addColumn<bool>("roundTrip");
+
+    const QString cubing = QStringLiteral("cubing-stock.js");
+    const QString character = QStringLiteral("character-stock.js");
+    const QString healHP = QStringLiteral("Config.HealHP = ");
+    const QString semicolon = QStringLiteral(";");
+    const QString marker = QStringLiteral("//newcubing");
+    const QString token = QStringLiteral("Config.Recipes.push([Recipe.Token]);");
+    const QString pulRune = QStringLiteral("\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);");
+    const QString useMerc = QStringLiteral(
+        "\tConfig.UseMerc = %1; // Use merc. This is ignored and always false in d2classic.");
+
+    QTest::newRow("nothing changed")
+        << cubing << QStringList{} << QList<EditStep>{} << QList<UnknownChange>{} << true;
+    QTest::newRow("value changed")
+        << cubing << QStringList{"Config.HealHP = 50;", "Config.HealHP = 70;"}
+        << QList{EditStep::valueStep(healHP, semicolon, "50", "70")} << QList<UnknownChange>{}
+        << true;
+    QTest::newRow("switch flipped")
+        << cubing << QStringList{"Scripts.Mephisto = false;", "Scripts.Mephisto = true;"}
+        << QList{EditStep::switchStep(u8("메피스토 사냥"), "Scripts.Mephisto = false;",
+                                      "Scripts.Mephisto = true;", true)}
+        << QList<UnknownChange>{} << true;
+    QTest::newRow("commented gamble item enabled")
+        << character
+        << QStringList{"//Config.GambleItems.push(\"Circlet\");",
+                       "Config.GambleItems.push(\"Circlet\");"}
+        << QList{EditStep::switchStep(u8("써클렛"), "//Config.GambleItems.push(\"Circlet\");",
+                                      "Config.GambleItems.push(\"Circlet\");", true)}
+        << QList<UnknownChange>{} << true;
+    QTest::newRow("list line added as the list editor adds it")
+        << cubing << QStringList{marker, marker + "\r\n" + token}
+        << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << QList<UnknownChange>{}
+        << true;
+    // Typed by hand, indented and with a comment: added as its clean line.
+    QTest::newRow("active item added with a comment")
+        << cubing << QStringList{pulRune, pulRune + "\r\n\t" + token + " // token"}
+        << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << QList<UnknownChange>{}
+        << false;
+    QTest::newRow("list line removed")
+        << cubing << QStringList{pulRune + "\r\n", ""}
+        << QList{EditStep::listLineRemoved(u8("큐빙"), pulRune)} << QList<UnknownChange>{} << true;
+    QTest::newRow("not a known setting")
+        << cubing << QStringList{useMerc.arg("true"), useMerc.arg("false")} << QList<EditStep>{}
+        << QList<UnknownChange>{{false, useMerc.arg("true")}, {true, useMerc.arg("false")}}
+        << false;
+    // Both of the switch's lines in the edited copy: its state is not clear, so no step.
+    QTest::newRow("switch left in both states")
+        << cubing
+        << QStringList{"\tScripts.Baal = true;",
+                       "\tScripts.Baal = true;\r\n\tScripts.Baal = false;"}
+        << QList<EditStep>{} << QList<UnknownChange>{{true, "\tScripts.Baal = false;"}} << false;
+    QTest::newRow("several changes, in the edited script's order")
+        << cubing
+        << QStringList{"Config.HealHP = 50;",
+                       "Config.HealHP = 70;",
+                       "Scripts.Mephisto = false;",
+                       "Scripts.Mephisto = true;",
+                       pulRune + "\r\n",
+                       "",
+                       marker,
+                       marker + "\r\n" + token,
+                       useMerc.arg("true"),
+                       useMerc.arg("false")}
+        << QList{EditStep::switchStep(u8("메피스토 사냥"), "Scripts.Mephisto = false;",
+                                      "Scripts.Mephisto = true;", true),
+                 EditStep::valueStep(healHP, semicolon, "50", "70"),
+                 EditStep::listLineAdded(u8("큐빙"), marker, token),
+                 EditStep::listLineRemoved(u8("큐빙"), pulRune)}
+        << QList<UnknownChange>{{false, useMerc.arg("true")}, {true, useMerc.arg("false")}}
+        << false;
+}
+
+void TestDeriveSteps::derive() {
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, edits);
+    QFETCH(QList<EditStep>, steps);
+    QFETCH(QList<UnknownChange>, unknown);
+    QFETCH(bool, roundTrip);
+
+    const QString original = fixtureText(fixture);
+    QString edited = original;
+    for (qsizetype i = 0; i + 1 < edits.size(); i += 2) {
+        QVERIFY2(edited.contains(edits.at(i)), qPrintable(edits.at(i)));
+        edited.replace(edits.at(i), edits.at(i + 1));
+    }
+
+    const DerivedSteps derived = deriveSteps(original, edited, test::stockSettings());
+    QCOMPARE(derived.steps, steps);
+    QCOMPARE(derived.unknown, unknown);
+    if (roundTrip)
+        QCOMPARE(applySteps(original, derived.steps, test::stockSettings()).text, edited);
+}
+
+void TestDeriveSteps::unknownChangeDescribesItself() {
+    QCOMPARE((UnknownChange{true, QStringLiteral("Config.Foo = 1;")}).description(),
+             u8("알려진 설정이 아님: + Config.Foo = 1;"));
+    QCOMPARE((UnknownChange{false, QStringLiteral("Config.Foo = 1;")}).description(),
+             u8("알려진 설정이 아님: - Config.Foo = 1;"));
+}
+
+QTEST_GUILESS_MAIN(TestDeriveSteps)
+#include "tst_derivesteps.moc"

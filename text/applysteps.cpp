@@ -1,0 +1,230 @@
+#include "text/applysteps.h"
+
+#include "text/listlines.h"
+#include "text/textprocedures.h"
+#include "text/u8.h"
+
+namespace orv {
+
+namespace {
+
+using Status = StepOutcome::Status;
+using Reason = StepOutcome::Reason;
+
+StepOutcome applied() {
+    return {Status::Applied, Reason::None};
+}
+StepOutcome alreadySo() {
+    return {Status::AlreadySo, Reason::None};
+}
+StepOutcome skipped(Reason reason) {
+    return {Status::Skipped, reason};
+}
+
+// True when the occurrence of line at position at lies inside an occurrence of other (a line
+// inside its commented-out copy: "X;" inside "//X;").
+bool coveredBy(QStringView text, qsizetype at, const QString& line, const QString& other) {
+    if (other.size() <= line.size())
+        return false;
+    for (qsizetype offset = other.indexOf(line); offset >= 0;
+         offset = other.indexOf(line, offset + 1)) {
+        const qsizetype start = at - offset;
+        if (start >= 0 && text.mid(start).startsWith(other))
+            return true;
+    }
+    return false;
+}
+
+// Replaces, from the left and without overlap, every occurrence of from that is not part of
+// an occurrence of to. Returns how many were replaced.
+int replaceStandalone(QString& text, const QString& from, const QString& to) {
+    if (from.isEmpty())
+        return 0;
+    QString result;
+    int replaced = 0;
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(from); at >= 0;) {
+        if (coveredBy(text, at, from, to)) {
+            at = text.indexOf(from, at + 1);
+            continue;
+        }
+        result += QStringView(text).mid(copied, at - copied);
+        result += to;
+        copied = at + from.size();
+        ++replaced;
+        at = text.indexOf(from, copied);
+    }
+    if (replaced > 0) {
+        result += QStringView(text).mid(copied);
+        text = result;
+    }
+    return replaced;
+}
+
+// True when line occurs somewhere not inside an occurrence of other.
+bool occursStandalone(const QString& text, const QString& line, const QString& other) {
+    if (line.isEmpty())
+        return false;
+    for (qsizetype at = text.indexOf(line); at >= 0; at = text.indexOf(line, at + 1))
+        if (!coveredBy(text, at, line, other))
+            return true;
+    return false;
+}
+
+StepOutcome applySwitch(QString& text, const EditStep& step) {
+    const QString& from = step.switchedOn ? step.falseLine : step.trueLine;
+    const QString& to = step.switchedOn ? step.trueLine : step.falseLine;
+    if (from.isEmpty() || to.isEmpty() || from == to)
+        return skipped(Reason::SwitchLinesMissing);
+    if (replaceStandalone(text, from, to) > 0)
+        return applied();
+    return text::contains(text, to) ? alreadySo() : skipped(Reason::SwitchLinesMissing);
+}
+
+StepOutcome applyValue(QString& text, const EditStep& step) {
+    const QString& value = step.newValue;
+    if (value.isEmpty())
+        return skipped(Reason::ValueEmpty);
+    if (step.key.isEmpty())
+        return skipped(Reason::KeyMissing);
+    if (value.contains(step.key) ||
+        (!step.terminator.isEmpty() && value.contains(step.terminator)) || value.contains(u'\r') ||
+        value.contains(u'\n'))
+        return skipped(Reason::ValueInvalid);
+    const std::optional<QString> current = text::cutValue(text, step.key, step.terminator);
+    if (!current)
+        return skipped(Reason::KeyMissing);
+    if (*current == value)
+        return alreadySo();
+    const QString written = text::writeBackValue(text, step.key, *current, value, step.terminator);
+    if (written == text)
+        return skipped(Reason::ValueUnterminated);
+    // A value that would not read back as written (it opens a comment or a string that moves
+    // which key the bot reads) is not written.
+    if (text::cutValue(written, step.key, step.terminator) != value)
+        return skipped(Reason::ValueInvalid);
+    text = written;
+    return applied();
+}
+
+// The list editor's duplicate rule: the line is in the section as it stands, or an active
+// item of the section reads as this line once cleaned; or it stands right below the marker.
+bool listHolds(const QString& text, const KnownList& list, const QString& line) {
+    // Where this step (or the list editor) put it: right below the marker.
+    if (text.contains(list.marker + QStringLiteral("\r\n") + line))
+        return true;
+    const QStringList items = text::sectionLines(text, list.marker, list.terminator);
+    for (const QString& item : items) {
+        if (item == line)
+            return true;
+        if (isActiveItem(item, list.lineKey) && cleanLine(item, list.lineKey, list.lineEnd) == line)
+            return true;
+    }
+    return false;
+}
+
+StepOutcome addListLine(QString& text, const EditStep& step, const KnownSettings& known) {
+    const KnownList* list = known.listWithMarker(step.marker);
+    if (!list || list->marker.isEmpty())
+        return skipped(Reason::ListUnknown);
+    // In the list editor's order: duplicate, incomplete, no marker.
+    if (step.line.isEmpty() || listHolds(text, *list, step.line))
+        return skipped(Reason::ListLineAlreadyThere);
+    if (!isCompleteLine(step.line, list->lineKey, list->lineEnd))
+        return skipped(Reason::ListLineIncomplete);
+    if (!text::contains(text, list->marker))
+        return skipped(Reason::ListMarkerMissing);
+    text = text::insertBelowMarker(text, list->marker, step.line);
+    return applied();
+}
+
+StepOutcome removeListLine(QString& text, const EditStep& step) {
+    const QString removed = text::removeWholeLines(text, step.line);
+    if (removed == text)
+        return skipped(Reason::ListLineMissing);
+    text = removed;
+    return applied();
+}
+
+} // namespace
+
+QString StepOutcome::reasonText(Reason reason) {
+    switch (reason) {
+    case Reason::None:
+        return {};
+    case Reason::SwitchLinesMissing:
+        return u8("이 스크립트에 그 스위치 줄이 없습니다");
+    case Reason::KeyMissing:
+        return u8("이 스크립트에 그 키가 없습니다");
+    case Reason::ValueEmpty:
+        return u8("새 값이 비어 있습니다");
+    case Reason::ValueInvalid:
+        return u8("새 값을 그대로 쓸 수 없습니다");
+    case Reason::ValueUnterminated:
+        return u8("이 스크립트의 값에 끝 표시가 없습니다");
+    case Reason::ListUnknown:
+        return u8("알려진 목록이 아닙니다");
+    case Reason::ListMarkerMissing:
+        return u8("이 스크립트에 목록 표시 줄이 없습니다");
+    case Reason::ListLineAlreadyThere:
+        return u8("이미 목록에 있는 줄입니다");
+    case Reason::ListLineIncomplete:
+        return u8("완성되지 않은 줄입니다");
+    case Reason::ListLineMissing:
+        return u8("이 스크립트에 그 줄이 없습니다");
+    }
+    return {};
+}
+
+QString StepOutcome::text() const {
+    switch (status) {
+    case Status::Applied:
+        return u8("적용");
+    case Status::AlreadySo:
+        return u8("이미 같음");
+    case Status::Skipped:
+        return u8("건너뜀: ") + reasonText(reason);
+    }
+    return {};
+}
+
+std::optional<bool> switchState(const QString& text, const QString& falseLine,
+                                const QString& trueLine) {
+    const bool on = occursStandalone(text, trueLine, falseLine);
+    const bool off = occursStandalone(text, falseLine, trueLine);
+    if (on == off)
+        return std::nullopt;
+    return on;
+}
+
+int ApplyResult::count(StepOutcome::Status status) const {
+    int n = 0;
+    for (const StepOutcome& outcome : outcomes)
+        n += outcome.status == status ? 1 : 0;
+    return n;
+}
+
+StepOutcome applyStep(QString& text, const EditStep& step, const KnownSettings& known) {
+    switch (step.kind) {
+    case EditStep::Kind::Switch:
+        return applySwitch(text, step);
+    case EditStep::Kind::Value:
+        return applyValue(text, step);
+    case EditStep::Kind::ListLineAdded:
+        return addListLine(text, step, known);
+    case EditStep::Kind::ListLineRemoved:
+        return removeListLine(text, step);
+    }
+    return skipped(Reason::ListUnknown);
+}
+
+ApplyResult applySteps(const QString& text, const QList<EditStep>& steps,
+                       const KnownSettings& known) {
+    ApplyResult result{text, {}};
+    result.outcomes.reserve(steps.size());
+    for (const EditStep& step : steps)
+        result.outcomes.append(applyStep(result.text, step, known));
+    return result;
+}
+
+} // namespace orv

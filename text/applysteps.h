@@ -1,0 +1,75 @@
+#pragma once
+
+#include "text/editstep.h"
+#include "text/knownsettings.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Applying recorded edit steps to another script: pure, on the plain text (CR LF lines).
+namespace orv {
+
+// What one step did to a script.
+struct StepOutcome {
+    enum class Status {
+        Applied,   // the text changed
+        AlreadySo, // the script already holds what the step sets
+        Skipped,   // the step does not fit this script; reason says why
+    };
+    enum class Reason {
+        None,
+        SwitchLinesMissing, // neither of the switch's lines is in the script
+        KeyMissing,         // the value's key is not in the script
+        ValueEmpty,         // the step's new value is empty
+        ValueInvalid,       // the new value holds its key, its terminator or a line break
+        ValueUnterminated,  // the script's value has no terminator, so it cannot be replaced
+        ListUnknown,        // the step's list is none the windows know
+        ListMarkerMissing,  // the list's marker line is not in the script
+        ListLineAlreadyThere,
+        ListLineIncomplete,
+        ListLineMissing, // the line to remove is not in the script
+    };
+
+    Status status = Status::Applied;
+    Reason reason = Reason::None;
+
+    // The outcome in Korean: "적용", "이미 같음", or the reason of a skip.
+    QString text() const;
+    static QString reasonText(Reason reason);
+
+    bool operator==(const StepOutcome&) const = default;
+};
+
+struct ApplyResult {
+    QString text;                // the script after the steps
+    QList<StepOutcome> outcomes; // one per step, in step order
+
+    int count(StepOutcome::Status status) const;
+    bool changed() const { return count(StepOutcome::Status::Applied) > 0; }
+};
+
+// Applies steps in order, each to the text the ones before it left, by the windows' rules:
+// - a switch step sets the script's switch to the step's state: every false line becomes the
+//   true line, or the reverse (a line that is part of the other state's line, as a line is
+//   part of its commented-out copy, is left alone);
+// - a value step cuts the script's own value for its key and writes the step's new value in
+//   its place (every key & value & terminator);
+// - an added list line goes below the list's marker, refused as the list editor refuses it
+//   (already in the section, or a clean copy of an active item; incomplete; no marker);
+// - a removed list line removes every whole line equal to it.
+// Lists are looked up by marker in known, for their terminator, line key and line end.
+ApplyResult applySteps(const QString& text, const QList<EditStep>& steps,
+                       const KnownSettings& known);
+
+// The state a script gives a switch: on when its true line occurs and its false line does not,
+// off for the reverse, nullopt when both or neither occur. A line counts only where it is not
+// part of the other line (a true line inside its commented-out copy is off).
+std::optional<bool> switchState(const QString& text, const QString& falseLine,
+                                const QString& trueLine);
+
+// One step applied to text (text is changed in place when the step applies).
+StepOutcome applyStep(QString& text, const EditStep& step, const KnownSettings& known);
+
+} // namespace orv

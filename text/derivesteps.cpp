@@ -1,0 +1,140 @@
+#include "text/derivesteps.h"
+
+#include "text/applysteps.h"
+#include "text/listlines.h"
+#include "text/textprocedures.h"
+#include "text/u8.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+struct PlacedStep {
+    qsizetype position;
+    EditStep step;
+};
+
+// The lines of a that are not in b, counted as a multiset (a line twice in a and once in b
+// is once in the result), in a's order.
+QStringList linesNotIn(const QStringList& a, const QStringList& b) {
+    QHash<QString, int> left;
+    for (const QString& line : b)
+        ++left[line];
+    QStringList only;
+    for (const QString& line : a) {
+        auto it = left.find(line);
+        if (it != left.end() && *it > 0)
+            --*it;
+        else
+            only.append(line);
+    }
+    return only;
+}
+
+bool isOneLine(const QString& value) {
+    return !value.contains(u'\r') && !value.contains(u'\n');
+}
+
+QString withoutLeadingBlanks(const QString& line) {
+    qsizetype at = 0;
+    while (at < line.size() && (line[at] == u' ' || line[at] == u'\t'))
+        ++at;
+    return line.mid(at);
+}
+
+} // namespace
+
+QString UnknownChange::description() const {
+    return u8("알려진 설정이 아님: ") + (added ? QStringLiteral("+ ") : QStringLiteral("- ")) +
+           line;
+}
+
+DerivedSteps deriveSteps(const QString& original, const QString& edited,
+                         const KnownSettings& known) {
+    QList<PlacedStep> placed;
+    // What explains a changed line: a key or switch line it holds, or the whole line.
+    QStringList explainingParts;
+    QSet<QString> explainedLines;
+
+    for (const KnownValue& value : known.values) {
+        const std::optional<QString> before = text::cutValue(original, value.key, value.terminator);
+        const std::optional<QString> after = text::cutValue(edited, value.key, value.terminator);
+        if (!before || !after || *before == *after || !isOneLine(*before) || !isOneLine(*after))
+            continue;
+        placed.append({edited.indexOf(value.key),
+                       EditStep::valueStep(value.key, value.terminator, *before, *after)});
+        explainingParts.append(value.key);
+    }
+
+    for (const KnownSwitch& pair : known.switches) {
+        const std::optional<bool> before = switchState(original, pair.falseLine, pair.trueLine);
+        const std::optional<bool> after = switchState(edited, pair.falseLine, pair.trueLine);
+        if (!before || !after || *before == *after)
+            continue;
+        const QString& nowLine = *after ? pair.trueLine : pair.falseLine;
+        placed.append({edited.indexOf(nowLine),
+                       EditStep::switchStep(pair.label, pair.falseLine, pair.trueLine, *after)});
+        explainingParts.append(pair.falseLine);
+        explainingParts.append(pair.trueLine);
+    }
+
+    for (const KnownList& list : known.lists) {
+        if (list.marker.isEmpty() || !text::contains(original, list.marker) ||
+            !text::contains(edited, list.marker))
+            continue;
+        auto listLines = [&list](const QString& text) {
+            QStringList lines;
+            for (const QString& item : text::sectionLines(text, list.marker, list.terminator))
+                if (cleanLine(item, list.lineKey, list.lineEnd))
+                    lines.append(item);
+            return lines;
+        };
+        const QStringList before = listLines(original);
+        const QStringList after = listLines(edited);
+        for (const QString& item : linesNotIn(after, before)) {
+            // An active item is added as the list editor adds a picked line: its clean line.
+            const QString line = isActiveItem(item, list.lineKey)
+                                     ? *cleanLine(item, list.lineKey, list.lineEnd)
+                                     : withoutLeadingBlanks(item);
+            placed.append(
+                {edited.indexOf(item), EditStep::listLineAdded(list.label, list.marker, line)});
+            explainedLines.insert(item);
+        }
+        for (const QString& item : linesNotIn(before, after)) {
+            placed.append({original.indexOf(item), EditStep::listLineRemoved(list.label, item)});
+            explainedLines.insert(item);
+        }
+    }
+
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedStep& a, const PlacedStep& b) {
+        return a.position < b.position;
+    });
+    DerivedSteps derived;
+    for (const PlacedStep& p : placed)
+        derived.steps.append(p.step);
+
+    auto explained = [&](const QString& line) {
+        if (explainedLines.contains(line))
+            return true;
+        return std::any_of(explainingParts.begin(), explainingParts.end(),
+                           [&line](const QString& part) { return line.contains(part); });
+    };
+    const QStringList originalLines = original.split(kLineEnd);
+    const QStringList editedLines = edited.split(kLineEnd);
+    for (const QString& line : linesNotIn(originalLines, editedLines))
+        if (!explained(line))
+            derived.unknown.append({false, line});
+    for (const QString& line : linesNotIn(editedLines, originalLines))
+        if (!explained(line))
+            derived.unknown.append({true, line});
+    return derived;
+}
+
+} // namespace orv
