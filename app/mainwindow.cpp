@@ -4,6 +4,7 @@
 #include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/apply/applytoscriptsdialog.h"
+#include "dialogs/changes/changesview.h"
 #include "dialogs/character/characterdialog.h"
 #include "dialogs/classes/assassindialog.h"
 #include "dialogs/classes/necromancerdialog.h"
@@ -430,7 +431,12 @@ void MainWindow::refreshOpenWindows() {
 }
 
 void MainWindow::showChanges() {
-    // Filled in by the changes view.
+    if (!m_changesView)
+        m_changesView = new ChangesView(this);
+    QStringList steps;
+    for (const EditStep& step : m_document.recordedSteps())
+        steps << step.description();
+    m_changesView->showChanges(steps, m_document.savedText(), m_document.plainText());
 }
 
 bool MainWindow::saveScript() {

@@ -17,6 +17,7 @@ class QMenu;
 namespace orv {
 
 class CandyButton;
+class ChangesView;
 class HuntingDialog;
 class CharacterDialog;
 class NecromancerDialog;
@@ -98,6 +99,7 @@ private:
     QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QPointer<ChangesView> m_changesView;
 };
 
 } // namespace orv

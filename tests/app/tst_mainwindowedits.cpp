@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void changedOnDiskAsksBeforeOverwriting_data();
     void changedOnDiskAsksBeforeOverwriting();
     void recentFilesAndDrop();
+    void changesViewShowsStepsAndDifference();
     void syntaxCheckBeforeSaving_data();
     void syntaxCheckBeforeSaving();
 
@@ -401,6 +404,28 @@ void TestMainWindowEdits::recentFilesAndDrop() {
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
     deliver(&enter);
     QVERIFY(!enter.isAccepted());
+}
+
+void TestMainWindowEdits::changesViewShowsStepsAndDifference() {
+    openStock(QStringLiteral("character-stock.js"));
+    QAction* changes = action(u8("변경 내용 보기"));
+    QCOMPARE(changes->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    changes->trigger();
+    auto* view = m_form->findChild<QDialog*>(QStringLiteral("ChangesView"));
+    QVERIFY(view && view->isVisible());
+    auto* diff = view->findChild<QPlainTextEdit*>(QStringLiteral("diffView"));
+    QCOMPARE(diff->toPlainText(), u8("변경 내용이 없습니다."));
+
+    action(u8("사냥터설정"))->trigger();
+    clickBox(topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41"));
+    changes->trigger();
+    auto* steps = view->findChild<QListWidget*>(QStringLiteral("stepList"));
+    QCOMPARE(steps->count(), 1);
+    QCOMPARE(steps->item(0)->text(), u8("바알 사냥: 켜짐 → 꺼짐"));
+    const QString shown = diff->toPlainText();
+    QVERIFY2(shown.contains(QStringLiteral("Scripts.Baal = true;")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Scripts.Baal = false;")), qPrintable(shown));
+    QVERIFY(!shown.contains(QStringLiteral("Config.HealHP"))); // far from the change
 }
 
 void TestMainWindowEdits::syntaxCheckBeforeSaving_data() {
