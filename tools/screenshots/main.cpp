@@ -12,7 +12,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -123,6 +126,27 @@ int main(int argc, char* argv[]) {
             table->selectRow(1);
     }
     ok &= shoot(QStringLiteral("ApplyToScriptsDialog"), folder);
+
+    // The edit menu, open over the main window, naming the step it would take back.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &main)
+            w->hide();
+    main.raise();
+    main.activateWindow();
+    if (auto* edit = main.findChild<QMenu*>(orv::u8("편집(E)"))) {
+        QAction* menu = edit->menuAction();
+        edit->popup(main.mapToGlobal(main.menuBar()->actionGeometry(menu).bottomLeft() +
+                                     main.menuBar()->pos()));
+        settle();
+        const QRect area = main.frameGeometry().united(edit->geometry());
+        const QString file = QDir(folder).filePath(QStringLiteral("EditMenu.png"));
+        const bool saved = main.screen()
+                               ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                               .save(file);
+        qInfo("%s %s", saved ? "saved" : "FAILED", qPrintable(file));
+        ok &= saved;
+        edit->hide();
+    }
 
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &main)
