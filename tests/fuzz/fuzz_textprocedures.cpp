@@ -3,6 +3,7 @@
 // unchanged value leaves the text alone, replacement agrees with QString::replace, section
 // lines are the text after their marker, whole-line removal keeps every other line as it was,
 // and the comment scanner agrees with a character-by-character reading of the source.
+#include "text/applysteps.h"
 #include "text/textprocedures.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -209,6 +210,43 @@ void checkRemoval(const QString& text, const QString& line) {
 
 } // namespace
 
+// Steps applied to another script: a second application changes nothing more, and steps that
+// all leave the script alone leave its text exactly as it was. Each step alone; the list's
+// marker (as in the windows' tables) is a comment line of its own.
+void checkApplySteps(const QString& text, const QString& key, const QString& terminator,
+                     const QString& oldValue, const QString& newValue) {
+    using orv::EditStep;
+    const QString marker = QStringLiteral("//newlist");
+    orv::KnownSettings known;
+    known.addList(
+        {QStringLiteral("list"), marker, terminator, QStringLiteral("L("), QStringLiteral(");")});
+    const QString on = key + newValue + terminator;
+    const QList<EditStep> steps{
+        EditStep::valueStep(key, terminator, oldValue, newValue),
+        EditStep::switchStep(QStringLiteral("s"), key + oldValue + terminator, on, true),
+        EditStep::switchStep(QStringLiteral("c"), QStringLiteral("//") + on, on, false),
+        EditStep::listLineAdded(QStringLiteral("list"), marker,
+                                QStringLiteral("L(") + newValue + QStringLiteral(");")),
+        EditStep::listLineRemoved(QStringLiteral("list"), oldValue),
+    };
+    auto checkSteps = [&](const QList<EditStep>& some) {
+        const orv::ApplyResult once = orv::applySteps(text, some, known);
+        if (!once.changed())
+            check(once.text == text, "steps that all skip changed the text");
+        // A switch replaces its lines in one pass from the left, as the windows do. Lines
+        // that overlap themselves ("]]]]" into "]]*]" inside a run of "]") can form a new
+        // line across a replacement; then a second pass has work left, and only then.
+        for (const EditStep& step : some)
+            if (step.kind == EditStep::Kind::Switch &&
+                once.text.contains(step.switchedOn ? step.falseLine : step.trueLine))
+                return;
+        check(orv::applySteps(once.text, some, known).text == once.text,
+              "steps applied twice differ from applied once");
+    };
+    for (const EditStep& step : steps)
+        checkSteps({step});
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const QString key = smallString(in, 12);
@@ -234,6 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkReplacements(text, key, newValue);
     checkSectionLines(text, key, terminator);
     checkRemoval(text, oldValue);
+    checkApplySteps(text, key, terminator, oldValue, newValue);
     // A line that does occur, picked by the input, so removals really happen.
     const QStringList lines = text.split(QStringLiteral("\r\n"));
     checkRemoval(text, lines.at(qsizetype(lineChoice % size_t(lines.size()))));
