@@ -1,5 +1,6 @@
 // The text procedures beside a plain scan of the same text: every toggle, cut and write-back
 // reads the whole script, so a plain QString::indexOf over it is the floor to compare with.
+#include "text/scriptreader.h"
 #include "text/textprocedures.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,31 @@
 using namespace orv;
 
 namespace {
+
+// A settings window's keys: 42 value fields and 13 switches (a presence test of each true
+// line), as many as the character window reads.
+constexpr int kWindowValues = 42;
+constexpr int kWindowSwitches = 13;
+
+// The window's lines as they stand in the script: every value set, every switch off.
+QString windowLines() {
+    QString lines;
+    for (int i = 0; i < kWindowValues; ++i)
+        lines += QStringLiteral("\tConfig.Setting%1 = %2; // value %1\r\n").arg(i).arg(i * 7);
+    for (int i = 0; i < kWindowSwitches; ++i)
+        lines += QStringLiteral("\tScripts.Area%1 = false;\r\n").arg(i);
+    return lines;
+}
+
+text::ScriptReader windowReader() {
+    std::vector<text::ValueKey> values;
+    for (int i = 0; i < kWindowValues; ++i)
+        values.push_back({QStringLiteral("Config.Setting%1 = ").arg(i), QStringLiteral(";")});
+    std::vector<QString> presence;
+    for (int i = 0; i < kWindowSwitches; ++i)
+        presence.push_back(QStringLiteral("Scripts.Area%1 = true;").arg(i));
+    return text::ScriptReader(std::move(values), std::move(presence));
+}
 
 // A script in the bot's stock layout, repeated up to the wanted size, with the lines the
 // benchmarks look for near its end so every search runs over the whole text.
@@ -24,6 +50,7 @@ QString makeScript(qsizetype bytes) {
     text.reserve(bytes + 256);
     while (text.size() * 2 < bytes)
         text += block;
+    text += windowLines();
     text += QStringLiteral("\tScripts.Baal = false;\r\n\tConfig.HealHP = 50;\r\n"
                            "\t//newcubing\r\n"
                            "\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);\r\n"
@@ -108,6 +135,19 @@ void BM_WholeLineRemoval(benchmark::State& state) {
     setBytes(state, text);
 }
 
+// A window's whole fill: every value and switch it shows, read in one pass.
+void BM_OnePassFill(benchmark::State& state) {
+    const QString& text = script(state.range(0));
+    const text::ScriptReader reader = windowReader();
+    if (reader.read(text).values.back() != QStringLiteral("287")) {
+        state.SkipWithError("the window's last value was not read");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.read(text));
+    setBytes(state, text);
+}
+
 } // namespace
 
 #define SIZES Arg(64 << 10)->Arg(1 << 20)->Arg(16 << 20)->Unit(benchmark::kMicrosecond)
@@ -119,5 +159,6 @@ BENCHMARK(BM_ValueWriteBack)->SIZES;
 BENCHMARK(BM_MarkerInsertion)->SIZES;
 BENCHMARK(BM_SectionLines)->SIZES;
 BENCHMARK(BM_WholeLineRemoval)->SIZES;
+BENCHMARK(BM_OnePassFill)->SIZES;
 
 BENCHMARK_MAIN();

@@ -1,81 +1,8 @@
 #include "text/textprocedures.h"
 
+#include "text/commentmap.h"
+
 namespace orv::text {
-
-namespace {
-
-// Walks a JavaScript source from its start in runs (code, a comment, a quoted string) and
-// tells, for increasing positions, whether the character there belongs to a comment.
-// Resumable, so a search for the first live occurrence only scans as far as that occurrence;
-// runs are found with indexOf, so a scan costs little more than a plain search.
-class CommentScanner {
-public:
-    explicit CommentScanner(const QString& text) : m_text(text) {}
-
-    bool inComment(qsizetype target) {
-        while (target >= m_runEnd && m_runEnd < m_text.size())
-            nextRun();
-        return target < m_runEnd && target >= 0 && m_runIsComment;
-    }
-
-private:
-    void nextRun() {
-        const qsizetype start = m_runEnd;
-        const QStringView text(m_text);
-        const QChar c = text[start];
-        const QChar next = start + 1 < text.size() ? text[start + 1] : QChar();
-        m_runIsComment = false;
-        if (c == u'/' && next == u'/') {
-            m_runIsComment = true;
-            m_runEnd = lineEnd(start + 2);
-        } else if (c == u'/' && next == u'*') {
-            m_runIsComment = true;
-            // The "*" of "/*" cannot also close it.
-            const qsizetype close = text.indexOf(u"*/", start + 2);
-            m_runEnd = close < 0 ? text.size() : close + 2;
-        } else if (c == u'\'' || c == u'"' || c == u'`') {
-            m_runEnd = stringEnd(start + 1, c);
-        } else {
-            // Code up to the next character that may open a comment or a string.
-            qsizetype i = start + 1;
-            while (i < text.size()) {
-                const QChar d = text[i];
-                if (d == u'/' || d == u'\'' || d == u'"' || d == u'`')
-                    break;
-                ++i;
-            }
-            m_runEnd = i;
-        }
-    }
-
-    // A line comment runs up to, not including, the line end.
-    qsizetype lineEnd(qsizetype from) const {
-        for (qsizetype i = from; i < m_text.size(); ++i)
-            if (m_text[i] == u'\r' || m_text[i] == u'\n')
-                return i;
-        return m_text.size();
-    }
-
-    // A quoted string ends after its closing quote; one in ' or " does not run past its line.
-    qsizetype stringEnd(qsizetype from, QChar quote) const {
-        for (qsizetype i = from; i < m_text.size(); ++i) {
-            const QChar c = m_text[i];
-            if (c == u'\\')
-                ++i;
-            else if (c == quote)
-                return i + 1;
-            else if (quote != u'`' && (c == u'\r' || c == u'\n'))
-                return i;
-        }
-        return m_text.size();
-    }
-
-    const QString& m_text;
-    qsizetype m_runEnd = 0;
-    bool m_runIsComment = false;
-};
-
-} // namespace
 
 bool contains(const QString& text, const QString& literal) {
     return text.contains(literal, Qt::CaseSensitive);
@@ -107,8 +34,7 @@ QString toggleSwitch(const QString& text, bool checkedBefore, const QString& fal
 }
 
 bool isInComment(const QString& text, qsizetype pos) {
-    CommentScanner scanner(text);
-    return scanner.inComment(pos);
+    return CommentMap(text).inComment(pos);
 }
 
 std::optional<QString> cutValue(const QString& text, const QString& key,
@@ -118,10 +44,11 @@ std::optional<QString> cutValue(const QString& text, const QString& key,
     const qsizetype first = text.indexOf(key, 0, Qt::CaseSensitive);
     if (first < 0)
         return std::nullopt;
+    // The comments are read only as far as the occurrences looked at.
     qsizetype chosen = first;
-    CommentScanner scanner(text);
+    CommentMap comments(text);
     for (qsizetype at = first; at >= 0; at = text.indexOf(key, at + key.size())) {
-        if (!scanner.inComment(at)) {
+        if (!comments.inComment(at)) {
             chosen = at;
             break;
         }
@@ -178,30 +105,36 @@ QStringList sectionLines(const QString& text, const QString& marker, const QStri
 
 QString removeWholeLines(const QString& text, const QString& line) {
     const QStringView lineEnd = u"\r\n";
-    if (line.isEmpty() || line.contains(u'\r') || line.contains(u'\n') ||
-        !text.contains(line, Qt::CaseSensitive))
+    if (line.isEmpty() || line.contains(u'\r') || line.contains(u'\n'))
         return text;
     const QStringView all(text);
+    // Each occurrence of line that fills a whole line goes with its line end; the text between
+    // them is copied in blocks.
     QString out;
-    out.reserve(text.size());
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = all.indexOf(lineEnd, start);
-        const QStringView content = end < 0 ? all.mid(start) : all.mid(start, end - start);
-        if (content == line) {
+    bool removed = false;
+    qsizetype copiedUpTo = 0;
+    for (qsizetype at = all.indexOf(line); at >= 0; at = all.indexOf(line, at + 1)) {
+        const qsizetype end = at + line.size();
+        const bool startsLine = at == 0 || all.mid(at - lineEnd.size(), lineEnd.size()) == lineEnd;
+        const bool endsLine = end == all.size() || all.mid(end, lineEnd.size()) == lineEnd;
+        if (!startsLine || !endsLine)
+            continue;
+        if (!removed)
+            out.reserve(text.size());
+        removed = true;
+        out.append(all.mid(copiedUpTo, at - copiedUpTo));
+        if (end == all.size()) {
             // The last line has no line end of its own: it goes with the one before it.
-            if (end < 0) {
-                if (out.endsWith(lineEnd))
-                    out.chop(lineEnd.size());
-                break;
-            }
-        } else {
-            out.append(end < 0 ? content : all.mid(start, end + lineEnd.size() - start));
-            if (end < 0)
-                break;
+            if (out.endsWith(lineEnd))
+                out.chop(lineEnd.size());
+            return out;
         }
-        start = end + lineEnd.size();
+        copiedUpTo = end + lineEnd.size();
+        at = copiedUpTo - 1; // the next search starts after the removed line end
     }
+    if (!removed)
+        return text;
+    out.append(all.mid(copiedUpTo));
     return out;
 }
 

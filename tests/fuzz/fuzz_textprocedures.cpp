@@ -2,14 +2,17 @@
 // reference: value cut finds key & value where the first live key stands, write-back of an
 // unchanged value leaves the text alone, replacement agrees with QString::replace, section
 // lines are the text after their marker, whole-line removal keeps every other line as it was,
-// and the comment scanner agrees with a character-by-character reading of the source.
+// the comment scanner agrees with a character-by-character reading of the source, and the
+// one-pass reading of a set of keys gives what the single value cuts and presence tests give.
 #include "text/applysteps.h"
+#include "text/scriptreader.h"
 #include "text/textprocedures.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -208,6 +211,19 @@ void checkRemoval(const QString& text, const QString& line) {
     check(removed == kept.join(lineEnd), "removal changed or lost a line that does not match");
 }
 
+void checkOnePass(const QString& text, const std::vector<orv::text::ValueKey>& values,
+                  const std::vector<QString>& presence) {
+    const orv::text::ScriptReading reading = orv::text::ScriptReader(values, presence).read(text);
+    check(reading.values.size() == values.size() && reading.present.size() == presence.size(),
+          "the one-pass reading lost a key");
+    for (size_t i = 0; i < values.size(); ++i)
+        check(reading.values[i] == orv::text::cutValue(text, values[i].key, values[i].terminator),
+              "the one-pass reading differs from the value cut");
+    for (size_t i = 0; i < presence.size(); ++i)
+        check(reading.present[i] == orv::text::contains(text, presence[i]),
+              "the one-pass reading differs from the presence test");
+}
+
 } // namespace
 
 // Steps applied to another script: a second application changes nothing more, and steps that
@@ -275,6 +291,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkApplySteps(text, key, terminator, oldValue, newValue);
     // A line that does occur, picked by the input, so removals really happen.
     const QStringList lines = text.split(QStringLiteral("\r\n"));
-    checkRemoval(text, lines.at(qsizetype(lineChoice % size_t(lines.size()))));
+    const QString& chosenLine = lines.at(qsizetype(lineChoice % size_t(lines.size())));
+    checkRemoval(text, chosenLine);
+
+    // A key set made of the strings above and of pieces of the text itself (where the probes
+    // point, 1 to 7 characters long), so keys share prefixes, overlap and really occur.
+    std::vector<orv::text::ValueKey> values = {{key, terminator},
+                                               {oldValue, terminator},
+                                               {newValue, QStringLiteral(";")},
+                                               {key + oldValue, newValue},
+                                               {key, QString()}};
+    std::vector<QString> presence = {key, newValue, chosenLine, oldValue + terminator};
+    for (size_t i = 0; i < probes.size(); ++i) {
+        const qsizetype probe = std::max<qsizetype>(probes[i], 0);
+        const QString piece = text.mid(probe % (text.size() + 1), 1 + probe % 7);
+        if (i % 2 == 0)
+            values.push_back({piece, i % 4 == 0 ? terminator : QStringLiteral("\r\n")});
+        else
+            presence.push_back(piece);
+    }
+    checkOnePass(text, values, presence);
     return 0;
 }
