@@ -1,70 +1,95 @@
 #include "text/commentmap.h"
 
-#include <algorithm>
+#include "text/findany.h"
 
 namespace orv::text {
 
-CommentMap::CommentMap(const QString& text) : m_text(text) {
-    m_nextMark.fill(-1); // not searched yet
-}
-
 bool CommentMap::inComment(qsizetype pos) {
-    if (pos < 0 || pos >= m_text.size())
+    const QStringView text = m_text;
+    if (pos < 0 || pos >= text.size())
         return false;
-    while (m_read <= pos)
-        readNextRun();
-    // The last comment that begins at or before pos.
-    const auto after = std::upper_bound(
-        m_comments.begin(), m_comments.end(), pos,
-        [](qsizetype p, const std::pair<qsizetype, qsizetype>& c) { return p < c.first; });
-    return after != m_comments.begin() && pos < std::prev(after)->second;
+    if (pos < m_runStart)
+        m_runStart = m_read = 0;
+    // A far position is reached without reading every run on the way when its line is seen to
+    // begin in code.
+    if (m_read < pos) {
+        const qsizetype lineStart = pos == 0 ? 0 : text.lastIndexOf(u'\n', pos - 1) + 1;
+        if (lineStart > m_read && lineBeginsInCode(lineStart))
+            m_runStart = m_read = lineStart;
+    }
+    // Runs are read in one loop on local copies: a script holds a run every few dozen
+    // characters, so the cost of each matters.
+    qsizetype start = m_runStart;
+    qsizetype read = m_read;
+    bool comment = m_runIsComment;
+    while (read <= pos) {
+        start = read;
+        const char16_t c = text[start].unicode();
+        const char16_t following = start + 1 < text.size() ? text[start + 1].unicode() : 0;
+        comment = c == u'/' && (following == u'/' || following == u'*');
+        if (comment && following == u'/')
+            read = findAny(text, start + 2, u'\r', u'\n', u'\r', u'\n');
+        else if (comment)
+            read = blockCommentEnd(start + 2); // the "*" of "/*" cannot also close it
+        else if (c == u'\'' || c == u'"' || c == u'`')
+            read = stringEnd(start + 1, c);
+        else // code up to the next character that may open a comment or a string
+            read = findAny(text, start + 1, u'/', u'\'', u'"', u'`');
+    }
+    m_runStart = start;
+    m_read = read;
+    m_runIsComment = comment;
+    return comment;
 }
 
-// The next occurrence of c at or after from, or the text's end. The answer of the last search
-// is kept while it still lies ahead, so every mark is searched for once along the text.
-qsizetype CommentMap::next(QChar c, qsizetype from) {
-    const auto slot = size_t(std::find(kMarks.begin(), kMarks.end(), c.unicode()) - kMarks.begin());
-    qsizetype& found = m_nextMark[slot];
-    if (found < from) {
-        found = m_text.indexOf(c, from);
-        if (found < 0)
-            found = m_text.size();
+// Whether nothing is open at lineStart, the start of a line after m_read, by a look at only
+// the characters that can keep something open across a line end. Where nothing is open at
+// m_read (the end of a run): a // comment and a ' or " string end at their line end, unless a
+// backslash escapes the line feed; a template string may run on, so any ` gives up; a block
+// comment is open only when the last "/*" or "*/" before the line is an opening one (one that
+// is really a closing "*/" is always taken as closing: inside a comment it closes it).
+// "false" only means "not seen": the runs are then read one by one.
+bool CommentMap::lineBeginsInCode(qsizetype lineStart) const {
+    const QStringView text = m_text;
+    if (lineStart >= 2 && text[lineStart - 2] == u'\\')
+        return false;
+    bool open = false;
+    for (qsizetype at = findAny(text, m_read, u'*', u'`', u'*', u'`'); at < lineStart;
+         at = findAny(text, at + 1, u'*', u'`', u'*', u'`')) {
+        if (text[at] == u'`')
+            return false;
+        if (at > 0 && text[at - 1] == u'/')
+            open = true;
+        else if (text[at + 1] == u'/')
+            open = false;
     }
-    return found;
+    return !open;
 }
 
-// Reads one run from m_read: code, a comment or a quoted string.
-void CommentMap::readNextRun() {
-    const qsizetype start = m_read;
-    const QChar c = m_text[start];
-    const QChar following = start + 1 < m_text.size() ? m_text[start + 1] : QChar();
-    if (c == u'/' && following == u'/') {
-        m_read = std::min(next(u'\r', start + 2), next(u'\n', start + 2));
-        m_comments.emplace_back(start, m_read);
-    } else if (c == u'/' && following == u'*') {
-        // The "*" of "/*" cannot also close it.
-        const qsizetype close = m_text.indexOf(u"*/", start + 2);
-        m_read = close < 0 ? m_text.size() : close + 2;
-        m_comments.emplace_back(start, m_read);
-    } else if (c == u'\'' || c == u'"' || c == u'`') {
-        m_read = stringEnd(start + 1, c);
-    } else {
-        // Code up to the next character that may open a comment or a string.
-        m_read = std::min({next(u'/', start + 1), next(u'\'', start + 1), next(u'"', start + 1),
-                           next(u'`', start + 1)});
+// After the first "*/" at or after from, or the text's end.
+qsizetype CommentMap::blockCommentEnd(qsizetype from) const {
+    for (qsizetype star = findAny(m_text, from, u'*', u'*', u'*', u'*'); star < m_text.size();
+         star = findAny(m_text, star + 1, u'*', u'*', u'*', u'*')) {
+        if (star + 1 < m_text.size() && m_text[star + 1] == u'/')
+            return star + 2;
     }
+    return m_text.size();
 }
 
 // A quoted string ends after its closing quote; one in ' or " does not run past its line.
-qsizetype CommentMap::stringEnd(qsizetype from, QChar quote) const {
-    for (qsizetype i = from; i < m_text.size(); ++i) {
-        const QChar c = m_text[i];
+qsizetype CommentMap::stringEnd(qsizetype from, char16_t quote) const {
+    const bool oneLine = quote != u'`';
+    const char16_t lineEnd = oneLine ? u'\r' : quote;
+    const char16_t lineFeed = oneLine ? u'\n' : quote;
+    for (qsizetype i = findAny(m_text, from, quote, u'\\', lineEnd, lineFeed); i < m_text.size();
+         i = findAny(m_text, i, quote, u'\\', lineEnd, lineFeed)) {
+        const char16_t c = m_text[i].unicode();
         if (c == u'\\')
-            ++i;
+            i += 2; // the escaped character, whatever it is
         else if (c == quote)
             return i + 1;
-        else if (quote != u'`' && (c == u'\r' || c == u'\n'))
-            return i;
+        else
+            return i; // the line end
     }
     return m_text.size();
 }

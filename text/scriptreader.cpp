@@ -5,9 +5,24 @@
 #include <QHash>
 
 #include <algorithm>
-#include <deque>
 
 namespace orv::text {
+
+namespace {
+
+constexpr int kHashSize = 4096;
+
+// The hash of the gram characters that end before end (at most three).
+inline int gramHash(const char16_t* end, int gram) {
+    unsigned hash = end[-1];
+    if (gram > 1)
+        hash ^= unsigned(end[-2]) << 5;
+    if (gram > 2)
+        hash ^= unsigned(end[-3]) << 10;
+    return int(hash % kHashSize);
+}
+
+} // namespace
 
 ScriptReader::ScriptReader(std::vector<ValueKey> values, std::vector<QString> presence)
     : m_values(std::move(values)), m_presence(std::move(presence)) {
@@ -29,83 +44,36 @@ ScriptReader::ScriptReader(std::vector<ValueKey> values, std::vector<QString> pr
         m_valuePattern.push_back(patternOf(v.key, true));
     for (const QString& p : m_presence)
         m_presencePattern.push_back(patternOf(p, false));
-    buildAutomaton();
+    buildJumps();
 }
 
-int ScriptReader::classOf(char16_t c) const {
-    if (c < 128)
-        return m_asciiClass[c];
-    const auto at = std::lower_bound(m_patternChars.begin(), m_patternChars.end(), c);
-    return at != m_patternChars.end() && *at == c ? int(at - m_patternChars.begin()) + 1 : 0;
-}
-
-// The classic keyword automaton: a tree of the patterns' prefixes, completed so that every
-// state has a next state for every character (the longest pattern prefix that ends there).
-void ScriptReader::buildAutomaton() {
-    for (const QString& p : m_patterns)
-        for (QChar c : p)
-            m_patternChars.push_back(c.unicode());
-    std::sort(m_patternChars.begin(), m_patternChars.end());
-    m_patternChars.erase(std::unique(m_patternChars.begin(), m_patternChars.end()),
-                         m_patternChars.end());
-    m_classCount = int(m_patternChars.size()) + 1;
-    for (size_t i = 0; i < m_patternChars.size() && m_patternChars[i] < 128; ++i)
-        m_asciiClass[m_patternChars[i]] = int(i) + 1;
-
-    // The tree; -1 where no prefix continues.
-    const int classes = m_classCount;
-    m_next.assign(size_t(classes), -1);
-    std::vector<std::vector<int>> ending(1);
+// For every hash of m_gram characters: the least distance from where such characters end to
+// the end of some pattern's first m_window characters (how far the window may move on), and
+// the patterns whose first m_window characters end in them.
+void ScriptReader::buildJumps() {
+    if (m_patterns.empty())
+        return;
+    m_window =
+        std::min_element(m_patterns.begin(), m_patterns.end(),
+                         [](const QString& a, const QString& b) { return a.size() < b.size(); })
+            ->size();
+    m_gram = int(std::min<qsizetype>(m_window, 3));
+    const auto mostJump = quint16(std::min<qsizetype>(m_window - m_gram + 1, 0xffff));
+    m_jump.assign(kHashSize, mostJump);
+    std::vector<std::vector<int>> candidates(kHashSize);
     for (size_t p = 0; p < m_patterns.size(); ++p) {
-        int state = 0;
-        for (QChar c : m_patterns[p]) {
-            int& child = m_next[size_t(state * classes + classOf(c.unicode()))];
-            if (child < 0) {
-                child = int(ending.size());
-                ending.emplace_back();
-                m_next.resize(m_next.size() + size_t(classes), -1);
-            }
-            state = m_next[size_t(state * classes + classOf(c.unicode()))];
+        const char16_t* chars = QStringView(m_patterns[p]).utf16();
+        for (qsizetype end = m_gram; end <= m_window; ++end) {
+            quint16& jump = m_jump[size_t(gramHash(chars + end, m_gram))];
+            jump = std::min(jump, quint16(std::min<qsizetype>(m_window - end, mostJump)));
         }
-        ending[size_t(state)].push_back(int(p));
+        candidates[size_t(gramHash(chars + m_window, m_gram))].push_back(int(p));
     }
-
-    // Breadth first: each state falls back to the longest proper suffix of its prefix that is
-    // also a prefix, and ends every pattern that suffix ends.
-    std::vector<int> fallback(ending.size(), 0);
-    std::deque<int> queue;
-    for (int c = 0; c < classes; ++c) {
-        int& child = m_next[size_t(c)];
-        if (child < 0)
-            child = 0;
-        else
-            queue.push_back(child);
+    for (const std::vector<int>& patterns : candidates) {
+        m_candidateStart.push_back(int(m_candidates.size()));
+        m_candidates.insert(m_candidates.end(), patterns.begin(), patterns.end());
     }
-    while (!queue.empty()) {
-        const int state = queue.front();
-        queue.pop_front();
-        const std::vector<int>& inherited = ending[size_t(fallback[size_t(state)])];
-        ending[size_t(state)].insert(ending[size_t(state)].end(), inherited.begin(),
-                                     inherited.end());
-        for (int c = 0; c < classes; ++c) {
-            int& child = m_next[size_t(state * classes + c)];
-            const int viaFallback = m_next[size_t(fallback[size_t(state)] * classes + c)];
-            if (child < 0) {
-                child = viaFallback;
-            } else {
-                fallback[size_t(child)] = viaFallback;
-                queue.push_back(child);
-            }
-        }
-    }
-
-    m_endingStart.clear();
-    m_ending.clear();
-    for (const std::vector<int>& patterns : ending) {
-        m_endingStart.push_back(int(m_ending.size()));
-        m_ending.insert(m_ending.end(), patterns.begin(), patterns.end());
-    }
-    m_endingStart.push_back(int(m_ending.size()));
+    m_candidateStart.push_back(int(m_candidates.size()));
 }
 
 namespace {
@@ -123,41 +91,49 @@ struct Occurrences {
 } // namespace
 
 ScriptReading ScriptReader::read(const QString& text) const {
-    std::vector<Occurrences> found(m_patterns.size());
+    std::vector<Occurrences> occurrences(m_patterns.size());
     CommentMap comments(text);
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    int state = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        state = m_next[size_t(state * m_classCount + classOf(chars[i]))];
-        for (int e = m_endingStart[size_t(state)]; e < m_endingStart[size_t(state) + 1]; ++e) {
-            const auto p = size_t(m_ending[size_t(e)]);
-            const qsizetype length = m_patterns[p].size();
-            const qsizetype at = i + 1 - length;
-            Occurrences& o = found[p];
-            if (at < o.nextFrom)
-                continue;
-            o.nextFrom = at + length;
-            if (o.first < 0)
-                o.first = at;
-            else if (o.second < 0)
-                o.second = at;
-            if (!m_isValueKey[p])
-                continue;
-            if (o.firstLive < 0) {
-                if (!comments.inComment(at))
-                    o.firstLive = at;
-            } else if (o.afterLive < 0) {
-                o.afterLive = at;
-            }
+    const auto found = [&](size_t p, qsizetype at) {
+        Occurrences& o = occurrences[p];
+        if (at < o.nextFrom)
+            return;
+        o.nextFrom = at + m_patterns[p].size();
+        if (o.first < 0)
+            o.first = at;
+        else if (o.second < 0)
+            o.second = at;
+        if (!m_isValueKey[p])
+            return;
+        if (o.firstLive < 0) {
+            if (!comments.inComment(at))
+                o.firstLive = at;
+        } else if (o.afterLive < 0) {
+            o.afterLive = at;
         }
+    };
+    const char16_t* chars = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    for (qsizetype at = 0; !m_patterns.empty() && at + m_window <= size;) {
+        const int hash = gramHash(chars + at + m_window, m_gram);
+        if (const quint16 jump = m_jump[size_t(hash)]) {
+            at += jump;
+            continue;
+        }
+        for (int c = m_candidateStart[size_t(hash)]; c < m_candidateStart[size_t(hash) + 1]; ++c) {
+            const auto p = size_t(m_candidates[size_t(c)]);
+            const QStringView pattern = m_patterns[p];
+            if (chars[at] == pattern.front() && at + pattern.size() <= size &&
+                std::equal(pattern.begin(), pattern.end(), chars + at))
+                found(p, at);
+        }
+        ++at;
     }
 
     ScriptReading reading;
     reading.values.reserve(m_values.size());
     for (size_t v = 0; v < m_values.size(); ++v) {
         const int p = m_valuePattern[v];
-        const Occurrences* o = p < 0 ? nullptr : &found[size_t(p)];
+        const Occurrences* o = p < 0 ? nullptr : &occurrences[size_t(p)];
         if (!o || o->first < 0) {
             reading.values.emplace_back();
             continue;
@@ -176,7 +152,7 @@ ScriptReading ScriptReader::read(const QString& text) const {
     for (size_t t = 0; t < m_presence.size(); ++t) {
         const int p = m_presencePattern[t];
         reading.present.push_back(p < 0 ? text.contains(m_presence[t])
-                                        : found[size_t(p)].first >= 0);
+                                        : occurrences[size_t(p)].first >= 0);
     }
     return reading;
 }

@@ -21,11 +21,13 @@ struct ScriptReading {
 };
 
 // Reads every value and presence test a window needs in one pass over the script, instead of
-// one search through the whole text per key. All keys are searched for at once (a
-// keyword automaton that reads each character of the text once); a key's occurrences are
-// taken from the left without overlapping, as repeated searches would find them, and only
-// those are looked up in the script's comments, which are read once and only as far as
-// needed. The results are exactly those of the single value cuts and presence tests.
+// one search through the whole text per key. All keys are searched for at once: a window as
+// long as the shortest key slides along the text, and the last few characters under it tell
+// how far it may jump without passing any key's beginning, so most characters are never
+// looked at; where no jump is allowed, the keys that may begin there are compared. A key's
+// occurrences are taken from the left without overlapping, as repeated searches find them,
+// and only those are looked up in the script's comments, which are read once and only as far
+// as needed. The results are exactly those of the single value cuts and presence tests.
 class ScriptReader {
 public:
     ScriptReader() = default;
@@ -37,9 +39,7 @@ public:
     const std::vector<QString>& presence() const { return m_presence; }
 
 private:
-    int addPattern(const QString& pattern);
-    void buildAutomaton();
-    int classOf(char16_t c) const;
+    void buildJumps();
 
     std::vector<ValueKey> m_values;
     std::vector<QString> m_presence;
@@ -51,16 +51,15 @@ private:
     std::vector<int> m_valuePattern;    // per value key, its pattern or -1 for an empty key
     std::vector<int> m_presencePattern; // per presence string, its pattern or -1 when empty
 
-    // The automaton: characters that occur in some pattern are numbered from 1 (0 for every
-    // other character); m_next[state * m_classCount + class] is the state after reading a
-    // character; the patterns that end in a state are m_ending[m_endingStart[state] ...
-    // m_endingStart[state + 1]).
-    std::vector<char16_t> m_patternChars; // sorted
-    int m_asciiClass[128] = {};
-    int m_classCount = 1;
-    std::vector<int> m_next;
-    std::vector<int> m_endingStart;
-    std::vector<int> m_ending;
+    // The sliding window is m_window characters long (the shortest pattern); its last
+    // m_gram characters are hashed (into 4096 values). m_jump[hash] is how far the window may move
+    // on; where it is 0, the patterns whose first m_window characters end in such characters are
+    // m_candidates[m_candidateStart[hash] ... m_candidateStart[hash + 1]).
+    qsizetype m_window = 0;
+    int m_gram = 0;
+    std::vector<quint16> m_jump;
+    std::vector<int> m_candidateStart;
+    std::vector<int> m_candidates;
 };
 
 } // namespace orv::text

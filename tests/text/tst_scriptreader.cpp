@@ -134,7 +134,7 @@ void TestScriptReader::commentMapAnswersInAnyOrder() {
     for (qsizetype pos = script.size(); pos >= -1; --pos)
         QCOMPARE(backwards.inComment(pos), bool(inOrder[size_t(pos + 1)]));
     text::CommentMap jumping(script);
-    for (qsizetype pos : {30, 2, 25, 9, 40, 0, 17})
+    for (qsizetype pos : {30, 2, 25, 9, 34, 0, 17, -1, 35})
         QCOMPARE(jumping.inComment(pos), bool(inOrder[size_t(pos + 1)]));
 }
 

@@ -267,6 +267,17 @@ void TestTextProcedures::commentPositions_data() {
     QTest::newRow("inside double quotes") << "\"//x\" y" << 3 << false;
     QTest::newRow("escaped quote in string") << "'a\\'//' b" << 5 << false;
     QTest::newRow("unclosed string ends at line end") << "'abc\r\n//x" << 7 << true;
+    QTest::newRow("block comment across lines") << "/* a\r\nb */ c\r\nx" << 6 << true;
+    QTest::newRow("code after a block comment across lines")
+        << "/* a\r\nb */ c\r\nx" << 14 << false;
+    QTest::newRow("line after a closed block comment") << "/* a */\r\nx // y" << 14 << true;
+    QTest::newRow("template string across lines") << "`a\r\n// b`\r\nc" << 7 << false;
+    QTest::newRow("string continued by backslash and line feed")
+        << "'a\\\n// b'\r\nc" << 7 << false;
+    QTest::newRow("opening inside a string does not open")
+        << "var s = \"/*\";\r\nx // y" << 20 << true;
+    QTest::newRow("opening that shares its star with the closing")
+        << "/*/ a\r\nb */ c" << 7 << true;
 }
 
 void TestTextProcedures::commentPositions() {
