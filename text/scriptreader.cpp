@@ -60,20 +60,24 @@ void ScriptReader::buildJumps() {
     m_gram = int(std::min<qsizetype>(m_window, 3));
     const auto mostJump = quint16(std::min<qsizetype>(m_window - m_gram + 1, 0xffff));
     m_jump.assign(kHashSize, mostJump);
-    std::vector<std::vector<int>> candidates(kHashSize);
+    std::vector<int> lastGram(m_patterns.size());
+    m_candidateStart.assign(kHashSize + 1, 0);
     for (size_t p = 0; p < m_patterns.size(); ++p) {
         const char16_t* chars = QStringView(m_patterns[p]).utf16();
         for (qsizetype end = m_gram; end <= m_window; ++end) {
             quint16& jump = m_jump[size_t(gramHash(chars + end, m_gram))];
             jump = std::min(jump, quint16(std::min<qsizetype>(m_window - end, mostJump)));
         }
-        candidates[size_t(gramHash(chars + m_window, m_gram))].push_back(int(p));
+        lastGram[p] = gramHash(chars + m_window, m_gram);
+        ++m_candidateStart[size_t(lastGram[p]) + 1];
     }
-    for (const std::vector<int>& patterns : candidates) {
-        m_candidateStart.push_back(int(m_candidates.size()));
-        m_candidates.insert(m_candidates.end(), patterns.begin(), patterns.end());
-    }
-    m_candidateStart.push_back(int(m_candidates.size()));
+    // Counted per hash, then placed: the candidates of a hash stand together, in pattern order.
+    for (size_t h = 1; h < m_candidateStart.size(); ++h)
+        m_candidateStart[h] += m_candidateStart[h - 1];
+    m_candidates.resize(m_patterns.size());
+    std::vector<int> placed(m_candidateStart.begin(), m_candidateStart.end() - 1);
+    for (size_t p = 0; p < m_patterns.size(); ++p)
+        m_candidates[size_t(placed[size_t(lastGram[p])]++)] = int(p);
 }
 
 namespace {

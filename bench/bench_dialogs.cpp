@@ -1,6 +1,10 @@
-// Opening the character window on a 1 MiB script beside a plain scan of the same text: the
-// window fills 42 value fields and 13 switches, each a search through the whole script.
+// Opening and filling the settings windows on 1 MiB scripts beside a plain scan of the same
+// text: the character window fills 42 value fields and 13 switches, the class windows their
+// switches and value columns.
 #include "dialogs/character/characterdialog.h"
+#include "dialogs/classes/assassindialog.h"
+#include "dialogs/classes/necromancerdialog.h"
+#include "dialogs/classes/sorceressdialog.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 
@@ -26,12 +30,13 @@ public:
     QString programFolder() const override { return {}; }
 };
 
-// The stock character script at the end of 1 MiB of lines the window does not look for, so
-// that every search runs through the whole text.
-QString oneMebibyteScript() {
-    QFile stock(QStringLiteral(ORVANDEL_FIXTURES "/character-stock.js"));
+// A stock script at the end of 1 MiB of lines no window looks for, so that every search runs
+// through the whole text. The filler is the same for every stock script, so the scripts are of
+// one size within a few hundred bytes and share one plain-scan figure.
+QString oneMebibyteScript(const char* stockName) {
+    QFile stock(QStringLiteral(ORVANDEL_FIXTURES "/") + QLatin1String(stockName));
     if (!stock.open(QIODevice::ReadOnly))
-        qFatal("cannot read the stock character script");
+        qFatal("cannot read the stock script %s", stockName);
     QString tail = QString::fromUtf8(stock.readAll());
     tail.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     tail.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -47,7 +52,11 @@ QString oneMebibyteScript() {
 struct Fixture {
     SilentServices services;
     ScriptDocument document;
-    Fixture() { document.replaceContent(oneMebibyteScript()); }
+    ScriptDocument classes;
+    Fixture() {
+        document.replaceContent(oneMebibyteScript("character-stock.js"));
+        classes.replaceContent(oneMebibyteScript("classes-stock.js"));
+    }
 };
 
 Fixture& fixture() {
@@ -87,11 +96,30 @@ void BM_CharacterDialogOpen(benchmark::State& state) {
     }
 }
 
+// A class window cuts its values when it is created: create it, show it, discard it.
+template <typename Window> void BM_ClassDialogOpen(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Window form(f.classes, f.services);
+        form.bringForward();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainScan1MiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterDialogFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterDialogOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassDialogOpen<NecromancerDialog>)
+    ->Name("BM_NecromancerDialogOpen")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassDialogOpen<AssassinDialog>)
+    ->Name("BM_AssassinDialogOpen")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassDialogOpen<SorceressDialog>)
+    ->Name("BM_SorceressDialogOpen")
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
