@@ -5,9 +5,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
+
+// Start-up timestamps, off unless asked for: QT_LOGGING_RULES="orvandel.startup.debug=true".
+Q_LOGGING_CATEGORY(lcStartup, "orvandel.startup", QtWarningMsg)
 
 namespace {
 
@@ -25,6 +31,12 @@ void describe(QCommandLineParser& parser) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer clock;
+    clock.start();
+    const auto mark = [&clock](const char* step) {
+        qCDebug(lcStartup, "%8.3f ms  %s", double(clock.nsecsElapsed()) / 1e6, step);
+    };
+    mark("main entered");
     QCoreApplication::setApplicationName(QStringLiteral("Orvandel"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
     QStringList arguments;
@@ -57,8 +69,10 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    mark("application object made");
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(orv::MainWindow::applicationIcon());
+    mark("program icon set");
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
@@ -69,7 +83,11 @@ int main(int argc, char* argv[]) {
     }
     orv::QtServices services;
     orv::MainWindow window(services);
+    mark("main window built");
     window.show();
+    mark("main window shown");
+    if (lcStartup().isDebugEnabled())
+        QTimer::singleShot(0, &app, [&mark] { mark("first turn of the event loop"); });
     if (!parser.positionalArguments().isEmpty())
         window.openScriptFile(parser.positionalArguments().first());
     return QApplication::exec();
