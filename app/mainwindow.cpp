@@ -57,10 +57,14 @@ QString nameOf(const QString& caption) {
 } // namespace
 
 QIcon MainWindow::applicationIcon() {
-    initResources();
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/orvandel-%1.png").arg(size), QSize(size, size));
+    // Decoded once: the program and its main window show the same icon.
+    static const QIcon icon = [] {
+        initResources();
+        QIcon sizes;
+        for (int size : {16, 32, 48, 64, 128, 256})
+            sizes.addFile(QStringLiteral(":/icons/orvandel-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 
