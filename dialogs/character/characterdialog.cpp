@@ -257,27 +257,24 @@ constexpr int kBeltWidth = 900;  // each belt drop-down, twips
 constexpr int kShortWidth = 495; // a box for two characters, twips
 constexpr int kGoldWidth = 1095; // a box for seven characters, twips
 
-void fillInventoryRow(ValueField& field, const ScriptDocument& document) {
-    QString key = field.key();
-    if (key.endsWith(QLatin1String(" = ")))
-        key.chop(3);
-    const std::optional<QString> cut =
-        text::cutValue(document.plainText(), key, field.terminator());
-    field.setValue(cut ? std::optional<QString>(cut->mid(3)) : std::nullopt);
-}
-
-// Fills the fields named by steps, in their order.
-void fillFields(const ValueFieldSet& fields, std::span<const FillStep> steps,
-                const ScriptDocument& document) {
+// Adds the fields named by steps, in their order. An inventory row is cut after its bare key
+// and shown without the " = " before its value.
+void addFields(WindowFill& fill, const ValueFieldSet& fields, std::span<const FillStep> steps) {
     for (const FillStep& step : steps) {
         ValueField* field = fields.find(u8(step.box));
         Q_ASSERT_X(field, "CharacterDialog", "the fill order names a box that is no value field");
         if (!field)
             continue;
-        if (step.how == Fill::InventoryRow)
-            fillInventoryRow(*field, document);
-        else
-            field->fillFromScript();
+        if (step.how != Fill::InventoryRow) {
+            fill.addField(field);
+            continue;
+        }
+        QString key = field->key();
+        if (key.endsWith(QLatin1String(" = ")))
+            key.chop(3);
+        fill.addValue(key, field->terminator(), [field](const std::optional<QString>& cut) {
+            field->setValue(cut ? std::optional<QString>(cut->mid(3)) : std::nullopt);
+        });
     }
 }
 
@@ -408,9 +405,14 @@ void CharacterDialog::buildLayout() {
 }
 
 void CharacterDialog::refreshFromScript() {
-    fillFields(m_fields, kFillBeforeSwitches, m_document);
-    m_switches.fillFromScript();
-    fillFields(m_fields, kFillAfterSwitches, m_document);
+    // One reading of the script for every box, set in the fill order.
+    WindowFill fill;
+    addFields(fill, m_fields, kFillBeforeSwitches);
+    for (const auto& binding : m_switches.bindings())
+        if (binding)
+            fill.addSwitch(binding);
+    addFields(fill, m_fields, kFillAfterSwitches);
+    fill.fill(m_document.plainText());
 }
 
 void CharacterDialog::disableSecondSkills() {

@@ -1,4 +1,6 @@
 #include "dialogs/classes/classdialog.h"
+
+#include "document/scriptdocument.h"
 #include "text/u8.h"
 
 #include <QBoxLayout>
@@ -107,11 +109,15 @@ void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> sw
 }
 
 void ClassDialog::refreshFromScript() {
-    // Ticking a box from the script writes nothing; only the user's change does.
+    // One reading of the script. Ticking a box from the script writes nothing; only the
+    // user's change does. Each value is kept as the old value and shown; the input check runs
+    // on it.
+    WindowFill fill;
     for (SwitchBinding* binding : m_switches)
-        binding->tickFromScript();
-    // Each value is cut, kept as the old value and shown; the input check runs on it.
-    m_fields.fillFromScript();
+        fill.addTick(binding);
+    for (const auto& field : m_fields.fields())
+        fill.addField(field.get());
+    fill.fill(m_document.plainText());
 }
 
 void ClassDialog::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "document/scriptdocument.h"
 #include "platform/services.h"
+#include "text/scriptreader.h"
 #include "text/textprocedures.h"
 
 #include <QCheckBox>
@@ -64,15 +65,89 @@ void SwitchBinding::fillFromScript() {
     }
 }
 
+const QString& SwitchBinding::fillLine() const {
+    return m_rule == FillRule::BothWaysOnFalseLine ? m_falseLine : m_trueLine;
+}
+
+void SwitchBinding::fillFromPresence(bool lineOccurs) {
+    if (!m_box)
+        return;
+    switch (m_rule) {
+    case FillRule::TickOnTrueLine:
+        if (lineOccurs)
+            m_box->setChecked(true);
+        break;
+    case FillRule::BothWaysOnFalseLine:
+        m_box->setChecked(!lineOccurs);
+        break;
+    }
+}
+
+void WindowFill::addSwitch(SwitchBinding* binding) {
+    m_steps.push_back({binding, false, m_lines.size(), {}});
+    m_lines.push_back(binding->fillLine());
+}
+
+void WindowFill::addTick(SwitchBinding* binding) {
+    m_steps.push_back({binding, true, m_lines.size(), {}});
+    m_lines.push_back(binding->trueLine());
+}
+
+void WindowFill::addField(ValueField* field) {
+    addValue(field->key(), field->terminator(),
+             [field](const std::optional<QString>& value) { field->setValue(value); });
+}
+
+void WindowFill::addValue(const QString& key, const QString& terminator,
+                          std::function<void(const std::optional<QString>&)> apply) {
+    m_steps.push_back({nullptr, false, m_values.size(), std::move(apply)});
+    m_values.emplace_back(key, terminator);
+}
+
+void WindowFill::fill(const QString& text) const {
+    std::vector<text::ValueKey> keys;
+    keys.reserve(m_values.size());
+    for (const auto& [key, terminator] : m_values)
+        keys.push_back({key, terminator});
+    const text::ScriptReading reading = text::ScriptReader(std::move(keys), m_lines).read(text);
+    for (const Step& step : m_steps) {
+        if (step.apply) {
+            step.apply(reading.values[step.index]);
+        } else if (step.binding) {
+            const bool occurs = reading.present[step.index];
+            if (step.tickOnly) {
+                if (occurs && step.binding->box())
+                    step.binding->box()->setChecked(true);
+            } else {
+                step.binding->fillFromPresence(occurs);
+            }
+        }
+    }
+}
+
 SwitchBinding* SwitchSet::add(SwitchBinding* binding) {
     m_bindings.emplace_back(binding);
     return binding;
 }
 
 void SwitchSet::fillFromScript() {
-    for (const auto& binding : m_bindings)
-        if (binding)
-            binding->fillFromScript();
+    // One reading of the script for every switch (they all edit one document).
+    WindowFill fill;
+    ScriptDocument* document = nullptr;
+    for (const auto& binding : m_bindings) {
+        if (!binding)
+            continue;
+        if (document && document != &binding->document()) {
+            for (const auto& each : m_bindings)
+                if (each)
+                    each->fillFromScript();
+            return;
+        }
+        document = &binding->document();
+        fill.addSwitch(binding);
+    }
+    if (document)
+        fill.fill(document->plainText());
 }
 
 SwitchBinding* SwitchSet::find(const QString& boxName) const {
@@ -167,8 +242,18 @@ ValueField* ValueFieldSet::add(std::unique_ptr<ValueField> field) {
 }
 
 void ValueFieldSet::fillFromScript() {
-    for (auto& field : m_fields)
-        field->fillFromScript();
+    // One reading of the script for every field (they all edit one document).
+    WindowFill fill;
+    for (auto& field : m_fields) {
+        if (&field->document() != &m_fields.front()->document()) {
+            for (auto& each : m_fields)
+                each->fillFromScript();
+            return;
+        }
+        fill.addField(field.get());
+    }
+    if (!m_fields.empty())
+        fill.fill(m_fields.front()->document().plainText());
 }
 
 void ValueFieldSet::writeBack() {

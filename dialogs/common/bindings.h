@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,10 +67,15 @@ public:
     void setLabel(const QString& label) { m_label = label; }
     // Sets the box by its fill rule; writes nothing.
     void fillFromScript();
+    // The line the fill rule looks for, and setting the box by the rule once it is known
+    // whether that line occurs (so that many switches can share one reading of the script).
+    const QString& fillLine() const;
+    void fillFromPresence(bool lineOccurs);
     void setFillRule(FillRule rule) { m_rule = rule; }
     FillRule fillRule() const { return m_rule; }
 
     QCheckBox* box() const { return m_box; }
+    ScriptDocument& document() const { return m_document; }
     const QString& falseLine() const { return m_falseLine; }
     const QString& trueLine() const { return m_trueLine; }
 
@@ -138,6 +144,36 @@ private:
     int m_longest = 0;
     QString m_notice;
     std::optional<QString> m_oldValue;
+};
+
+// Everything a window shows from the script, read in one pass over the text
+// (text::ScriptReader) instead of one search per box: switches (by their fill rule, or ticked
+// only), value fields, and values a window places itself. The boxes are then set in the order
+// they were added, exactly as one cut or presence test per box would set them.
+class WindowFill {
+public:
+    // The switch by its fill rule.
+    void addSwitch(SwitchBinding* binding);
+    // The switch ticked when its true line occurs, never unticked.
+    void addTick(SwitchBinding* binding);
+    void addField(ValueField* field);
+    // The value after key up to terminator, handed to apply.
+    void addValue(const QString& key, const QString& terminator,
+                  std::function<void(const std::optional<QString>&)> apply);
+    // Reads text once and sets every box added.
+    void fill(const QString& text) const;
+
+private:
+    std::vector<QString> m_lines;
+    std::vector<std::pair<QString, QString>> m_values; // key, terminator
+    // In the order added: a switch with the index of its line, or a value's setter.
+    struct Step {
+        QPointer<SwitchBinding> binding;
+        bool tickOnly = false;
+        size_t index = 0;
+        std::function<void(const std::optional<QString>&)> apply;
+    };
+    std::vector<Step> m_steps;
 };
 
 // The value fields of one dialog, filled and written back in table order.

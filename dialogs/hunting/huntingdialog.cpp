@@ -1,5 +1,6 @@
 #include "dialogs/hunting/huntingdialog.h"
 #include "dialogs/common/knownsettings.h"
+#include "document/scriptdocument.h"
 #include "text/u8.h"
 
 #include <QCheckBox>
@@ -195,10 +196,12 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
 }
 
 void HuntingDialog::refreshFromScript() {
-    // In box order, whatever the order on screen.
+    // In box order, whatever the order on screen; one reading of the script for all.
+    WindowFill fill;
     for (const RunRow& run : kRuns)
         if (SwitchBinding* binding = m_switches.find(QString::fromUtf8(run.box)))
-            binding->tickFromScript();
+            fill.addTick(binding);
+    fill.fill(m_document.plainText());
 }
 
 void addHuntingSettings(KnownSettings& known) {

@@ -214,9 +214,13 @@ void MuleDialog::loadMuleScript() {
 }
 
 void MuleDialog::refreshFromScript() {
-    m_fields.fillFromScript();
+    // One reading of the mule script for the fields and the switches.
+    WindowFill fill;
+    for (const auto& field : m_fields.fields())
+        fill.addField(field.get());
     for (SwitchBinding* binding : m_switches)
-        binding->tickFromScript();
+        fill.addTick(binding);
+    fill.fill(m_muleDocument.plainText());
 }
 
 void MuleDialog::saveChanges() {
