@@ -1,10 +1,11 @@
 // Opening and filling the settings windows on 1 MiB scripts beside a plain scan of the same
 // text: the character window fills 42 value fields and 13 switches, the class windows their
-// switches and value columns.
+// switches and value columns, the mule window its profile's values and switches.
 #include "dialogs/character/characterdialog.h"
 #include "dialogs/classes/assassindialog.h"
 #include "dialogs/classes/necromancerdialog.h"
 #include "dialogs/classes/sorceressdialog.h"
+#include "dialogs/mule/muledialog.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 
@@ -53,6 +54,7 @@ struct Fixture {
     SilentServices services;
     ScriptDocument document;
     ScriptDocument classes;
+    QString mule = oneMebibyteScript("mule-stock.js");
     Fixture() {
         document.replaceContent(oneMebibyteScript("character-stock.js"));
         classes.replaceContent(oneMebibyteScript("classes-stock.js"));
@@ -106,11 +108,39 @@ template <typename Window> void BM_ClassDialogOpen(benchmark::State& state) {
     }
 }
 
+// The class window filled again on a window already open.
+template <typename Window> void BM_ClassDialogFill(benchmark::State& state) {
+    Fixture& f = fixture();
+    Window form(f.classes, f.services);
+    for (auto _ : state)
+        form.fillFromScript();
+}
+
+// The mule window filled from a loaded 1 MiB mule script.
+void BM_MuleDialogFill(benchmark::State& state) {
+    Fixture& f = fixture();
+    MuleDialog form(f.document, f.services);
+    form.muleDocument().replaceContent(f.mule);
+    form.fillFromScript();
+    for (auto _ : state)
+        form.fillFromScript();
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainScan1MiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterDialogFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CharacterDialogOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassDialogFill<NecromancerDialog>)
+    ->Name("BM_NecromancerDialogFill")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassDialogFill<AssassinDialog>)
+    ->Name("BM_AssassinDialogFill")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassDialogFill<SorceressDialog>)
+    ->Name("BM_SorceressDialogFill")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MuleDialogFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClassDialogOpen<NecromancerDialog>)
     ->Name("BM_NecromancerDialogOpen")
     ->Unit(benchmark::kMicrosecond);
