@@ -53,17 +53,20 @@ bool CommentMap::lineBeginsInCode(qsizetype lineStart) const {
     const QStringView text = m_text;
     if (lineStart >= 2 && text[lineStart - 2] == u'\\')
         return false;
-    bool open = false;
-    for (qsizetype at = findAny(text, m_read, u'*', u'`', u'*', u'`'); at < lineStart;
-         at = findAny(text, at + 1, u'*', u'`', u'*', u'`')) {
-        if (text[at] == u'`')
+    const QStringView unread = text.sliced(m_read, lineStart - m_read);
+    if (findAny(unread, 0, u'`', u'`', u'`', u'`') < unread.size())
+        return false;
+    // The nearest "/*" or "*/" before the line decides; looked for backwards, so usually only
+    // a few characters are read.
+    for (qsizetype at = unread.lastIndexOf(u'*'); at >= 0;
+         at = at == 0 ? -1 : unread.lastIndexOf(u'*', at - 1)) {
+        const qsizetype star = m_read + at;
+        if (star > 0 && text[star - 1] == u'/')
             return false;
-        if (at > 0 && text[at - 1] == u'/')
-            open = true;
-        else if (text[at + 1] == u'/')
-            open = false;
+        if (text[star + 1] == u'/')
+            return true;
     }
-    return !open;
+    return true;
 }
 
 // After the first "*/" at or after from, or the text's end.

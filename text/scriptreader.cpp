@@ -22,6 +22,21 @@ inline int gramHash(const char16_t* end, int gram) {
     return int(hash % kHashSize);
 }
 
+// The first window start at or after at, for a window of the given length, where the gram
+// characters at the window's end allow no jump; size when the window runs out of text. Kept
+// apart, and made for each gram length, so the loop keeps everything in registers.
+template <int Gram>
+qsizetype nextStop(const char16_t* chars, qsizetype size, qsizetype at, qsizetype window,
+                   const quint16* jumps) {
+    while (at + window <= size) {
+        const quint16 jump = jumps[gramHash(chars + at + window, Gram)];
+        if (jump == 0)
+            return at;
+        at += jump;
+    }
+    return size;
+}
+
 } // namespace
 
 ScriptReader::ScriptReader(std::vector<ValueKey> values, std::vector<QString> presence)
@@ -57,7 +72,9 @@ void ScriptReader::buildJumps() {
         std::min_element(m_patterns.begin(), m_patterns.end(),
                          [](const QString& a, const QString& b) { return a.size() < b.size(); })
             ->size();
-    m_gram = int(std::min<qsizetype>(m_window, 3));
+    // A short window jumps little, so its jumps are decided by fewer characters: more of them
+    // allow the longest jump.
+    m_gram = int(std::min<qsizetype>(m_window, m_window >= 10 ? 3 : 2));
     const auto mostJump = quint16(std::min<qsizetype>(m_window - m_gram + 1, 0xffff));
     m_jump.assign(kHashSize, mostJump);
     std::vector<int> lastGram(m_patterns.size());
@@ -117,12 +134,12 @@ ScriptReading ScriptReader::read(const QString& text) const {
     };
     const char16_t* chars = QStringView(text).utf16();
     const qsizetype size = text.size();
-    for (qsizetype at = 0; !m_patterns.empty() && at + m_window <= size;) {
+    const auto nextStopFor = m_gram == 3 ? nextStop<3> : m_gram == 2 ? nextStop<2> : nextStop<1>;
+    for (qsizetype at = 0; !m_patterns.empty();) {
+        at = nextStopFor(chars, size, at, m_window, m_jump.data());
+        if (at + m_window > size)
+            break;
         const int hash = gramHash(chars + at + m_window, m_gram);
-        if (const quint16 jump = m_jump[size_t(hash)]) {
-            at += jump;
-            continue;
-        }
         for (int c = m_candidateStart[size_t(hash)]; c < m_candidateStart[size_t(hash) + 1]; ++c) {
             const auto p = size_t(m_candidates[size_t(c)]);
             const QStringView pattern = m_patterns[p];

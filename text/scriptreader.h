@@ -52,9 +52,9 @@ private:
     std::vector<int> m_presencePattern; // per presence string, its pattern or -1 when empty
 
     // The sliding window is m_window characters long (the shortest pattern); its last
-    // m_gram characters are hashed (into 4096 values). m_jump[hash] is how far the window may move
-    // on; where it is 0, the patterns whose first m_window characters end in such characters are
-    // m_candidates[m_candidateStart[hash] ... m_candidateStart[hash + 1]).
+    // m_gram characters (two or three) are hashed (into 4096 values). m_jump[hash] is how far the
+    // window may move on; where it is 0, the patterns whose first m_window characters end in such
+    // characters are m_candidates[m_candidateStart[hash] ... m_candidateStart[hash + 1]).
     qsizetype m_window = 0;
     int m_gram = 0;
     std::vector<quint16> m_jump;
