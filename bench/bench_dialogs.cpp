@@ -113,7 +113,7 @@ template <typename Window> void BM_ClassDialogFill(benchmark::State& state) {
     Fixture& f = fixture();
     Window form(f.classes, f.services);
     for (auto _ : state)
-        form.fillFromScript();
+        form.refreshFromScript();
 }
 
 // The mule window filled from a loaded 1 MiB mule script.
@@ -121,9 +121,9 @@ void BM_MuleDialogFill(benchmark::State& state) {
     Fixture& f = fixture();
     MuleDialog form(f.document, f.services);
     form.muleDocument().replaceContent(f.mule);
-    form.fillFromScript();
+    form.refreshFromScript();
     for (auto _ : state)
-        form.fillFromScript();
+        form.refreshFromScript();
 }
 
 } // namespace
