@@ -2,6 +2,7 @@
 
 #include "text/applysteps.h"
 #include "text/listlines.h"
+#include "text/scriptreader.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
@@ -63,9 +64,17 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
     QStringList explainingParts;
     QSet<QString> explainedLines;
 
-    for (const KnownValue& value : known.values) {
-        const std::optional<QString> before = text::cutValue(original, value.key, value.terminator);
-        const std::optional<QString> after = text::cutValue(edited, value.key, value.terminator);
+    // Every known value read from each script in one pass.
+    std::vector<text::ValueKey> keys;
+    for (const KnownValue& value : known.values)
+        keys.push_back({value.key, value.terminator});
+    const text::ScriptReader reader(std::move(keys), {});
+    const text::ScriptReading originalValues = reader.read(original);
+    const text::ScriptReading editedValues = reader.read(edited);
+    for (qsizetype i = 0; i < known.values.size(); ++i) {
+        const KnownValue& value = known.values[i];
+        const std::optional<QString>& before = originalValues.values[size_t(i)];
+        const std::optional<QString>& after = editedValues.values[size_t(i)];
         if (!before || !after || *before == *after || !isOneLine(*before) || !isOneLine(*after))
             continue;
         placed.append({edited.indexOf(value.key),
