@@ -23,7 +23,6 @@ bool ScriptFile::confirmSyntax() {
     // be saved when the user says so.
     // The engine parses about 3 MiB a second here: far beyond any real bot script (tens of
     // kilobytes), a check would freeze the save, so such a text is written unchecked.
-    constexpr qsizetype kLargestChecked = 4 * 1024 * 1024;
     if (m_document.plainText().size() > kLargestChecked)
         return true;
     const std::optional<SyntaxError> error = checkScriptSyntax(m_document.plainText());

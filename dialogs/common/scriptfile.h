@@ -13,6 +13,9 @@ class ScriptDocument;
 class ScriptFile {
 public:
     enum class Result { Done, Cancelled, Failed };
+    // The longest text the save command checks for syntax errors (in characters); a longer
+    // one is written unchecked.
+    static constexpr qsizetype kLargestChecked = 4 * 1024 * 1024;
 
     ScriptFile(ScriptDocument& document, PlatformServices& services);
 

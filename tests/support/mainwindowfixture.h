@@ -58,7 +58,8 @@ protected:
     // yes to "save anyway", counted in syntaxQuestions.
     void save(const QString& file) {
         m_services->answers << PlatformServices::Answer::Yes;
-        if (checkScriptSyntax(m_form->document().plainText())) {
+        const QString& text = m_form->document().plainText();
+        if (text.size() <= ScriptFile::kLargestChecked && checkScriptSyntax(text)) {
             m_services->answers << PlatformServices::Answer::Yes;
             ++m_syntaxQuestions;
         }
