@@ -1,0 +1,86 @@
+# Sourced (not run) by the Windows scripts: the environment in which the Windows build of
+# Orvandel and its tests run under Wine, and a Wine prefix of our own, set up once.
+#
+#   . tools/windows/wine-env.sh
+#
+# Wine filters every QT_* variable out of the Windows program's environment; a variable
+# spelled with a WINE prefix (WINEQT_QPA_PLATFORM) reaches it without the prefix.
+
+orvandel_qt_mingw=${ORVANDEL_QT_MINGW:-$HOME/.cache/orvandel/qt-6.4.2-mingw64}
+orvandel_mingw_runtime=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
+
+# A Unix path as Wine's Z: drive sees it.
+orvandel_winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Installs the Debian packages given that are missing (as root, or through sudo).
+orvandel_need_packages() {
+    local p missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Need root (or sudo) to install: ${missing[*]}" >&2
+            return 1
+        }
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q \
+            --no-install-recommends "${missing[@]}"
+}
+
+orvandel_need_packages wine64 fonts-nanum || return 1
+
+export PATH=/usr/lib/wine:$PATH
+export WINEPREFIX=${ORVANDEL_WINEPREFIX:-$HOME/.cache/orvandel/wine}
+export WINEARCH=win64
+export WINEDEBUG=-all
+export WINEPATH="$(orvandel_winpath "$orvandel_qt_mingw/bin");$(orvandel_winpath "$orvandel_mingw_runtime");$(orvandel_winpath /usr/x86_64-w64-mingw32/lib)"
+# Offscreen by default (the tests); the screenshot and start-up checks set "windows".
+export WINEQT_QPA_PLATFORM=${WINEQT_QPA_PLATFORM:-offscreen}
+# The offscreen plugin reads fonts from one folder through FreeType.
+export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\nanum'
+# Qt Test's output otherwise goes to OutputDebugString, which nobody reads.
+export WINEQT_FORCE_STDERR_LOGGING=1
+
+# Sets up the prefix once: Windows folders and registry, the Korean font as the system's
+# dialog and Korean UI fonts, and no waiting for a window manager that Xvfb does not have.
+orvandel_wine_init() {
+    local done_stamp=$WINEPREFIX/.orvandel-prefix-ready
+    [ -f "$done_stamp" ] && return 0
+    echo "== Setting up the Wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    # No Mono or Gecko installer prompts: the program needs neither.
+    WINEDLLOVERRIDES='mscoree,mshtml=' wine64 wineboot --init >/dev/null 2>&1 || {
+        echo "wineboot failed in $WINEPREFIX" >&2
+        return 1
+    }
+    wineserver -w
+    local fonts=$WINEPREFIX/drive_c/windows/Fonts
+    mkdir -p "$fonts"
+    cp -f /usr/share/fonts/truetype/nanum/NanumGothic.ttf \
+        /usr/share/fonts/truetype/nanum/NanumGothicBold.ttf "$fonts/"
+    local reg=$WINEPREFIX/orvandel.reg
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+        local face
+        for face in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Gulim" "Malgun Gothic" \
+            "Segoe UI"; do
+            printf '"%s"="NanumGothic"\r\n' "$face"
+        done
+        printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
+    } >"$reg"
+    wine64 regedit /S "$(orvandel_winpath "$reg")" >/dev/null 2>&1 || {
+        echo "Could not import $reg into the Wine registry" >&2
+        return 1
+    }
+    wineserver -w
+    touch "$done_stamp"
+}
+orvandel_wine_init || return 1
