@@ -6,33 +6,7 @@
 # Wine filters every QT_* variable out of the Windows program's environment; a variable
 # spelled with a WINE prefix (WINEQT_QPA_PLATFORM) reaches it without the prefix.
 
-orvandel_qt_mingw=${ORVANDEL_QT_MINGW:-$HOME/.cache/orvandel/qt-6.4.2-mingw64}
-orvandel_mingw_runtime=/usr/lib/gcc/x86_64-w64-mingw32/12-posix
-
-# A Unix path as Wine's Z: drive sees it.
-orvandel_winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
-# Installs the Debian packages given that are missing (as root, or through sudo).
-orvandel_need_packages() {
-    local p missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local as_root=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || {
-            echo "Need root (or sudo) to install: ${missing[*]}" >&2
-            return 1
-        }
-        as_root=(sudo)
-    fi
-    echo "Installing: ${missing[*]}"
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get update -qq &&
-        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q \
-            --no-install-recommends "${missing[@]}"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 orvandel_need_packages wine64 fonts-nanum || return 1
 

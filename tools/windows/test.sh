@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the whole test suite of the Windows build (tools/windows/build.sh) under Wine, offscreen,
+# through CTest and its cross-compiling emulator (tools/windows/wine-run).
+#   tools/windows/test.sh [ctest arguments...]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. tools/windows/wine-env.sh
+build=${ORVANDEL_WINDOWS_BUILD:-build-windows}
+[ -f "$build/CTestTestfile.cmake" ] || {
+    echo "No Windows build in $build: run tools/windows/build.sh first." >&2
+    exit 1
+}
+started=$(date +%s)
+# One persistent wineserver for the whole run, started detached from CTest's output pipe.
+wineserver -p </dev/null >/dev/null 2>&1 || true
+trap 'wineserver -k 2>/dev/null || true' EXIT
+log=$build/test-wine.log
+set +e
+(cd "$build" && ctest -j2 --output-on-failure --timeout 300 "$@") 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+echo "== Under Wine $(wine64 --version), $(orvandel_since "$started"):"
+grep -E 'tests passed|tests failed' "$log" | tail -n1
+exit "$status"
