@@ -24,32 +24,25 @@ keep_build=0
 [ "${1:-}" = --keep-build ] && keep_build=1
 
 here=$(cd "$(dirname "$0")" && pwd)
-prefix=${ORVANDEL_QT_MINGW:-$HOME/.cache/orvandel/qt-6.4.2-mingw64}
-stamp=$prefix/.orvandel-qt-complete
+. "$here/common.sh"
+prefix=$orvandel_qt_mingw
+stamp=$orvandel_qt_stamp
 if [ -f "$stamp" ]; then
     echo "Qt for Windows is already complete in $prefix ($(head -n1 "$stamp")); nothing to do."
     exit 0
 fi
 
 # --- Packages -----------------------------------------------------------------------------
-as_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null; then as_root=(sudo); else as_root=(); fi
-fi
 run_as_root() {
-    if [ "$(id -u)" -ne 0 ] && [ ${#as_root[@]} -eq 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
         echo "Need root (or sudo) for: $*" >&2
         exit 1
     fi
-    "${as_root[@]}" "$@"
 }
-
-packages=(g++ cmake ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
-          g++-mingw-w64-x86-64-posix)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
 
 # apt-get source needs a deb-src entry; add the twin of Debian's own deb822 entry if none.
 need_update=0
@@ -60,15 +53,12 @@ if ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sou
     sed 's/^Types: deb$/Types: deb-src/' "$src" | run_as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
     need_update=1
 fi
-if [ ${#missing[@]} -gt 0 ] || [ "$need_update" = 1 ]; then
-    export DEBIAN_FRONTEND=noninteractive
+if [ "$need_update" = 1 ]; then
     say "apt-get update"
     run_as_root apt-get update -qq
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-    say "Installing: ${missing[*]}"
-    run_as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+orvandel_need_packages g++ cmake ninja-build dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools \
+    g++-mingw-w64-x86-64-posix
 
 # The target Qt must be the host Qt's version exactly: its moc and rcc generate the code.
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -107,7 +97,7 @@ features_off=(
     gif jpeg
     # third-party libraries from Qt's own tree, not from the (empty) MinGW sysroot
     system_zlib system_png system_jpeg system_freetype system_harfbuzz system_pcre2
-    system_doubleconversion system_libb2 system_sqlite system_textmarkdownreader
+    system_doubleconversion system_libb2 system_textmarkdownreader
 )
 features_on=(gui widgets testlib freetype harfbuzz png ico style_windowsvista)
 flags=(
@@ -145,14 +135,16 @@ say "Building ($total steps, -j$jobs, nice 10); progress every 100 steps"
 set +e
 NINJA_STATUS='[%f/%t] ' nice -n 10 ninja -C "$build_dir" -j "$jobs" 2>&1 |
     tee "$work/build.log" |
-    awk -v start="$started" '/^\[[0-9]+\/[0-9]+\]/ {
-             split(substr($1, 2), a, "/"); n = a[1] + 0
-             if (n % 100 == 0 || n == a[2] + 0) {
-                 "date +%s" | getline now; close("date +%s")
-                 printf "   %s steps done, %d min\n", $1, (now - start) / 60; fflush()
-             }
-         }
-         /FAILED|error:/ { print; fflush() }'
+    while IFS= read -r line; do
+        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]]; then
+            n=${BASH_REMATCH[1]}
+            if ((n % 100 == 0 || n == BASH_REMATCH[2])); then
+                echo "   [$n/${BASH_REMATCH[2]}] steps done, $(elapsed)"
+            fi
+        elif [[ $line == *FAILED* || $line == *error:* ]]; then
+            echo "$line"
+        fi
+    done
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -ne 0 ]; then
