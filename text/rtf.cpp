@@ -1,10 +1,11 @@
 #include "text/rtf.h"
 
-#include <QStringDecoder>
+#include "text/codepage.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -167,14 +168,9 @@ private:
     void flushBytes() {
         if (m_bytes.isEmpty())
             return;
-        if (!m_decoder.isValid())
-            m_decoder = QStringDecoder(m_codePage.constData(), QStringConverter::Flag::Stateless);
-        QString decoded = m_decoder.isValid() ? m_decoder.decode(m_bytes) : QString();
-        if (!m_decoder.isValid() || m_decoder.hasError()) {
-            decoded = QString::fromLatin1(m_bytes);
-            m_decoder = QStringDecoder();
-        }
-        m_out += decoded;
+        // Bytes the code page does not define stay visible as one character each.
+        const std::optional<QString> decoded = m_codePage.decode(m_bytes);
+        m_out += decoded ? *decoded : QString::fromLatin1(m_bytes);
         m_lastWasPar = false;
         m_bytes.clear();
     }
@@ -283,8 +279,7 @@ private:
         }
         if (word == "ansicpg" && hasParam && param > 0 && param < 100000) {
             flushBytes();
-            m_codePage = "windows-" + QByteArray::number(param);
-            m_decoder = QStringDecoder();
+            m_codePage = CodePage(int(param));
             return;
         }
         if (word == "uc") {
@@ -330,8 +325,7 @@ private:
     int m_skip = 0;
     bool m_groupStart = false;
     bool m_lastWasPar = false;
-    QByteArray m_codePage = "windows-1252";
-    QStringDecoder m_decoder;
+    CodePage m_codePage{1252};
     QByteArray m_bytes;
     QString m_out;
 };

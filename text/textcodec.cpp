@@ -1,5 +1,7 @@
 #include "text/textcodec.h"
 
+#include "text/codepage.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -9,7 +11,7 @@ namespace orv {
 
 namespace {
 
-const char* const kKoreanCodePage = "windows-949";
+constexpr int kKoreanCodePage = 949;
 
 // Decodes with a Qt codec and accepts the result only if it encodes back to the same bytes.
 std::optional<QString> exactDecode(const QByteArray& bytes, QStringDecoder decoder,
@@ -40,9 +42,7 @@ std::optional<QString> decodeAs(const QByteArray& bytes, TextFileFormat::Encodin
         return exactDecode(bytes, QStringDecoder(QStringConverter::Utf16BE, keepBom),
                            QStringEncoder(QStringConverter::Utf16BE, keepBom));
     case E::Windows949:
-        return exactDecode(bytes,
-                           QStringDecoder(kKoreanCodePage, QStringConverter::Flag::Stateless),
-                           QStringEncoder(kKoreanCodePage, QStringConverter::Flag::Stateless));
+        return CodePage(kKoreanCodePage).decode(bytes);
     case E::Bytes:
         return QString::fromLatin1(bytes);
     }
@@ -96,6 +96,8 @@ std::optional<QByteArray> encodeBody(const QString& text, TextFileFormat::Encodi
                 return std::nullopt;
         return text.toLatin1();
     }
+    if (encoding == E::Windows949)
+        return CodePage(kKoreanCodePage).encode(text);
     const auto flags =
         QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
     QStringEncoder encoder = [&] {
@@ -104,8 +106,6 @@ std::optional<QByteArray> encodeBody(const QString& text, TextFileFormat::Encodi
             return QStringEncoder(QStringConverter::Utf16LE, flags);
         case E::Utf16BE:
             return QStringEncoder(QStringConverter::Utf16BE, flags);
-        case E::Windows949:
-            return QStringEncoder(kKoreanCodePage, QStringConverter::Flag::Stateless);
         default:
             return QStringEncoder(QStringConverter::Utf8, flags);
         }

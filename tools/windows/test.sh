@@ -11,8 +11,8 @@ build=${ORVANDEL_WINDOWS_BUILD:-build-windows}
     exit 1
 }
 started=$(date +%s)
-# One persistent wineserver for the whole run, started detached from CTest's output pipe.
-wineserver -p </dev/null >/dev/null 2>&1 || true
+# One wineserver for the whole run, with Wine's services started outside CTest's output pipes.
+orvandel_wine_up
 trap 'wineserver -k 2>/dev/null || true' EXIT
 log=$build/test-wine.log
 set +e

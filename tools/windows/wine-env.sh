@@ -58,3 +58,13 @@ orvandel_wine_init() {
     touch "$done_stamp"
 }
 orvandel_wine_init || return 1
+
+# Starts a wineserver that outlives each program (for $1 seconds after the last one ends, or
+# until `wineserver -k` when $1 is empty), and Wine's own background services with it. Both
+# are started detached from our output: a service started by the first program under test
+# would inherit, and hold open, the pipe that CTest reads that program's output from.
+orvandel_wine_up() {
+    if wineserver "-p${1:-}" </dev/null >/dev/null 2>&1; then
+        wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
+    fi
+}

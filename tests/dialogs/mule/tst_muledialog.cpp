@@ -5,6 +5,7 @@
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
+#include "text/codepage.h"
 #include "text/rtf.h"
 #include "text/u8.h"
 
@@ -16,11 +17,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace orv;
 using orv::test::FakeServices;
@@ -680,12 +681,10 @@ void TestMuleDialog::failedSaveIsReportedAndKeepsFile() {
     QFETCH(QString, typed);
     QFETCH(QString, target);
     if (legacyCodePage) {
-        QStringEncoder encoder("windows-949");
-        QVERIFY(encoder.isValid());
-        const QByteArray bytes =
-            encoder(QString::fromUtf8(orv::test::fixtureBytes(QStringLiteral("mule-stock.js"))));
-        QVERIFY(!encoder.hasError());
-        writeBytes(m_mulePath, bytes);
+        const std::optional<QByteArray> bytes = CodePage(949).encode(
+            QString::fromUtf8(orv::test::fixtureBytes(QStringLiteral("mule-stock.js"))));
+        QVERIFY(bytes);
+        writeBytes(m_mulePath, *bytes);
     }
     const QByteArray original = readBytes(m_mulePath);
     const QString path = target.isEmpty() ? m_mulePath : m_dir->filePath(target);
@@ -715,8 +714,8 @@ void TestMuleDialog::uneditedSaveIsByteIdentical_data() {
     QTest::newRow("UTF-8, LF") << stock << "mule.js";
     QTest::newRow("UTF-8 with BOM, CR LF")
         << QByteArray("\xEF\xBB\xBF") + QByteArray(stock).replace("\n", "\r\n") << "mule.js";
-    QStringEncoder encoder("windows-949");
-    QTest::newRow("Korean code page") << QByteArray(encoder(QString::fromUtf8(stock))) << "mule.js";
+    QTest::newRow("Korean code page")
+        << CodePage(949).encode(QString::fromUtf8(stock)).value_or("not encodable") << "mule.js";
     QTest::newRow("no final line end") << stock.chopped(1) << "mule.js";
     QTest::newRow("RTF") << plainTextToRtf(QString::fromUtf8(stock).replace(QLatin1Char('\n'),
                                                                             QStringLiteral("\r\n")))
