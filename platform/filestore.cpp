@@ -8,6 +8,10 @@
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
 #endif
+#if defined(Q_OS_WIN)
+#include <string>
+#include <windows.h>
+#endif
 
 namespace orv {
 
@@ -15,6 +19,48 @@ namespace {
 
 QString failure(const QString& path, const QString& reason) {
     return QStringLiteral("%1\r\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+#if defined(Q_OS_WIN)
+// Whether another program holds the file open in a way that forbids access (GENERIC_READ to
+// read it, DELETE to replace it by renaming): Windows then refuses with a sharing violation.
+// Most programs open files without delete sharing, so a script that the bot or another editor
+// has open cannot be replaced until that program lets go of it.
+bool heldOpenElsewhere(const QString& path, DWORD access) {
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    HANDLE file =
+        CreateFileW(native.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(file);
+    return false;
+}
+#endif
+
+QString readFailureReason(const QString& path, const QString& systemReason) {
+#if defined(Q_OS_WIN)
+    if (heldOpenElsewhere(path, GENERIC_READ))
+        return QStringLiteral("파일을 읽을 수 없습니다: 다른 프로그램이 이 파일을 쓰고 있습니다. "
+                              "그 프로그램을 닫은 뒤 다시 여십시오.");
+#else
+    Q_UNUSED(path);
+#endif
+    return QStringLiteral("파일을 읽을 수 없습니다: %1").arg(systemReason);
+}
+
+QString saveFailureReason(const QString& path, const QString& systemReason) {
+    const QString kept = QStringLiteral(" 원래 파일은 그대로 있습니다.");
+#if defined(Q_OS_WIN)
+    if (heldOpenElsewhere(path, DELETE))
+        return QStringLiteral("파일을 저장할 수 없습니다: 다른 프로그램이 이 파일을 열어 두고 "
+                              "있습니다. 그 프로그램을 닫은 뒤 다시 저장하십시오.") +
+               kept;
+#endif
+    const QFileInfo info(path);
+    if (info.isFile() && !info.isWritable())
+        return QStringLiteral("파일을 저장할 수 없습니다: 읽기 전용 파일입니다.") + kept;
+    return QStringLiteral("파일을 저장할 수 없습니다: %1").arg(systemReason);
 }
 
 } // namespace
@@ -34,8 +80,7 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = failure(path,
-                             QStringLiteral("파일을 읽을 수 없습니다: %1").arg(file.errorString()));
+            *error = failure(path, readFailureReason(path, file.errorString()));
         return false;
     }
     QByteArray data = file.readAll();
@@ -72,10 +117,10 @@ bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QStr
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = failure(
-                path, QStringLiteral("파일을 저장할 수 없습니다: %1").arg(file.errorString()));
+        const QString reason = file.errorString();
         file.cancelWriting();
+        if (error)
+            *error = failure(path, saveFailureReason(path, reason));
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -195,7 +196,8 @@ void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
     m_form->openScript();
     QCOMPARE(m_services->messages.size(), 2);
     QCOMPARE(m_services->messages[1].icon, Icon::Warning);
-    QVERIFY(m_services->messages[1].text.contains(missing));
+    // Messages show the path as the system writes it (backslashes on Windows).
+    QVERIFY(m_services->messages[1].text.contains(QDir::toNativeSeparators(missing)));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("typed"));
     QCOMPARE(test::shownCaption(m_form.get()), good + QStringLiteral("*")); // still unsaved
     QVERIFY(button("cn1")->isEnabled());
@@ -285,7 +287,7 @@ void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
     m_form->saveScript();
     QCOMPARE(m_services->messages.size(), 3);
     QCOMPARE(m_services->messages.last().icon, Icon::Warning);
-    QVERIFY(m_services->messages.last().text.contains(path));
+    QVERIFY(m_services->messages.last().text.contains(QDir::toNativeSeparators(path)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("\xB0\xA1\r\n"));

@@ -8,6 +8,7 @@
 
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace orv;
 using Icon = PlatformServices::Icon;
@@ -169,6 +171,8 @@ void TestBadInputOpen::refusedWithMessage_data() {
                                         << "파일을 읽을 수 없습니다";
     QTest::newRow(".rtf that is not RTF") << "notrtf"
                                           << "RTF 형식의 파일이 아닙니다.";
+    QTest::newRow("held open by another program") << "held"
+                                                  << "다른 프로그램이 이 파일을 쓰고 있습니다";
 }
 
 void TestBadInputOpen::refusedWithMessage() {
@@ -180,13 +184,26 @@ void TestBadInputOpen::refusedWithMessage() {
 
     QString target;
     std::unique_ptr<OrdinaryUserFileAccess> asUser;
+    std::optional<test::HeldOpenFile> holder;
     if (what == QStringLiteral("directory")) {
         target = path(QStringLiteral("folder.js"));
         QVERIFY(QDir().mkdir(target));
     } else if (what == QStringLiteral("notrtf")) {
         target = path(QStringLiteral("script.rtf"));
         QVERIFY(test::writeBytes(target, kScript.toUtf8()));
+    } else if (what == QStringLiteral("held")) {
+#if !defined(Q_OS_WIN)
+        QSKIP("on Unix a file that another program holds open can still be read");
+#endif
+        target = path(QStringLiteral("busy.js"));
+        QVERIFY(test::writeBytes(target, kScript.toUtf8()));
+        holder.emplace(target, test::HeldOpenFile::Sharing::None);
+        QVERIFY(holder->isOpen());
     } else {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows has no read permission bit to take away; a file held open without "
+              "sharing is its unreadable file");
+#endif
         target = path(QStringLiteral("secret.js"));
         QVERIFY(test::writeBytes(target, kScript.toUtf8()));
         QVERIFY(OrdinaryUserFileAccess::setMode(m_dir->path(), 0755));
@@ -200,6 +217,7 @@ void TestBadInputOpen::refusedWithMessage() {
     m_services->answers << Answer::No; // the typed text is an unsaved change: discard it
     open(target);
     asUser.reset();
+    holder.reset();
     QCOMPARE(m_services->messages.size(), 2);
     const test::FakeServices::Message& message = m_services->messages[1];
     QCOMPARE(message.icon, Icon::Warning);

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "tests/support/fakeservices.h"
+#include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void intoReadOnlyFolder();
+    void ontoFileHeldOpen();
     void ontoDirectory();
     void ontoFullDevice();
     void ontoFullFileSystem();
@@ -104,6 +106,10 @@ void TestBadInputSave::intoReadOnlyFolder() {
     QVERIFY(OrdinaryUserFileAccess::setMode(folder, 0555));
     openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
     {
+#if defined(Q_OS_WIN)
+        QSKIP("a folder's read-only attribute does not stop writing in it on Windows; "
+              "ontoFileHeldOpen is the Windows case of a save the system refuses");
+#endif
         OrdinaryUserFileAccess asUser;
         if (!asUser.active())
             QSKIP("file permissions cannot be tested as an ordinary user here");
@@ -114,6 +120,26 @@ void TestBadInputSave::intoReadOnlyFolder() {
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("char.js")});
     QVERIFY(OrdinaryUserFileAccess::setMode(folder, 0755));
+    expectSaveElsewhereWorks();
+}
+
+void TestBadInputSave::ontoFileHeldOpen() {
+#if !defined(Q_OS_WIN)
+    QSKIP("Unix replaces a file that another program holds open like any other");
+#endif
+    // The bot or another editor has the script open, without delete sharing as most programs.
+    const QString target = path(QStringLiteral("char.js"));
+    QVERIFY(test::writeBytes(target, kOld));
+    openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
+    {
+        const test::HeldOpenFile holder(target, test::HeldOpenFile::Sharing::ReadWrite);
+        QVERIFY(holder.isOpen());
+        save(target);
+    }
+    expectFailureMessage(target, QStringLiteral("다른 프로그램이 이 파일을 열어 두고 있습니다"));
+    QCOMPARE(test::readBytes(target), kOld);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("char.js"), QStringLiteral("source.js")}));
     expectSaveElsewhereWorks();
 }
 

@@ -3,12 +3,15 @@
 #include "text/rtf.h"
 
 #include "tests/support/fakeservices.h"
+#include "tests/support/heldopenfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace orv;
 
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void failedOpenLeavesDocument();
     void failedSaveLeavesOldFileWhole();
     void saveIntoReadOnlyFolderFails();
+    void saveOverReadOnlyFileFails();
+    void saveOverFileHeldOpen();
     void changedIsSignalled();
 
 private:
@@ -168,6 +173,7 @@ void TestScriptDocument::failedOpenLeavesDocument_data() {
     QTest::newRow("directory") << "directory";
     QTest::newRow("rtf name, not rtf") << "notrtf";
     QTest::newRow("unreadable") << "unreadable";
+    QTest::newRow("held open without sharing") << "held";
 }
 
 void TestScriptDocument::failedOpenLeavesDocument() {
@@ -181,12 +187,27 @@ void TestScriptDocument::failedOpenLeavesDocument() {
     } else if (what == QStringLiteral("notrtf")) {
         target = path(QStringLiteral("plain.rtf"));
         writeAll(target, "Scripts.Baal = true;\r\n");
+    } else if (what == QStringLiteral("held")) {
+#if !defined(Q_OS_WIN)
+        QSKIP("on Unix a file that another program holds open can still be read");
+#endif
+        target = path(QStringLiteral("busy.js"));
+        writeAll(target, "x");
     } else {
+#if defined(Q_OS_WIN)
+        QSKIP("Windows has no read permission bit to take away; a file held open without "
+              "sharing is its unreadable file");
+#endif
         if (test::permissionsAreIgnored())
             QSKIP("root reads every file");
         target = path(QStringLiteral("secret.js"));
         writeAll(target, "x");
         QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+    }
+    std::optional<test::HeldOpenFile> holder;
+    if (what == QStringLiteral("held")) {
+        holder.emplace(target, test::HeldOpenFile::Sharing::None);
+        QVERIFY(holder->isOpen());
     }
     ScriptDocument document;
     document.replaceContent(QStringLiteral("kept\r\n"));
@@ -195,6 +216,9 @@ void TestScriptDocument::failedOpenLeavesDocument() {
     QVERIFY(!document.load(target, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    if (holder)
+        QVERIFY2(error.contains(QStringLiteral("다른 프로그램이 이 파일을 쓰고 있습니다")),
+                 qPrintable(error));
     QCOMPARE(document.plainText(), QStringLiteral("kept\r\n"));
     QCOMPARE(changed.count(), 0);
 }
@@ -218,6 +242,10 @@ void TestScriptDocument::failedSaveLeavesOldFileWhole() {
 }
 
 void TestScriptDocument::saveIntoReadOnlyFolderFails() {
+#if defined(Q_OS_WIN)
+    QSKIP("a folder's read-only attribute does not stop writing in it on Windows; "
+          "saveOverReadOnlyFileFails is the Windows case");
+#endif
     if (test::permissionsAreIgnored())
         QSKIP("root writes into read-only folders");
     const QString folder = path(QStringLiteral("ro"));
@@ -231,6 +259,61 @@ void TestScriptDocument::saveIntoReadOnlyFolderFails() {
     QCOMPARE(readAll(folder + QStringLiteral("/a.js")), QByteArray("old"));
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestScriptDocument::saveOverReadOnlyFileFails() {
+    // The read-only attribute on Windows, mode 0444 on Unix.
+    if (test::permissionsAreIgnored())
+        QSKIP("root writes read-only files");
+    const QString target = path(QStringLiteral("a.js"));
+    writeAll(target, "old");
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup |
+                          QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(target, readOnly));
+    ScriptDocument document;
+    document.replaceContent(QStringLiteral("new"));
+    QString error;
+    const bool saved = document.save(target, &error);
+    QFile::setPermissions(target, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("읽기 전용")), qPrintable(error));
+    QCOMPARE(readAll(target), QByteArray("old"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("a.js")});
+}
+
+void TestScriptDocument::saveOverFileHeldOpen() {
+    // Another program (the bot, an editor) has the script open, as most programs open files:
+    // others may read and write it but not replace it.
+    const QString target = path(QStringLiteral("a.js"));
+    writeAll(target, "old");
+    ScriptDocument document;
+    document.replaceContent(QStringLiteral("new"));
+    QString error;
+    bool saved = false;
+    {
+        const test::HeldOpenFile holder(target, test::HeldOpenFile::Sharing::ReadWrite);
+        QVERIFY(holder.isOpen());
+        saved = document.save(target, &error);
+    }
+#if defined(Q_OS_WIN)
+    // Windows will not replace a file that is open without delete sharing: a clear message,
+    // and the old file whole.
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("다른 프로그램이 이 파일을 열어 두고 있습니다")),
+             qPrintable(error));
+    QCOMPARE(readAll(target), QByteArray("old"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("a.js")});
+    // Once the program lets go, the same save succeeds.
+    QVERIFY2(document.save(target, &error), qPrintable(error));
+#else
+    // Unix replaces the name; the other program keeps reading the old content it opened.
+    QVERIFY2(saved, qPrintable(error));
+#endif
+    QCOMPARE(readAll(target), QByteArray("new"));
 }
 
 void TestScriptDocument::changedIsSignalled() {

@@ -8,7 +8,9 @@
 
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-orvandel_need_packages wine64 fonts-nanum || return 1
+if [ ! -x /usr/lib/wine/wine64 ] || [ ! -f /usr/share/fonts/truetype/nanum/NanumGothic.ttf ]; then
+    orvandel_need_packages wine64 fonts-nanum || return 1
+fi
 
 export PATH=/usr/lib/wine:$PATH
 export WINEPREFIX=${ORVANDEL_WINEPREFIX:-$HOME/.cache/orvandel/wine}
