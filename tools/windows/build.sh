@@ -21,13 +21,14 @@ fi
 
 build=${ORVANDEL_WINDOWS_BUILD:-build-windows}
 say "Configuring $build"
+mkdir -p "$build"
 nice -n 10 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$orvandel_qt_mingw/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/$here/mingw-toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/$here/wine-run" \
-    -DORVANDEL_BUILD_TESTS=ON >"$build.configure.log" 2>&1 || {
-    cat "$build.configure.log" >&2
+    -DORVANDEL_BUILD_TESTS=ON >"$build/configure.log" 2>&1 || {
+    cat "$build/configure.log" >&2
     exit 1
 }
 
