@@ -40,6 +40,8 @@ private Q_SLOTS:
     void unEditedFileIsSavedByteForByte();
     void editedFileKeepsItsEncodingAndLineEnds_data();
     void editedFileKeepsItsEncodingAndLineEnds();
+    void koreanFileNames_data();
+    void koreanFileNames();
     void rtfFileIsReadAsText();
     void editedRtfIsSavedAsRtfOfPlainText();
     void upperCaseRtfNameIsPlainText();
@@ -97,6 +99,44 @@ void TestScriptDocument::unEditedFileIsSavedByteForByte() {
     const QString target = path(QStringLiteral("saved") + fixture.mid(fixture.lastIndexOf('.')));
     QVERIFY2(document.save(target, &error), qPrintable(error));
     QCOMPARE(readAll(target), original);
+}
+
+void TestScriptDocument::koreanFileNames_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("korean name") << ""
+                                 << "소서리스 캐릭터.js"
+                                 << "korean-cp949.js";
+    QTest::newRow("korean folder and name") << "봇 설정"
+                                            << "창고지기.js"
+                                            << "korean-utf8.js";
+    QTest::newRow("rtf") << "봇 설정"
+                         << "메모.rtf"
+                         << "foreign.rtf";
+}
+
+void TestScriptDocument::koreanFileNames() {
+    // Opened, saved under another Korean name, and named in a message, all intact.
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, fixture);
+    const QString dir = folder.isEmpty() ? m_dir->path() : path(folder);
+    QVERIFY(QDir().mkpath(dir));
+    const QString source = dir + QLatin1Char('/') + name;
+    writeAll(source, test::fixtureBytes(fixture));
+    ScriptDocument document;
+    QString error;
+    QVERIFY2(document.load(source, &error), qPrintable(error));
+    document.replaceContent(document.plainText());
+    const QString copy = dir + QStringLiteral("/사본 ") + name;
+    QVERIFY2(document.save(copy, &error), qPrintable(error));
+    QCOMPARE(readAll(copy), test::fixtureBytes(fixture));
+    QVERIFY(QDir(dir).entryList(QDir::Files).contains(QStringLiteral("사본 ") + name));
+
+    const QString missing = dir + QStringLiteral("/없는 파일.js");
+    QVERIFY(!document.load(missing, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(missing)), qPrintable(error));
 }
 
 void TestScriptDocument::editedFileKeepsItsEncodingAndLineEnds_data() {
