@@ -1,5 +1,6 @@
 #include "app/applycommand.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
 #include "text/u8.h"
 
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void unwritableTargetFailsAndStaysUnchanged_data();
     void unwritableTargetFailsAndStaysUnchanged();
     void targetInReadOnlyFolder();
+    void targetHeldOpenByAnotherProgram();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -207,6 +209,10 @@ void TestApplyCommand::targetInReadOnlyFolder() {
     QVERIFY(QDir().mkdir(folder));
     const QString target = folder + QStringLiteral("/char.js");
     QVERIFY(test::writeBytes(target, test::fixtureBytes(QStringLiteral("basic-crlf.js"))));
+#if defined(Q_OS_WIN)
+    QSKIP("a folder's read-only attribute does not stop writing in it on Windows; "
+          "targetHeldOpenByAnotherProgram is the Windows case");
+#endif
     using Access = test::OrdinaryUserFileAccess;
     QVERIFY(Access::setMode(m_dir->path(), 0755));
     QVERIFY(Access::own(folder) && Access::own(target));
@@ -223,6 +229,26 @@ void TestApplyCommand::targetInReadOnlyFolder() {
     QVERIFY(Access::setMode(folder, 0755));
     QCOMPARE(status, int(ApplyFailed));
     QVERIFY2(m_out.contains(target + u8(": 실패: ")), qPrintable(m_out));
+    QCOMPARE(test::readBytes(target), test::fixtureBytes(QStringLiteral("basic-crlf.js")));
+}
+
+void TestApplyCommand::targetHeldOpenByAnotherProgram() {
+#if !defined(Q_OS_WIN)
+    QSKIP("Unix replaces a file that another program holds open like any other");
+#endif
+    writeOriginalAndEdited({{"Config.HealHP = 50;", "Config.HealHP = 65;"}});
+    const QString target = copyFixture(QStringLiteral("basic-crlf.js"));
+    int status = -1;
+    {
+        // The bot has the script open, without delete sharing as most programs open files.
+        const test::HeldOpenFile holder(target, test::HeldOpenFile::Sharing::ReadWrite);
+        QVERIFY(holder.isOpen());
+        status = run({QStringLiteral("apply"), path(QStringLiteral("original.js")),
+                      path(QStringLiteral("edited.js")), target});
+    }
+    QCOMPARE(status, int(ApplyFailed));
+    QVERIFY2(m_out.contains(target + u8(": 실패: ")), qPrintable(m_out));
+    QVERIFY2(m_out.contains(u8("다른 프로그램이 이 파일을 열어 두고 있습니다")), qPrintable(m_out));
     QCOMPARE(test::readBytes(target), test::fixtureBytes(QStringLiteral("basic-crlf.js")));
 }
 

@@ -282,10 +282,16 @@ void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
     m_services->fileAnswers << path;
     m_form->openScript();
     m_form->document().replaceContent(QStringLiteral("가 \U0001F600\r\n"));
-    m_services->answers << Answer::Yes << Answer::Yes; // save, and save although not a script
+#if defined(ORVANDEL_NO_SYNTAX_ENGINE)
+    const int questions = 1; // save
+#else
+    const int questions = 2; // save, and save although not a script
+#endif
+    for (int i = 0; i < questions; ++i)
+        m_services->answers << Answer::Yes;
     m_services->fileAnswers << path;
     m_form->saveScript();
-    QCOMPARE(m_services->messages.size(), 3);
+    QCOMPARE(m_services->messages.size(), questions + 1);
     QCOMPARE(m_services->messages.last().icon, Icon::Warning);
     QVERIFY(m_services->messages.last().text.contains(QDir::toNativeSeparators(path)));
     QFile file(path);

@@ -441,6 +441,10 @@ void TestMainWindowEdits::syntaxCheckBeforeSaving() {
     QFETCH(QString, value);
     QFETCH(bool, warned);
     QFETCH(Answer, answer);
+#if defined(ORVANDEL_NO_SYNTAX_ENGINE)
+    if (warned)
+        QSKIP("built without the syntax check's JavaScript engine (this Qt has no Qt Qml)");
+#endif
     const QString file = openStock(QStringLiteral("character-stock.js"));
     const QByteArray original = test::readBytes(file);
     action(u8("캐릭터설정"))->trigger();

@@ -43,6 +43,9 @@ private Q_SLOTS:
 };
 
 void TestSyntaxCheck::initTestCase() {
+#if defined(ORVANDEL_NO_SYNTAX_ENGINE)
+    QSKIP("built without the syntax check's JavaScript engine (this Qt has no Qt Qml)");
+#endif
     QVERIFY(isSyntaxCheckAvailable());
 }
 

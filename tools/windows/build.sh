@@ -13,7 +13,7 @@ started=$(date +%s)
 say() { printf '== [%s] %s\n' "$(orvandel_since "$started")" "$*"; }
 
 orvandel_need_packages cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev \
-    qt6-base-dev-tools nsis zip
+    qt6-base-dev-tools nsis zip libdtl-dev
 if [ ! -f "$orvandel_qt_stamp" ]; then
     echo "No complete Qt for Windows in $orvandel_qt_mingw: run tools/windows/build-qt.sh first." >&2
     exit 1
@@ -22,12 +22,20 @@ fi
 build=${ORVANDEL_WINDOWS_BUILD:-build-windows}
 say "Configuring $build"
 mkdir -p "$build"
+# dtl is header-only: the build machine's copy serves. Its folder alone is handed over, as the
+# compiler for Windows must not see the rest of /usr/include.
+mkdir -p "$build/host-headers"
+ln -sfn /usr/include/dtl "$build/host-headers/dtl"
+# The syntax check's engine needs Qt Qml, which this Qt (qtbase alone) lacks.
+engine=OFF
+[ -d "$orvandel_qt_mingw/lib/cmake/Qt6Qml" ] && engine=ON
 nice -n 10 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$orvandel_qt_mingw/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/$here/mingw-toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/$here/wine-run" \
-    -DORVANDEL_BUILD_TESTS=ON >"$build/configure.log" 2>&1 || {
+    -DORVANDEL_BUILD_TESTS=ON -DORVANDEL_SYNTAX_ENGINE=$engine \
+    -DDTL_INCLUDE_DIR="$PWD/$build/host-headers" >"$build/configure.log" 2>&1 || {
     cat "$build/configure.log" >&2
     exit 1
 }

@@ -2,6 +2,7 @@
 #include "dialogs/apply/applytoscriptsdialog.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
 #include "text/u8.h"
 
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace orv;
 
@@ -216,6 +219,7 @@ void TestApplyToScriptsDialog::targetThatCannotBeWritten_data() {
     QTest::newRow("read-only folder") << "folder";
     QTest::newRow("a folder named like a script") << "directory";
     QTest::newRow("value the Korean code page cannot hold") << "encoding";
+    QTest::newRow("held open by another program") << "held";
 }
 
 void TestApplyToScriptsDialog::targetThatCannotBeWritten() {
@@ -225,6 +229,10 @@ void TestApplyToScriptsDialog::targetThatCannotBeWritten() {
     QString target;
     QByteArray before;
     if (how == "folder") {
+#if defined(Q_OS_WIN)
+        QSKIP("a folder's read-only attribute does not stop writing in it on Windows; the row "
+              "\"held open by another program\" is the Windows case");
+#endif
         QVERIFY(QDir().mkdir(path("readonly")));
         target = copyFixture("basic-lf.js", "readonly/char.js");
         QVERIFY(Access::setMode(m_dir->path(), 0755));
@@ -233,6 +241,11 @@ void TestApplyToScriptsDialog::targetThatCannotBeWritten() {
     } else if (how == "directory") {
         target = path("folder.js");
         QVERIFY(QDir().mkdir(target));
+    } else if (how == "held") {
+#if !defined(Q_OS_WIN)
+        QSKIP("Unix replaces a file that another program holds open like any other");
+#endif
+        target = copyFixture("basic-lf.js");
     } else {
         target = copyFixture("korean-cp949.js");
         steps[0].newValue = u8("\"ሴ\"");
@@ -240,6 +253,12 @@ void TestApplyToScriptsDialog::targetThatCannotBeWritten() {
     before = test::readBytes(target);
     makeDialog(steps);
     {
+        // The bot has the script open, without delete sharing as most programs open files.
+        std::optional<test::HeldOpenFile> holder;
+        if (how == "held") {
+            holder.emplace(target, test::HeldOpenFile::Sharing::ReadWrite);
+            QVERIFY(holder->isOpen());
+        }
         Access asUser;
         if (how == "folder" && !asUser.active())
             QSKIP("file permissions cannot be tested as an ordinary user here");
