@@ -1,4 +1,6 @@
 #include "app/mainwindow.h"
+
+#include "app/lazyicon.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"
@@ -57,13 +59,13 @@ QString nameOf(const QString& caption) {
 } // namespace
 
 QIcon MainWindow::applicationIcon() {
-    // Decoded once: the program and its main window show the same icon.
+    // One icon for the program and its main window; each size is decoded when first asked for.
     static const QIcon icon = [] {
         initResources();
-        QIcon sizes;
+        QList<IconFile> sizes;
         for (int size : {16, 32, 48, 64, 128, 256})
-            sizes.addFile(QStringLiteral(":/icons/orvandel-%1.png").arg(size), QSize(size, size));
-        return sizes;
+            sizes.append({size, QStringLiteral(":/icons/orvandel-%1.png").arg(size)});
+        return lazyIcon(sizes);
     }();
     return icon;
 }
