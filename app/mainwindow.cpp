@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
+#include <QResource>
 #include <QUndoStack>
 
 // The picture and icons are compiled into the library; make sure the linker keeps them.
@@ -54,6 +56,20 @@ constexpr ButtonDesign kSaveButton = {"cn3", "Save", 185, 25, false};
 // A menu's name is its caption without the accelerator mark.
 QString nameOf(const QString& caption) {
     return QString(caption).remove(QLatin1Char('&'));
+}
+
+// The window's picture, kept as the pixels it shows (tools/art/figure.cpp writes them from
+// app/images/figure.png): nothing to decode, and no image reader that would first look through
+// every image format plugin installed.
+QPixmap figurePixmap() {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the picture's words are little-endian");
+    constexpr int kSide = 300;
+    const QResource pixels(QStringLiteral(":/images/figure.argb32"));
+    const QByteArray words = pixels.uncompressedData();
+    if (words.size() != qsizetype(kSide) * kSide * 4)
+        return {};
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(words.constData()), kSide,
+                                     kSide, kSide * 4, QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace
@@ -91,7 +107,7 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 
     auto* image = new QLabel(central);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(QPixmap(QStringLiteral(":/images/figure.png")));
+    image->setPixmap(figurePixmap());
     image->setFixedSize(twips(4500), twips(4500));
     row->addWidget(image, 0, Qt::AlignTop);
 

@@ -24,17 +24,32 @@ constexpr OleColor kBlack = 0x000000;
 constexpr OleColor kDisabledGlass = 0xB0C0C0; // red 192, green 192, blue 176
 
 // Pixel drawing on the surface in the platform's manner: lines leave out their last point.
+// A surface of 32-bit pixels is written word by word (QImage::setPixel checks the format and
+// whether the image is shared at every pixel); any other format goes through setPixel.
 class Canvas {
 public:
-    explicit Canvas(QImage& image) : m_image(image) {}
+    explicit Canvas(QImage& image)
+        : m_image(image), m_width(image.width()), m_height(image.height()),
+          m_words(image.format() == QImage::Format_RGB32 ||
+                  image.format() == QImage::Format_ARGB32),
+          m_opaque(image.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u) {
+        if (m_words) {
+            m_bits = image.bits(); // detaches once, here
+            m_stride = image.bytesPerLine();
+        }
+    }
 
     void pset(int x, int y, QRgb color) {
-        if (x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height())
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return;
+        if (m_words)
+            reinterpret_cast<QRgb*>(m_bits + y * m_stride)[x] = color | m_opaque;
+        else
             m_image.setPixel(x, y, color);
     }
     // Row y from x1 up to but not including x2.
     void hline(int x1, int x2, int y, QRgb color) {
-        for (int x = std::max(x1, 0); x < std::min(x2, m_image.width()); ++x)
+        for (int x = std::max(x1, 0); x < std::min(x2, m_width); ++x)
             pset(x, y, color);
     }
     void line(int x1, int y1, int x2, int y2, QRgb color) {
@@ -56,10 +71,23 @@ public:
             }
         }
     }
-    void fill(QRgb color) { m_image.fill(color); }
+    void fill(QRgb color) {
+        if (!m_words) {
+            m_image.fill(color);
+            return;
+        }
+        for (int y = 0; y < m_height; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(m_bits + y * m_stride), m_width, color | m_opaque);
+    }
 
 private:
     QImage& m_image;
+    int m_width;
+    int m_height;
+    bool m_words;
+    QRgb m_opaque;
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
 };
 
 QRgb rgb(Rgb c) {

@@ -3,6 +3,7 @@
 
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,8 +102,13 @@ void TestMainWindow::startsWithoutScript() {
              QStringLiteral("모든 설정이 끝나고 저장"));
     QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
              QStringLiteral("캐릭터 특수전용 스크립트 설정"));
-    QCOMPARE(m_form->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().size(),
-             QSize(300, 300));
+    // The picture's shipped pixels are those of its PNG, exactly.
+    const QImage shown = m_form->findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage();
+    const QImage drawn(test::fixturePath(QStringLiteral("../../app/images/figure.png")));
+    QCOMPARE(drawn.size(), QSize(300, 300));
+    QCOMPARE(shown.size(), QSize(300, 300));
+    QVERIFY(shown.convertToFormat(QImage::Format_ARGB32) ==
+            drawn.convertToFormat(QImage::Format_ARGB32));
     auto* rb = m_form->findChild<QLineEdit*>(QStringLiteral("rb"));
     QVERIFY(rb->isReadOnly());
     QVERIFY(rb->text().isEmpty());

@@ -1,7 +1,13 @@
 // Draws the main window's decorative picture, a cartoon figure waving hello, and writes it
-// as the PNG that the program ships as a resource:
+// as a PNG:
 //   orvandel_art app/images/figure.png
+// The program ships the picture's pixels as they lie in memory (premultiplied ARGB, one
+// little-endian 32-bit word per pixel, row after row), so that showing it decodes nothing:
+//   orvandel_art --pixels app/images/figure.png app/images/figure.argb32
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QtEndian>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -70,8 +76,27 @@ QImage wavingFigure() {
 
 } // namespace
 
+int writePixels(const QString& png, const QString& target) {
+    const QImage image = QImage(png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return 1;
+    QByteArray words;
+    words.reserve(qsizetype(image.width()) * image.height() * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 word = qToLittleEndian(quint32(row[x]));
+            words.append(reinterpret_cast<const char*>(&word), 4);
+        }
+    }
+    QFile out(target);
+    return out.open(QIODevice::WriteOnly) && out.write(words) == words.size() ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--pixels") == 0)
+        return writePixels(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc != 2)
         return 2;
     return wavingFigure().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
