@@ -199,7 +199,10 @@ void ApplyToScriptsDialog::refreshPreviews() {
 }
 
 void ApplyToScriptsDialog::setResult(int row, const QString& text) {
-    m_targetTable->item(row, ResultColumn)->setText(text);
+    // A failure's reason can be longer than the column: the tooltip shows all of it.
+    QTableWidgetItem* item = m_targetTable->item(row, ResultColumn);
+    item->setText(text);
+    item->setToolTip(text);
 }
 
 void ApplyToScriptsDialog::showSelected() {
@@ -222,9 +225,12 @@ void ApplyToScriptsDialog::showRow(int row) {
                          : u8("바뀌는 줄이 없습니다."));
     colourDifference(m_preview);
     const QList<EditStep> steps = chosenSteps();
-    for (qsizetype i = 0; i < result.outcomes.size() && i < steps.size(); ++i)
-        m_reasons->addItem(steps.at(i).description() + QStringLiteral(" — ") +
-                           result.outcomes.at(i).text());
+    for (qsizetype i = 0; i < result.outcomes.size() && i < steps.size(); ++i) {
+        const QString reason =
+            steps.at(i).description() + QStringLiteral(" — ") + result.outcomes.at(i).text();
+        m_reasons->addItem(reason);
+        m_reasons->item(m_reasons->count() - 1)->setToolTip(reason);
+    }
 }
 
 void ApplyToScriptsDialog::applyToTargets() {

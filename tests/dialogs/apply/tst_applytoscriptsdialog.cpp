@@ -141,6 +141,8 @@ void TestApplyToScriptsDialog::previewShowsDifferenceAndReasons() {
     m_table->selectRow(1);
     QCOMPARE(reasons->item(0)->text(),
              u8("Config.HealHP: 50 → 65 — 건너뜀: 이 스크립트에 그 키가 없습니다"));
+    // A reason longer than the list is wide is whole in its tooltip.
+    QCOMPARE(reasons->item(0)->toolTip(), reasons->item(0)->text());
     QVERIFY(!preview->toPlainText().contains(QLatin1Char('+')));
 }
 
@@ -268,6 +270,9 @@ void TestApplyToScriptsDialog::targetThatCannotBeWritten() {
     Access::setMode(path("readonly"), 0755);
     QVERIFY2(cell(0, ApplyToScriptsDialog::ResultColumn).startsWith(u8("실패: ")),
              qPrintable(cell(0, ApplyToScriptsDialog::ResultColumn)));
+    // The whole error, wider than the column, is in the cell's tooltip.
+    QCOMPARE(m_table->item(0, ApplyToScriptsDialog::ResultColumn)->toolTip(),
+             cell(0, ApplyToScriptsDialog::ResultColumn));
     QCOMPARE(test::readBytes(target), before);
 }
 
