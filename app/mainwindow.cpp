@@ -192,104 +192,83 @@ template <class F> F* MainWindow::ensureDialog(QPointer<F>& slot) {
     return slot;
 }
 
-void MainWindow::buildMenu() {
-    QMenuBar* bar = menuBar();
-    auto addMenu = [bar](const char* caption) {
-        QMenu* menu = bar->addMenu(u8(caption));
-        menu->setObjectName(nameOf(u8(caption)));
-        menu->menuAction()->setObjectName(nameOf(u8(caption)));
-        return menu;
-    };
-    auto addItem = [this](QMenu* menu, const char* caption, auto handler) {
-        QAction* action = menu->addAction(u8(caption));
-        action->setObjectName(u8(caption));
-        connect(action, &QAction::triggered, this, handler);
-    };
+template <class F> void MainWindow::showSettings(QPointer<F>& slot) {
+    F* form = ensureDialog(slot);
+    form->bringForward();
+    form->refreshFromScript();
+}
 
-    QMenu* hunting = addMenu("사냥터(&G)");
-    addItem(hunting, "사냥터설정", [this] {
-        HuntingDialog* form = ensureDialog(m_huntingDialog);
-        form->bringForward();
-        form->refreshFromScript();
-    });
-    QMenu* character = addMenu("캐릭터(&C)");
-    addItem(character, "캐릭터설정", [this] {
-        CharacterDialog* form = ensureDialog(m_characterDialog);
-        form->bringForward();
-        form->refreshFromScript();
-    });
-    QMenu* cubing = addMenu("큐빙(&B)");
-    addItem(cubing, "큐빙설정", [this] {
-        CubingDialog* form = ensureDialog(m_cubingDialog);
-        form->bringForward();
-        form->refreshFromScript();
-    });
-    addItem(cubing, "큐빙추가하기",
-            [this] { showNotice(u8("큐빙추가 기능은 업데이트 예정입니다.")); });
-    QMenu* runewords = addMenu("룬워드(&R)");
-    addItem(runewords, "룬워드설정", [this] {
-        RunewordDialog* form = ensureDialog(m_runewordDialog);
-        form->bringForward();
-        form->refreshFromScript();
-    });
-    addItem(runewords, "룬워드추가하기",
-            [this] { showNotice(u8("룬워드추가 기능은 업데이트 예정입니다.")); });
-    QMenu* mule = addMenu("창고지기(&S)");
-    addItem(mule, "창고지기설정", [this] { ensureDialog(m_muleDialog)->bringForward(); });
-    QMenu* home = addMenu("홈페이지(&H)");
-    addItem(home, "네이버카페", [this] {
+QMenu* MainWindow::addTopMenu(const char* caption) {
+    QMenu* menu = menuBar()->addMenu(u8(caption));
+    menu->setObjectName(nameOf(u8(caption)));
+    menu->menuAction()->setObjectName(nameOf(u8(caption)));
+    return menu;
+}
+
+template <class Handler>
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* caption, const QList<QKeySequence>& keys,
+                                 Handler handler) {
+    QAction* action = menu->addAction(u8(caption));
+    action->setObjectName(u8(caption));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void MainWindow::buildMenu() {
+    QMenu* hunting = addTopMenu("사냥터(&G)");
+    addMenuItem(hunting, "사냥터설정", {}, [this] { showSettings(m_huntingDialog); });
+    QMenu* character = addTopMenu("캐릭터(&C)");
+    addMenuItem(character, "캐릭터설정", {}, [this] { showSettings(m_characterDialog); });
+    QMenu* cubing = addTopMenu("큐빙(&B)");
+    addMenuItem(cubing, "큐빙설정", {}, [this] { showSettings(m_cubingDialog); });
+    addMenuItem(cubing, "큐빙추가하기", {},
+                [this] { showNotice(u8("큐빙추가 기능은 업데이트 예정입니다.")); });
+    QMenu* runewords = addTopMenu("룬워드(&R)");
+    addMenuItem(runewords, "룬워드설정", {}, [this] { showSettings(m_runewordDialog); });
+    addMenuItem(runewords, "룬워드추가하기", {},
+                [this] { showNotice(u8("룬워드추가 기능은 업데이트 예정입니다.")); });
+    QMenu* mule = addTopMenu("창고지기(&S)");
+    addMenuItem(mule, "창고지기설정", {}, [this] { ensureDialog(m_muleDialog)->bringForward(); });
+    QMenu* home = addTopMenu("홈페이지(&H)");
+    addMenuItem(home, "네이버카페", {}, [this] {
         copyAddress(u8("카페주소를 복사 하시겠습니까?"), cafeAddress(),
                     u8("카페주소가 복사 되었습니다."));
     });
-    addItem(home, "유튜브", [this] {
+    addMenuItem(home, "유튜브", {}, [this] {
         copyAddress(u8("유튜브 주소를 복사 하시겠습니까?"), videoAddress(),
                     u8("유튜브 주소가 복사 되었습니다."));
     });
     // The help menu has no items: choosing the menu itself shows the About box.
-    QAction* help = bar->addAction(u8("도움말(&P)"));
+    QAction* help = menuBar()->addAction(u8("도움말(&P)"));
     help->setObjectName(nameOf(u8("도움말(&P)")));
     connect(help, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::buildFileAndEditMenus() {
-    QMenuBar* bar = menuBar();
-    auto addMenu = [bar](const char* caption) {
-        QMenu* menu = bar->addMenu(u8(caption));
-        menu->setObjectName(nameOf(u8(caption)));
-        menu->menuAction()->setObjectName(nameOf(u8(caption)));
-        return menu;
-    };
-    auto addItem = [this](QMenu* menu, const char* caption, QList<QKeySequence> keys,
-                          auto handler) {
-        QAction* action = menu->addAction(u8(caption));
-        action->setObjectName(u8(caption));
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-
-    QMenu* file = addMenu("파일(&F)");
+    QMenu* file = addTopMenu("파일(&F)");
     // The same commands as the buttons, with the same questions and dialog.
-    m_openAction = addItem(file, "스크립트 열기", {QKeySequence::Open}, [this] { openScript(); });
-    m_saveAction = addItem(file, "저장", {QKeySequence::Save}, [this] { saveScript(); });
+    m_openAction =
+        addMenuItem(file, "스크립트 열기", {QKeySequence::Open}, [this] { openScript(); });
+    m_saveAction = addMenuItem(file, "저장", {QKeySequence::Save}, [this] { saveScript(); });
     m_recentMenu = file->addMenu(u8("최근 파일"));
     m_recentMenu->setObjectName(u8("최근 파일"));
     m_recentMenu->menuAction()->setObjectName(u8("최근 파일"));
     rebuildRecentMenu();
     file->addSeparator();
     // The steps recorded since the script was opened, applied to the player's other scripts.
-    addItem(file, "다른 스크립트에 적용", {}, [this] {
+    addMenuItem(file, "다른 스크립트에 적용", {}, [this] {
         auto* dialog = new ApplyToScriptsDialog(m_document.recordedSteps(), m_document.filePath(),
                                                 m_services, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
 
-    QMenu* edit = addMenu("편집(&E)");
+    QMenu* edit = addTopMenu("편집(&E)");
     QUndoStack* history = m_document.history();
-    QAction* undo = addItem(edit, "실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                            [history] { history->undo(); });
-    QAction* redo = addItem(
+    QAction* undo = addMenuItem(edit, "실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                [history] { history->undo(); });
+    QAction* redo = addMenuItem(
         edit, "다시 실행",
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         [history] { history->redo(); });
@@ -307,8 +286,8 @@ void MainWindow::buildFileAndEditMenus() {
     connect(history, &QUndoStack::cleanChanged, this, update);
     update();
     edit->addSeparator();
-    addItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
-            [this] { showChanges(); });
+    addMenuItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                [this] { showChanges(); });
 }
 
 void MainWindow::rebuildRecentMenu() {

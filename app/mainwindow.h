@@ -75,6 +75,13 @@ private:
     void showAbout();
 
     template <class F> F* ensureDialog(QPointer<F>& slot);
+    // Brings a settings window forward (made on first use) showing the script as it is.
+    template <class F> void showSettings(QPointer<F>& slot);
+    // A menu of the menu bar, and an item of a menu; each is named by its caption.
+    QMenu* addTopMenu(const char* caption);
+    template <class Handler>
+    QAction* addMenuItem(QMenu* menu, const char* caption, const QList<QKeySequence>& keys,
+                         Handler handler);
 
     PlatformServices& m_services;
     ScriptDocument m_document;
