@@ -5,6 +5,7 @@
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/runewords/runeworddialog.h"
 #include "document/scriptdocument.h"
+#include "tests/support/candyprobe.h"
 #include "tests/support/fakeservices.h"
 
 #include <QApplication>
@@ -87,28 +88,9 @@ void TestWindowButtons::designedButtons() {
     QCOMPARE(form->objectName(), window);
     auto* button = form->findChild<CandyButton*>(QString::fromLatin1(name));
     QVERIFY(button);
-    QCOMPARE(button->caption(), QString::fromUtf8(caption));
-    QCOMPARE(button->size(), size);
-    QCOMPARE(button->minimumSize(), size);
-    QCOMPARE(button->maximumSize(), size);
-    QCOMPARE(button->isEnabled(), enabled);
-    QCOMPARE(button->buttonStyle(), ButtonStyle::Classic);
-    QCOMPARE(button->colorScheme(), 0);
-    QCOMPARE(button->borderBrightness(), 0);
-    QCOMPARE(button->isChecked(), false);
-    QCOMPARE(button->displayHand(), false);
-    QCOMPARE(button->colorButtonUp(), 0xE99950u);
-    QCOMPARE(button->colorButtonDown(), 0xE99950u);
-    QCOMPARE(button->colorButtonHover(), 0xFFC090u);
-    QCOMPARE(button->colorBright(), 0xFFEDB0u);
-    QCOMPARE(button->iconHighLiteColor(), 0u);
-    QCOMPARE(button->captionHighLiteColor(), 0u);
-    QVERIFY(button->picture().isNull());
-    QCOMPARE(button->foreColor(), 0u);
-    QCOMPARE(button->font().families().value(0), QStringLiteral("Tahoma"));
-    QCOMPARE(button->font().pointSize(), 9);
-    QVERIFY(!button->font().bold() && !button->font().italic());
-    QVERIFY(button->isTrackingOn()); // loaded at run time: hover tracking is on
+    test::checkDesignedButton(button, caption, size, enabled);
+    if (QTest::currentTestFailed())
+        return;
 
     // What the button saves is what its design says, extent aside.
     const PropertyBag design = buttonDesignBag(

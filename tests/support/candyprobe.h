@@ -2,12 +2,44 @@
 
 #include "controls/candybutton/candybutton.h"
 
+#include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QStringList>
 #include <QTest>
 
 namespace orv::test {
+
+// A button made from a window's saved design: the caption, size and enabled state the design
+// gives, and the defaults of everything else, as loaded at run time. A failure ends the calling
+// test function only after it checks QTest::currentTestFailed().
+inline void checkDesignedButton(const CandyButton* button, const QByteArray& caption, QSize size,
+                                bool enabled) {
+    QCOMPARE(button->caption(), QString::fromUtf8(caption));
+    QCOMPARE(button->size(), size);
+    QCOMPARE(button->minimumSize(), size);
+    QCOMPARE(button->maximumSize(), size);
+    QCOMPARE(button->isEnabled(), enabled);
+    QCOMPARE(button->buttonStyle(), ButtonStyle::Classic);
+    QCOMPARE(button->colorScheme(), 0);
+    QCOMPARE(button->borderBrightness(), 0);
+    QCOMPARE(button->isChecked(), false);
+    QCOMPARE(button->displayHand(), false);
+    QCOMPARE(button->colorButtonUp(), 0xE99950u);
+    QCOMPARE(button->colorButtonDown(), 0xE99950u);
+    QCOMPARE(button->colorButtonHover(), 0xFFC090u);
+    QCOMPARE(button->colorBright(), 0xFFEDB0u);
+    QCOMPARE(button->iconHighLiteColor(), 0u);
+    QCOMPARE(button->captionHighLiteColor(), 0u);
+    QVERIFY(button->picture().isNull());
+    QCOMPARE(button->foreColor(), 0u);
+    QCOMPARE(button->font().families().value(0), QStringLiteral("Tahoma"));
+    QCOMPARE(button->font().pointSize(), 9);
+    QVERIFY(!button->font().bold() && !button->font().italic());
+    QVERIFY(button->isTrackingOn()); // loaded at run time: hover tracking is on
+}
 
 // A button that records every repaint it is asked for, and opens the protected painting
 // steps to the tests.
