@@ -341,7 +341,7 @@ bool MainWindow::openScriptFile(const QString& path) {
         return false;
     showCaption(m_scriptFile.fileName());
     setScriptLoaded(true);
-    m_recentFiles.add(path);
+    m_recentFiles.add(m_scriptFile.fileName());
     rebuildRecentMenu();
     return true;
 }
@@ -447,6 +447,8 @@ bool MainWindow::saveScript() {
         return false;
     if (m_scriptFile.save() != ScriptFile::Result::Done)
         return false;
+    // Saved under another name, the document is now that file: the caption says which.
+    showCaption(m_scriptFile.fileName());
     m_recentFiles.add(m_scriptFile.fileName());
     rebuildRecentMenu();
     return true;

@@ -69,7 +69,15 @@ PlatformServices::Answer QtServices::messageBox(const QString& text, const QStri
 }
 
 bool QtServices::runFileDialog(FileDialogState& state, FileDialogMode mode) {
-    QFileDialog dialog(nullptr, state.title, state.initialDir);
+    // Windows' own dialog starts in the folder it is given and keeps only the last part of
+    // the name it is offered: a name with a folder starts in that folder.
+    QString folder = state.initialDir;
+    QString name = state.fileName;
+    if (!name.isEmpty() && QFileInfo(name).isAbsolute()) {
+        folder = QFileInfo(name).absolutePath();
+        name = QFileInfo(name).fileName();
+    }
+    QFileDialog dialog(nullptr, state.title, folder);
     const QStringList filters = toQtFilters(state.filter);
     dialog.setNameFilters(filters);
     if (state.filterIndex >= 1 && state.filterIndex <= filters.size())
@@ -81,8 +89,8 @@ bool QtServices::runFileDialog(FileDialogState& state, FileDialogMode mode) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
-    if (!state.fileName.isEmpty())
-        dialog.selectFile(state.fileName);
+    if (!name.isEmpty())
+        dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     state.fileName = dialog.selectedFiles().constFirst();

@@ -593,8 +593,10 @@ void CandyButton::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (m_Enabled)
-        pressed(1, 0, 0, 0);
+    if (!m_Enabled)
+        return;
+    m_enterPressed = true;
+    pressed(1, 0, 0, 0);
 }
 
 void CandyButton::keyReleaseEvent(QKeyEvent* event) {
@@ -603,8 +605,9 @@ void CandyButton::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     // Held keys repeat their presses only; one release ends them.
-    if (event->isAutoRepeat() || !m_Enabled)
+    if (event->isAutoRepeat() || !m_Enabled || !m_enterPressed)
         return;
+    m_enterPressed = false;
     released(1, 0, 0, 0);
     Q_EMIT Click();
 }
@@ -617,6 +620,7 @@ void CandyButton::focusInEvent(QFocusEvent*) {
 
 void CandyButton::focusOutEvent(QFocusEvent*) {
     m_HasFocus = false;
+    m_enterPressed = false;
     if (m_Enabled && !m_Checked)
         Redraw(VisualState::Up);
 }

@@ -210,6 +210,9 @@ private:
     bool m_designMode = false;
     int m_quiet = 0;            // window changes made by the button itself, not property writes
     bool m_leftPressed = false; // a left press started here, so its release may click
+    // The Enter key went down on this button: only then does its release click. A question
+    // answered with Enter closes on the press, and the release lands on whatever has focus.
+    bool m_enterPressed = false;
     PlatformServices* m_services;
     WindowPlatform* m_platform;
     Subclasser m_hooks;

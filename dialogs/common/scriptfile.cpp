@@ -11,11 +11,35 @@ namespace orv {
 ScriptFile::ScriptFile(ScriptDocument& document, PlatformServices& services)
     : m_document(document), m_services(services) {}
 
+namespace {
+
+QString absolute(const QString& path) {
+    return QFileInfo(path).isAbsolute() ? path : QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
 void ScriptFile::prepare() {
     m_state.hideReadOnly = true;
     m_state.filter = u8("파일(js)|*.js;");
     m_state.filterIndex = 1;
-    m_state.initialDir = m_services.programFolder();
+    // Once a script was opened or saved, the dialogs start in its folder; before that, in
+    // the program's own folder.
+    m_state.initialDir = m_state.fileName.isEmpty() ? m_services.programFolder()
+                                                    : QFileInfo(m_state.fileName).absolutePath();
+}
+
+bool ScriptFile::runDialog(FileDialogMode mode) {
+    prepare();
+    // Windows' own dialog takes its folder from the starting folder alone and drops the
+    // folder part of a full path given as the name: it is handed the folder and the bare name.
+    FileDialogState shown = m_state;
+    if (!shown.fileName.isEmpty())
+        shown.fileName = QFileInfo(shown.fileName).fileName();
+    if (!m_services.runFileDialog(shown, mode))
+        return false;
+    m_state.fileName = absolute(shown.fileName);
+    return true;
 }
 
 bool ScriptFile::confirmSyntax() {
@@ -44,9 +68,8 @@ void ScriptFile::warn(const QString& error) {
 }
 
 ScriptFile::Result ScriptFile::open() {
-    prepare();
     m_state.title = u8("파일 열기");
-    if (!m_services.runFileDialog(m_state, FileDialogMode::Open))
+    if (!runDialog(FileDialogMode::Open))
         return Result::Cancelled;
     QString error;
     if (!m_document.load(m_state.fileName, &error)) {
@@ -57,18 +80,20 @@ ScriptFile::Result ScriptFile::open() {
 }
 
 ScriptFile::Result ScriptFile::load(const QString& path) {
+    // A name typed in a shell is relative to its working folder: the document keeps the
+    // full path, so that later saves and dialogs do not depend on where the program runs.
+    const QString file = absolute(path);
     QString error;
-    if (!m_document.load(path, &error)) {
+    if (!m_document.load(file, &error)) {
         warn(error);
         return Result::Failed;
     }
-    m_state.fileName = path;
+    m_state.fileName = file;
     return Result::Done;
 }
 
 ScriptFile::Result ScriptFile::save() {
-    prepare();
-    if (!m_services.runFileDialog(m_state, FileDialogMode::Save))
+    if (!runDialog(FileDialogMode::Save))
         return Result::Cancelled;
     // Another program (another editor, the bot's own tools) may have written the file since
     // it was read: overwriting it then is the user's choice, not ours.

@@ -9,7 +9,7 @@ class ScriptDocument;
 // Opening and saving a script through the common file dialog, as the main window and the mule
 // window do: the same dialog settings, and a warning naming the file when it cannot be read
 // or written. The dialog state lives on between uses: a save offers the name the last open
-// returned.
+// returned, in that file's folder.
 class ScriptFile {
 public:
     enum class Result { Done, Cancelled, Failed };
@@ -31,11 +31,14 @@ public:
 
     FileDialogState& dialogState() { return m_state; }
     const FileDialogState& dialogState() const { return m_state; }
-    // The file the last open or save chose.
+    // The file the last open, load or save chose, as a full path.
     const QString& fileName() const { return m_state.fileName; }
 
 private:
     void prepare();
+    // Shows the dialog in the folder of the last chosen file; on acceptance the chosen file
+    // (a full path) becomes the file name.
+    bool runDialog(FileDialogMode mode);
     void warn(const QString& error);
     // True when the script parses, or the user chooses to save it although it does not.
     bool confirmSyntax();

@@ -230,7 +230,10 @@ void MuleDialog::saveChanges() {
 bool MuleDialog::saveToFile() {
     // The user's edits in the boxes go into the document before it is written.
     m_fields.writeBack();
-    return m_muleFile.save() == ScriptFile::Result::Done;
+    if (m_muleFile.save() != ScriptFile::Result::Done)
+        return false;
+    setWindowTitle(m_muleFile.fileName() + QStringLiteral("[*]"));
+    return true;
 }
 
 void MuleDialog::closeEvent(QCloseEvent* event) {

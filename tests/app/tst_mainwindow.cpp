@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "controls/candybutton/candybutton.h"
+#include "document/syntaxcheck.h"
 
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace orv;
 using Icon = PlatformServices::Icon;
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void addNotices();
     void classesWithoutDialogDoNothing();
     void buttonsClickThrough();
+    void enterThatAnsweredAQuestionDoesNotAskAgain_data();
+    void enterThatAnsweredAQuestionDoesNotAskAgain();
     void screenReaderFindsAndPressesTheButtons();
 
 private:
@@ -259,14 +263,17 @@ void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
     Q_EMIT button("cn3")->Click();
     const auto& shown = m_services->fileDialogs.last();
     QCOMPARE(shown.mode, FileDialogMode::Save);
-    QCOMPARE(shown.state.fileName, path);
+    // The opened file's name, in its folder.
+    QCOMPARE(shown.state.fileName, QStringLiteral("char.js"));
+    QCOMPARE(shown.state.initialDir, m_dir->path());
     QCOMPARE(shown.state.title, QStringLiteral("파일 열기"));
     QCOMPARE(shown.state.filter, QStringLiteral("파일(js)|*.js;"));
     QVERIFY(shown.state.hideReadOnly);
     QFile saved(other); // no extension added, overwritten without a question
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("Scripts.Baal = true;\r\n"));
-    QCOMPARE(test::shownCaption(m_form.get()), path);
+    // The document is now the file that was written, and the caption says so.
+    QCOMPARE(test::shownCaption(m_form.get()), other);
     QVERIFY(button("cn3")->isEnabled());
     QCOMPARE(m_services->messages.size(), 1);
 }
@@ -406,6 +413,50 @@ void TestMainWindow::buttonsClickThrough() {
     open->setFocus();
     QTest::keyClick(open, Qt::Key_Return);
     QCOMPARE(m_services->fileDialogs.size(), 2);
+}
+
+void TestMainWindow::enterThatAnsweredAQuestionDoesNotAskAgain_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("chooseFile");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("No to the save question")
+        << QByteArray("x = 1;\r\n") << QList{Answer::No} << false << 1;
+    QTest::newRow("Save in the file dialog")
+        << QByteArray("x = 1;\r\n") << QList{Answer::Yes} << true << 1;
+    if (isSyntaxCheckAvailable())
+        QTest::newRow("No to the syntax warning")
+            << QByteArray("x = (;\r\n") << QList{Answer::Yes, Answer::No} << true << 2;
+}
+
+// Enter pressed on the focused Save button asks; the Enter that answers the question (or
+// accepts the file dialog) closes it on its press, and its release lands on the button again.
+void TestMainWindow::enterThatAnsweredAQuestionDoesNotAskAgain() {
+    QFETCH(QByteArray, script);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, chooseFile);
+    QFETCH(int, questions);
+    const QString path = writeScript(QStringLiteral("char.js"), script);
+    m_services->fileAnswers << path;
+    m_form->openScript();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    button("cn3")->setFocus();
+    QTRY_VERIFY(button("cn3")->hasFocus());
+    m_services->answers << answers;
+    if (chooseFile)
+        m_services->fileAnswers << path;
+    QWindow* window = m_form->windowHandle();
+    QTest::keyPress(window, Qt::Key_Return);
+    QTest::keyRelease(window, Qt::Key_Return);
+    QCOMPARE(m_services->messages.size(), questions);
+    const int dialogs = m_services->fileDialogs.size();
+    // The release of the key that answered: nothing more is asked.
+    QTest::keyRelease(window, Qt::Key_Return);
+    QCOMPARE(m_services->messages.size(), questions);
+    QCOMPARE(m_services->fileDialogs.size(), dialogs);
+    QCOMPARE(m_services->unanswered, 0);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +63,9 @@ private Q_SLOTS:
     void changedOnDiskAsksBeforeOverwriting_data();
     void changedOnDiskAsksBeforeOverwriting();
     void recentFilesAndDrop();
+    void dialogsStartInTheScriptsFolder_data();
+    void dialogsStartInTheScriptsFolder();
+    void saveUnderAnotherNameMakesThatTheDocument();
     void changesViewShowsStepsAndDifference();
     void syntaxCheckBeforeSaving_data();
     void syntaxCheckBeforeSaving();
@@ -404,6 +408,95 @@ void TestMainWindowEdits::recentFilesAndDrop() {
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, {});
     deliver(&enter);
     QVERIFY(!enter.isAccepted());
+}
+
+void TestMainWindowEdits::dialogsStartInTheScriptsFolder_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("open dialog") << QStringLiteral("dialog");
+    QTest::newRow("command line") << QStringLiteral("command line");
+    QTest::newRow("drop") << QStringLiteral("drop");
+    QTest::newRow("recent list") << QStringLiteral("recent");
+}
+
+// However a script was opened, the save and open dialogs start in its folder and offer its
+// bare name: Windows' own dialog takes its folder from the starting folder alone, so a full
+// path handed as the name lands the save in the program's folder.
+void TestMainWindowEdits::dialogsStartInTheScriptsFolder() {
+    QFETCH(QString, way);
+    // Before any script: the program's folder and no name.
+    m_services->fileAnswers << std::nullopt;
+    m_form->openScript();
+    QCOMPARE(m_services->fileDialogs.last().state.initialDir, m_services->folder);
+    QVERIFY(m_services->fileDialogs.last().state.fileName.isEmpty());
+
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("scripts/sorc")));
+    const QString folder = path(QStringLiteral("scripts/sorc"));
+    const QString script = folder + QStringLiteral("/my.js");
+    QVERIFY(test::writeBytes(script, "Scripts.Baal = false;\r\n"));
+    if (way == QStringLiteral("dialog")) {
+        open(script);
+    } else if (way == QStringLiteral("command line")) {
+        // A path as typed in a shell, relative to the working folder.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        QVERIFY(m_form->openScriptFile(QStringLiteral("scripts/sorc/my.js")));
+        QDir::setCurrent(before);
+    } else if (way == QStringLiteral("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(script)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+        deliver(&drop);
+    } else {
+        // Opened once, reset, then picked from the recent list.
+        QVERIFY(m_form->openScriptFile(script));
+        m_form->resetScript();
+        m_form->findChild<QMenu*>(u8("최근 파일"))->actions().first()->trigger();
+    }
+    QCOMPARE(m_form->document().filePath(), script);
+    QCOMPARE(test::shownCaption(m_form.get()), script);
+
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << std::nullopt;
+    m_form->saveScript();
+    const auto& saving = m_services->fileDialogs.last();
+    QCOMPARE(saving.mode, FileDialogMode::Save);
+    QCOMPARE(saving.state.initialDir, folder);
+    QCOMPARE(saving.state.fileName, QStringLiteral("my.js"));
+
+    // After a reset the open dialog starts there too.
+    m_form->resetScript();
+    m_services->fileAnswers << std::nullopt;
+    m_form->openScript();
+    const auto& opening = m_services->fileDialogs.last();
+    QCOMPARE(opening.mode, FileDialogMode::Open);
+    QCOMPARE(opening.state.initialDir, folder);
+    QCOMPARE(opening.state.fileName, QStringLiteral("my.js"));
+}
+
+void TestMainWindowEdits::saveUnderAnotherNameMakesThatTheDocument() {
+    const QString first = openStock(QStringLiteral("character-stock.js"));
+    const QByteArray firstBytes = test::readBytes(first);
+    m_form->document().applyEdit(EditStep::valueStep(QStringLiteral("Config.HealHP = "),
+                                                     QStringLiteral(";"), QStringLiteral("50"),
+                                                     QStringLiteral("65")),
+                                 m_form->document().plainText() + QStringLiteral("//x\r\n"));
+    QVERIFY(m_form->document().isModified());
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("copies")));
+    const QString copy = path(QStringLiteral("copies/copy.js"));
+    save(copy);
+
+    QCOMPARE(test::readBytes(first), firstBytes); // the opened file is untouched
+    QVERIFY(test::readBytes(copy).endsWith("//x\r\n"));
+    QCOMPARE(m_form->document().filePath(), copy);
+    QVERIFY(!m_form->document().isModified());
+    QCOMPARE(test::shownCaption(m_form.get()), copy);
+    QCOMPARE(m_form->findChild<QMenu*>(u8("최근 파일"))->actions().first()->objectName(), copy);
+    // The next save offers the new file in its folder.
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << std::nullopt;
+    m_form->saveScript();
+    QCOMPARE(m_services->fileDialogs.last().state.initialDir, path(QStringLiteral("copies")));
+    QCOMPARE(m_services->fileDialogs.last().state.fileName, QStringLiteral("copy.js"));
 }
 
 void TestMainWindowEdits::changesViewShowsStepsAndDifference() {

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void enterKey_data();
     void enterKey();
     void heldEnterClicksOnce();
+    void enterReleaseWithoutPressDoesNothing();
     void disabledButtonIgnoresInput();
     void disabledButtonStillHovers();
     void disabledButtonGivesNoClickToRealMouse();
@@ -194,6 +195,17 @@ void TestCandyInput::heldEnterClicksOnce() {
     key(m_button, QEvent::KeyRelease, Qt::Key_Return);
     QCOMPARE(m_log->events, (QStringList{"MouseDown(1,0,0,0)", "MouseDown(1,0,0,0)",
                                          "MouseUp(1,0,0,0)", "Click"}));
+}
+
+// A question answered with Enter closes on the key's press; its release then reaches the
+// focused button, which must not take it for a press of its own.
+void TestCandyInput::enterReleaseWithoutPressDoesNothing() {
+    key(m_button, QEvent::KeyRelease, Qt::Key_Return);
+    QVERIFY(m_log->events.isEmpty());
+    key(m_button, QEvent::KeyPress, Qt::Key_Return);
+    key(m_button, QEvent::KeyRelease, Qt::Key_Return);
+    key(m_button, QEvent::KeyRelease, Qt::Key_Return); // a second release: no second click
+    QCOMPARE(m_log->events, (QStringList{"MouseDown(1,0,0,0)", "MouseUp(1,0,0,0)", "Click"}));
 }
 
 void TestCandyInput::disabledButtonIgnoresInput() {

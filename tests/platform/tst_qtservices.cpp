@@ -1,6 +1,7 @@
 #include "platform/qtservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void threeButtonQuestionAndDefaultNo();
     void fileDialogTakesFilterAndReturnsChosenName();
     void fileDialogCancelKeepsName();
+    void fileDialogStartsInTheScriptsFolder_data();
+    void fileDialogStartsInTheScriptsFolder();
     void clipboardIsReplaced();
 };
 
@@ -159,6 +162,45 @@ void TestQtServices::fileDialogCancelKeepsName() {
     });
     QVERIFY(!services.runFileDialog(state, FileDialogMode::Open));
     QCOMPARE(state.fileName, QStringLiteral("/tmp/kept.js"));
+}
+
+void TestQtServices::fileDialogStartsInTheScriptsFolder_data() {
+    QTest::addColumn<bool>("fullPath");
+    QTest::newRow("folder and bare name") << false;
+    QTest::newRow("full path as the name") << true;
+}
+
+// Windows' own dialog shows the folder it is given, whatever folder the offered name carries:
+// the folder handed to QFileDialog must be the script's.
+void TestQtServices::fileDialogStartsInTheScriptsFolder() {
+    QFETCH(bool, fullPath);
+    QTemporaryDir program;
+    QTemporaryDir scripts;
+    QtServices services;
+    FileDialogState state;
+    state.title = QStringLiteral("파일 열기");
+    state.filter = QStringLiteral("파일(js)|*.js;");
+    if (fullPath) {
+        state.initialDir = program.path();
+        state.fileName = scripts.filePath(QStringLiteral("my.js"));
+    } else {
+        state.initialDir = scripts.path();
+        state.fileName = QStringLiteral("my.js");
+    }
+    QString seenFolder, seenName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seenFolder = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        seenName = name->text();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(services.runFileDialog(state, FileDialogMode::Save));
+    QCOMPARE(seenFolder, QDir(scripts.path()).absolutePath());
+    QCOMPARE(seenName, QStringLiteral("my.js"));
+    QCOMPARE(state.fileName, scripts.filePath(QStringLiteral("my.js")));
 }
 
 void TestQtServices::clipboardIsReplaced() {

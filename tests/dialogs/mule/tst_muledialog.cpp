@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,7 +352,8 @@ void TestMuleDialog::loadAgainAfterClear() {
     // A key the new script lacks is shown empty.
     QVERIFY(field(QStringLiteral("Text2"))->text().isEmpty());
     // The open dialog offers the name it last returned.
-    QCOMPARE(m_services->fileDialogs.last().state.fileName, m_mulePath);
+    QCOMPARE(m_services->fileDialogs.last().state.fileName, QFileInfo(m_mulePath).fileName());
+    QCOMPARE(m_services->fileDialogs.last().state.initialDir, QFileInfo(m_mulePath).absolutePath());
 }
 
 void TestMuleDialog::switchRewritesBothBlocks_data() {
@@ -555,11 +557,11 @@ void TestMuleDialog::closeYesWritesFieldsAndSaves() {
     QCOMPARE(call.mode, FileDialogMode::Save);
     // The save dialog keeps the title the load left and offers the loaded file's name.
     QCOMPARE(call.state.title, u8("파일 열기"));
-    QCOMPARE(call.state.fileName, m_mulePath);
+    QCOMPARE(call.state.fileName, QFileInfo(m_mulePath).fileName());
     QCOMPARE(call.state.filter, u8("파일(js)|*.js;"));
     QCOMPARE(call.state.filterIndex, 1);
     QVERIFY(call.state.hideReadOnly);
-    QCOMPARE(call.state.initialDir, m_services->folder);
+    QCOMPARE(call.state.initialDir, QFileInfo(m_mulePath).absolutePath());
 
     const QString expected =
         QString(stockText())
