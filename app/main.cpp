@@ -1,5 +1,7 @@
 #include "app/applycommand.h"
 #include "app/mainwindow.h"
+#include "app/versionscommand.h"
+#include "document/versionstore.h"
 #include "platform/qtservices.h"
 #include "text/u8.h"
 
@@ -21,7 +23,11 @@ void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         orv::u8("봇 캐릭터 스크립트 설정 편집기.\n"
                 "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
-                "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이)."));
+                "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
+                "  orvandel versions PATH\n"
+                "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
+                "  orvandel restore PATH N\n"
+                "    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("PATH"), orv::u8("시작할 때 열 스크립트"),
@@ -49,6 +55,17 @@ int main(int argc, char* argv[]) {
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("apply")) {
         QCoreApplication app(argc, argv);
         return orv::runApply(QCoreApplication::arguments(), out, err);
+    }
+    // So do the earlier versions' commands.
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("versions")) {
+        QCoreApplication app(argc, argv);
+        return orv::runVersions(QCoreApplication::arguments(), orv::VersionStore::standard(), out,
+                                err);
+    }
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("restore")) {
+        QCoreApplication app(argc, argv);
+        return orv::runRestore(QCoreApplication::arguments(), orv::VersionStore::standard(), out,
+                               err);
     }
 
     // Help and version are answered before any window system is needed; the rest is parsed

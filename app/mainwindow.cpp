@@ -17,6 +17,8 @@
 #include "dialogs/hunting/huntingdialog.h"
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/runewords/runeworddialog.h"
+#include "dialogs/versions/versionsdialog.h"
+#include "document/versionstore.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -255,6 +257,8 @@ void MainWindow::buildFileAndEditMenus() {
     m_recentMenu->setObjectName(u8("최근 파일"));
     m_recentMenu->menuAction()->setObjectName(u8("최근 파일"));
     rebuildRecentMenu();
+    // Earlier versions of the open script, kept before each save overwrote it.
+    m_versionsAction = addMenuItem(file, "이전 버전...", {}, [this] { showVersions(); });
     file->addSeparator();
     // The steps recorded since the script was opened, applied to the player's other scripts.
     addMenuItem(file, "다른 스크립트에 적용", {}, [this] {
@@ -308,6 +312,7 @@ void MainWindow::setScriptLoaded(bool loaded) {
     m_classSelector->setEnabled(loaded);
     m_openAction->setEnabled(!loaded);
     m_saveAction->setEnabled(loaded);
+    m_versionsAction->setEnabled(loaded);
 }
 
 void MainWindow::showCaption(const QString& path) {
@@ -429,6 +434,16 @@ void MainWindow::refreshOpenWindows() {
     for (QWidget* window : openSettingsWindows())
         if (auto* settings = qobject_cast<SettingsDialog*>(window))
             settings->showScriptState();
+}
+
+void MainWindow::showVersions() {
+    if (!m_versionsView)
+        m_versionsView = new VersionsDialog(m_document, m_document.versionStore(), this);
+    else
+        m_versionsView->reload();
+    m_versionsView->show();
+    m_versionsView->raise();
+    m_versionsView->activateWindow();
 }
 
 void MainWindow::showChanges() {

@@ -26,6 +26,7 @@ class SorceressDialog;
 class CubingDialog;
 class RunewordDialog;
 class MuleDialog;
+class VersionsDialog;
 
 // The main window: it owns the script document, opens, resets and saves it, and opens every
 // settings window from its menu and its class selector.
@@ -66,6 +67,7 @@ private:
     void rebuildRecentMenu();
     void showCaption(const QString& path);
     void showChanges();
+    void showVersions();
     // Every open settings window shows the document as it now is (after undo or redo).
     void refreshOpenWindows();
     QList<QWidget*> openSettingsWindows() const;
@@ -107,6 +109,8 @@ private:
     QAction* m_saveAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QPointer<ChangesView> m_changesView;
+    QAction* m_versionsAction = nullptr;
+    QPointer<VersionsDialog> m_versionsView;
 };
 
 } // namespace orv

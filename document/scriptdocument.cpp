@@ -1,4 +1,5 @@
 #include "document/scriptdocument.h"
+#include "document/versionstore.h"
 
 #include "platform/filestore.h"
 #include "text/rtf.h"
@@ -160,6 +161,16 @@ bool ScriptDocument::isRtfFileName(const QString& path) {
     return path.endsWith(QStringLiteral(".rtf"));
 }
 
+const VersionStore& ScriptDocument::versionStore() const {
+    return m_versions ? *m_versions : VersionStore::standard();
+}
+
+QString ScriptDocument::textOfFile(const QString& path, const QByteArray& bytes) {
+    if (isRtfFileName(path))
+        return rtfToPlainText(bytes);
+    return decodeTextFile(bytes).text;
+}
+
 bool ScriptDocument::load(const QString& path, QString* error) {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, error))
@@ -209,8 +220,14 @@ bool ScriptDocument::save(const QString& path, QString* error) {
             *error = QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + *error;
         return false;
     }
+    // The bytes about to be replaced are kept first; a save is not refused when they cannot
+    // be (a read-only data folder): the caller says so.
+    QString notKept;
+    if (!versionStore().keepCurrent(path, &notKept) && notKept.isEmpty())
+        notKept = QStringLiteral("?");
     if (!writeWholeFileAtomically(path, bytes, error))
         return false;
+    m_versionNotKept = notKept;
     setSaved(path, bytes);
     return true;
 }

@@ -11,6 +11,8 @@
 
 namespace orv {
 
+class VersionStore;
+
 // The one text the program works on: a bot script as plain text with CR LF line ends, plus
 // the file format it came from so that saving writes it back the same way. Dialogs read and
 // replace the whole text; the document knows nothing of widgets.
@@ -64,6 +66,9 @@ public:
     // program changed it since); false when they are, or when there is no such file.
     bool fileChangedOnDisk() const;
 
+    // The plain text a file of that name holding bytes reads as (what load would make of it).
+    static QString textOfFile(const QString& path, const QByteArray& bytes);
+
     // A name whose last four characters are exactly ".rtf" is an RTF file.
     static bool isRtfFileName(const QString& path);
 
@@ -73,7 +78,14 @@ public:
     // Writes the document to a file through a temporary file in the same folder, so a failed
     // save leaves the old file whole. An unedited document writes its file's bytes unchanged.
     // A successful save makes the saved text the document's baseline (no unsaved changes).
+    // Before an existing file is overwritten, its bytes are kept as an earlier version.
     bool save(const QString& path, QString* error);
+    // Empty when the last successful save kept the overwritten file's earlier version (or
+    // there was none); otherwise why it could not be kept. The save itself went through.
+    const QString& versionNotKept() const { return m_versionNotKept; }
+    // Where earlier versions are kept (the user's data folder unless a test says otherwise).
+    void setVersionStore(const VersionStore* store) { m_versions = store; }
+    const VersionStore& versionStore() const;
 
 Q_SIGNALS:
     void changed();
@@ -106,7 +118,9 @@ private:
     QString m_savedText;
     bool m_modified = false;
     QString m_filePath;
-    QByteArray m_fileBytes; // as last read from or written to m_filePath
+    QByteArray m_fileBytes;                   // as last read from or written to m_filePath
+    const VersionStore* m_versions = nullptr; // null: the standard store
+    QString m_versionNotKept;
 };
 
 } // namespace orv

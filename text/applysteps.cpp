@@ -172,6 +172,8 @@ QString StepOutcome::reasonText(Reason reason) {
         return u8("완성되지 않은 줄입니다");
     case Reason::ListLineMissing:
         return u8("이 스크립트에 그 줄이 없습니다");
+    case Reason::WholeTextOnly:
+        return u8("그 스크립트에만 해당하는 변경입니다");
     }
     return {};
 }
@@ -214,6 +216,8 @@ StepOutcome applyStep(QString& text, const EditStep& step, const KnownSettings& 
         return addListLine(text, step, known);
     case EditStep::Kind::ListLineRemoved:
         return removeListLine(text, step);
+    case EditStep::Kind::WholeText:
+        return skipped(Reason::WholeTextOnly);
     }
     return skipped(Reason::ListUnknown);
 }

@@ -30,6 +30,7 @@ struct StepOutcome {
         ListLineAlreadyThere,
         ListLineIncomplete,
         ListLineMissing, // the line to remove is not in the script
+        WholeTextOnly,   // the whole text of one script (a restored version) fits no other
     };
 
     Status status = Status::Applied;

@@ -61,6 +61,13 @@ EditStep EditStep::listLineRemoved(const QString& label, const QString& line) {
     return step;
 }
 
+EditStep EditStep::wholeText(const QString& label) {
+    EditStep step;
+    step.kind = Kind::WholeText;
+    step.label = label;
+    return step;
+}
+
 QString EditStep::description() const {
     const QString arrow = u8(" → ");
     switch (kind) {
@@ -72,6 +79,8 @@ QString EditStep::description() const {
         return label + u8(" 줄 추가: ") + line.trimmed();
     case Kind::ListLineRemoved:
         return label + u8(" 줄 제거: ") + line.trimmed();
+    case Kind::WholeText:
+        return label;
     }
     return {};
 }

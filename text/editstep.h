@@ -14,6 +14,8 @@ struct EditStep {
         Value,           // key, terminator; oldValue -> newValue
         ListLineAdded,   // line below marker
         ListLineRemoved, // every whole line equal to line
+        WholeText,       // the whole text replaced (an earlier version, recovered work);
+                         // label says which. It belongs to this script alone.
     };
 
     Kind kind = Kind::Switch;
@@ -39,6 +41,7 @@ struct EditStep {
                               const QString& oldValue, const QString& newValue);
     static EditStep listLineAdded(const QString& label, const QString& marker, const QString& line);
     static EditStep listLineRemoved(const QString& label, const QString& line);
+    static EditStep wholeText(const QString& label);
 
     // A short Korean description: "바알 사냥: 꺼짐 → 켜짐", "Config.HealHP: 50 → 65",
     // "큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);".

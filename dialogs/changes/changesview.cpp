@@ -122,11 +122,16 @@ void ChangesView::present() {
 }
 
 void ChangesView::fillDifference(const QString& before, const QString& after) {
+    writeDifference(m_diffView, before, after);
+}
+
+void ChangesView::writeDifference(QPlainTextEdit* view, const QString& before,
+                                  const QString& after) {
     using text::DiffLine;
     const QList<text::DiffHunk> hunks = text::lineDiff(before, after, 2);
-    m_diffView->clear();
+    view->clear();
     if (hunks.isEmpty()) {
-        m_diffView->setPlainText(u8("변경 내용이 없습니다."));
+        view->setPlainText(u8("변경 내용이 없습니다."));
         return;
     }
 
@@ -142,14 +147,14 @@ void ChangesView::fillDifference(const QString& before, const QString& after) {
     QTextCharFormat onColour;
     onColour.setForeground(QColor(Qt::black)); // readable on the light colours in a dark theme
     QTextCharFormat header;
-    header.setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+    header.setForeground(view->palette().color(QPalette::Disabled, QPalette::Text));
     QTextBlockFormat noBackground;
     QTextBlockFormat removed;
     removed.setBackground(removedBackground());
     QTextBlockFormat added;
     added.setBackground(addedBackground());
 
-    QTextCursor cursor(m_diffView->document());
+    QTextCursor cursor(view->document());
     cursor.beginEditBlock();
     bool first = true;
     auto addRow = [&](const QString& row, const QTextBlockFormat& block,
@@ -186,7 +191,7 @@ void ChangesView::fillDifference(const QString& before, const QString& after) {
         }
     }
     cursor.endEditBlock();
-    m_diffView->moveCursor(QTextCursor::Start);
+    view->moveCursor(QTextCursor::Start);
 }
 
 } // namespace orv

@@ -113,6 +113,12 @@ ScriptFile::Result ScriptFile::save() {
         warn(error);
         return Result::Failed;
     }
+    if (!m_document.versionNotKept().isEmpty())
+        m_services.messageBox(u8("저장했습니다. 다만 덮어쓴 파일의 이전 버전은 보관하지 "
+                                 "못했습니다.\r\n\r\n%1")
+                                  .arg(m_document.versionNotKept()),
+                              applicationTitle(), PlatformServices::Icon::Warning,
+                              PlatformServices::Buttons::Ok);
     return Result::Done;
 }
 

@@ -2,8 +2,10 @@
 // system, the apply command without one, and a clear refusal of what it cannot do.
 #include "text/u8.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 using orv::u8;
@@ -16,10 +18,14 @@ struct Run {
     QString err;
 };
 
-Run runProgram(const QStringList& arguments, const QString& platform) {
+Run runProgram(const QStringList& arguments, const QString& platform,
+               const QString& dataHome = QString()) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // The user's data folder, where earlier versions are kept.
+    if (!dataHome.isEmpty())
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVANDEL_EXECUTABLE), arguments);
     Run run;
@@ -71,10 +77,66 @@ private slots:
         QFETCH(QString, inOut);
         QFETCH(QString, inErr);
         const Run run = runProgram(arguments, platform);
-        QVERIFY2(run.exitCode == exitCode,
-                 qPrintable(QStringLiteral("exit %1\n%2%3").arg(run.exitCode).arg(run.out, run.err)));
+        QVERIFY2(
+            run.exitCode == exitCode,
+            qPrintable(QStringLiteral("exit %1\n%2%3").arg(run.exitCode).arg(run.out, run.err)));
         QVERIFY2(run.out.contains(inOut), qPrintable(run.out));
         QVERIFY2(run.err.contains(inErr), qPrintable(run.err));
+    }
+
+    // The apply command keeps what it overwrites; versions lists it and restore writes it
+    // back, keeping what it replaces.
+    void versionsAndRestore() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        auto read = [&](const QString& name) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        write(QStringLiteral("original.js"), "Config.HealHP = 50;\r\n");
+        write(QStringLiteral("edited.js"), "Config.HealHP = 65;\r\n");
+        const QByteArray before = "// target\nConfig.HealHP = 50;\n";
+        write(QStringLiteral("target.js"), before);
+        const QString target = dir.filePath(QStringLiteral("target.js"));
+        const QString none = QStringLiteral("no-such-platform");
+
+        Run run = runProgram({QStringLiteral("versions"), target}, none, data);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(u8("보관된 이전 버전이 없습니다")), qPrintable(run.out));
+
+        run = runProgram({QStringLiteral("apply"), dir.filePath(QStringLiteral("original.js")),
+                          dir.filePath(QStringLiteral("edited.js")), target},
+                         none, data);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(read(QStringLiteral("target.js")), QByteArray("// target\nConfig.HealHP = 65;\n"));
+        run = runProgram({QStringLiteral("versions"), target}, none, data);
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith(QStringLiteral(" 1  ")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].endsWith(u8("%1 바이트").arg(before.size())), qPrintable(lines[0]));
+
+        run = runProgram({QStringLiteral("restore"), target, QStringLiteral("1")}, none, data);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(read(QStringLiteral("target.js")), before);
+        run = runProgram({QStringLiteral("versions"), target}, none, data);
+        lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2); // the replaced bytes became the newest version
+        // Restoring the newest gives back the edited bytes.
+        run = runProgram({QStringLiteral("restore"), target, QStringLiteral("1")}, none, data);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(read(QStringLiteral("target.js")), QByteArray("// target\nConfig.HealHP = 65;\n"));
+
+        run = runProgram({QStringLiteral("restore"), target, QStringLiteral("9")}, none, data);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(u8("9번 버전이 없습니다")), qPrintable(run.err));
+        run = runProgram({QStringLiteral("restore"), target}, none, data);
+        QCOMPARE(run.exitCode, 2);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
+#include "dialogs/changes/changesview.h"
 #include "document/scriptdocument.h"
+#include "document/versionstore.h"
 #include "tests/support/caption.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/linelistharness.h"
@@ -15,8 +17,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTreeWidget>
 #include <QUndoStack>
 
 using namespace orv;
@@ -67,6 +72,8 @@ private Q_SLOTS:
     void dialogsStartInTheScriptsFolder();
     void saveUnderAnotherNameMakesThatTheDocument();
     void changesViewShowsStepsAndDifference();
+    void versionsWindowRestoresAsOneUndoableEdit();
+    void saveSaysWhenNoVersionWasKept();
     void syntaxCheckBeforeSaving_data();
     void syntaxCheckBeforeSaving();
 
@@ -497,6 +504,64 @@ void TestMainWindowEdits::saveUnderAnotherNameMakesThatTheDocument() {
     m_form->saveScript();
     QCOMPARE(m_services->fileDialogs.last().state.initialDir, path(QStringLiteral("copies")));
     QCOMPARE(m_services->fileDialogs.last().state.fileName, QStringLiteral("copy.js"));
+}
+
+void TestMainWindowEdits::versionsWindowRestoresAsOneUndoableEdit() {
+    const VersionStore store(path(QStringLiteral("data")));
+    m_form->document().setVersionStore(&store);
+    const QString script = path(QStringLiteral("char.js"));
+    QVERIFY(test::writeBytes(script, "Config.HealHP = 50;\r\nConfig.ManaChicken = 10;\r\n"));
+    open(script);
+    const QString first = m_form->document().plainText();
+    m_form->document().applyEdit(
+        EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
+                            QStringLiteral("50"), QStringLiteral("65")),
+        QStringLiteral("Config.HealHP = 65;\r\nConfig.ManaChicken = 10;\r\n"));
+    save(script);
+    QCOMPARE(store.versions(script).size(), 1);
+
+    action(u8("이전 버전..."))->trigger();
+    auto* window = qobject_cast<QDialog*>(topLevel(QStringLiteral("VersionsWindow")));
+    QVERIFY(window);
+    auto* list = window->findChild<QTreeWidget*>(QStringLiteral("versionList"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(1), u8("47 바이트"));
+    // The difference restoring would make, in the changes view's colours.
+    auto* difference = window->findChild<QPlainTextEdit*>(QStringLiteral("versionDifference"));
+    QVERIFY(difference->toPlainText().contains(QStringLiteral("- Config.HealHP = 65;")));
+    QVERIFY(difference->toPlainText().contains(QStringLiteral("+ Config.HealHP = 50;")));
+    bool coloured = false;
+    for (QTextBlock block = difference->document()->begin(); block.isValid(); block = block.next())
+        coloured |= block.blockFormat().background().color() == ChangesView::addedBackground();
+    QVERIFY(coloured);
+
+    window->findChild<QPushButton*>(QStringLiteral("restoreButton"))->click();
+    QCOMPARE(m_form->document().plainText(), first);
+    QVERIFY(m_form->document().isModified()); // written only when the user saves
+    QCOMPARE(test::readBytes(script),
+             QByteArray("Config.HealHP = 65;\r\nConfig.ManaChicken = 10;\r\n"));
+    QVERIFY(m_form->document().history()->undoText().startsWith(u8("이전 버전 복원: ")));
+    m_form->document().history()->undo();
+    QCOMPARE(m_form->document().plainText(),
+             QStringLiteral("Config.HealHP = 65;\r\nConfig.ManaChicken = 10;\r\n"));
+    QVERIFY(!m_form->document().isModified());
+}
+
+void TestMainWindowEdits::saveSaysWhenNoVersionWasKept() {
+    const QString blocker = path(QStringLiteral("blocker"));
+    QVERIFY(test::writeBytes(blocker, "a file where the data folder should be"));
+    const VersionStore store(blocker + QStringLiteral("/versions"));
+    m_form->document().setVersionStore(&store);
+    const QString script = openStock(QStringLiteral("character-stock.js"));
+    m_form->document().applyEdit(EditStep::wholeText(QStringLiteral("x")),
+                                 m_form->document().plainText() + QStringLiteral("//x\r\n"));
+    const int before = m_services->messages.size();
+    save(script);
+    QVERIFY(test::readBytes(script).endsWith("//x\r\n")); // saved all the same
+    QVERIFY(!m_form->document().isModified());
+    QCOMPARE(m_services->messages.size(), before + 2); // the save question, then the notice
+    QVERIFY(m_services->messages.last().text.contains(u8("이전 버전은 보관하지 못했습니다")));
+    QCOMPARE(m_services->messages.last().icon, PlatformServices::Icon::Warning);
 }
 
 void TestMainWindowEdits::changesViewShowsStepsAndDifference() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/versionstore.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace orv {
+
+class ScriptDocument;
+
+// The earlier versions kept of the open script: when each was kept and its size, and for the
+// selected one the lines that restoring it would change in the document. "복원" makes the
+// document that version's text as one edit that can be undone; nothing is written until the
+// user saves.
+class VersionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    VersionsDialog(ScriptDocument& document, const VersionStore& store, QWidget* parent = nullptr);
+    ~VersionsDialog() override;
+
+    // Lists the versions of the document's file again, the newest selected.
+    void reload();
+
+private:
+    void showSelected();
+    void restoreSelected();
+    // The selected version's text; false (with a message shown) when it cannot be read.
+    bool selectedText(QString* text);
+
+    ScriptDocument& m_document;
+    const VersionStore& m_store;
+    QList<VersionStore::Version> m_versions;
+    QTreeWidget* m_list;
+    QLabel* m_heading;
+    QPlainTextEdit* m_difference;
+    QPushButton* m_restore;
+};
+
+} // namespace orv
