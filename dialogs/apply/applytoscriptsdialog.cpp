@@ -1,6 +1,7 @@
 #include "dialogs/apply/applytoscriptsdialog.h"
 
 #include "dialogs/common/knownsettings.h"
+#include "dialogs/common/linedifference.h"
 #include "platform/services.h"
 #include "text/linediff.h"
 #include "text/u8.h"
@@ -31,16 +32,16 @@ QPushButton* button(const char* caption, QWidget* parent) {
     return b;
 }
 
-// Removed lines on red, added lines on green, as in the changes view.
+// Removed lines on red, added lines on green, in the changes view's colours.
 void colourDifference(QPlainTextEdit* view) {
     QList<QTextEdit::ExtraSelection> marks;
     for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
         const QString line = block.text();
         QColor colour;
         if (line.startsWith(u'-'))
-            colour = QColor(0xff, 0xdd, 0xdd);
+            colour = removedLineBackground();
         else if (line.startsWith(u'+'))
-            colour = QColor(0xdd, 0xff, 0xdd);
+            colour = addedLineBackground();
         else
             continue;
         QTextEdit::ExtraSelection mark;

@@ -1,6 +1,6 @@
 #include "dialogs/changes/changesview.h"
 
-#include "text/linediff.h"
+#include "dialogs/common/linedifference.h"
 #include "text/u8.h"
 
 #include <QDialogButtonBox>
@@ -10,29 +10,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace orv {
 
 namespace {
-
-// A lone LF or CR inside a line (or a Unicode line separator) would start a new row in the
-// view and put every number after it off by one: shown as its control picture instead.
-QString visibleLine(QString text) {
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\n'))
-            c = QChar(0x240A);
-        else if (c == QLatin1Char('\r'))
-            c = QChar(0x240D);
-        else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QChar(0x2424);
-    }
-    return text;
-}
 
 QWidget* pane(const QString& title, QLabel** heading, QWidget* content) {
     auto* widget = new QWidget;
@@ -86,14 +68,6 @@ ChangesView::ChangesView(QWidget* parent) : QDialog(parent) {
 
 ChangesView::~ChangesView() = default;
 
-QColor ChangesView::removedBackground() {
-    return QColor(0xff, 0xdc, 0xdc);
-}
-
-QColor ChangesView::addedBackground() {
-    return QColor(0xd8, 0xf5, 0xd8);
-}
-
 void ChangesView::showChanges(const QStringList& stepDescriptions, const QString& before,
                               const QString& after) {
     m_stepList->clear();
@@ -122,76 +96,7 @@ void ChangesView::present() {
 }
 
 void ChangesView::fillDifference(const QString& before, const QString& after) {
-    writeDifference(m_diffView, before, after);
-}
-
-void ChangesView::writeDifference(QPlainTextEdit* view, const QString& before,
-                                  const QString& after) {
-    using text::DiffLine;
-    const QList<text::DiffHunk> hunks = text::lineDiff(before, after, 2);
-    view->clear();
-    if (hunks.isEmpty()) {
-        view->setPlainText(u8("변경 내용이 없습니다."));
-        return;
-    }
-
-    int widest = 1;
-    for (const text::DiffHunk& hunk : hunks)
-        widest = std::max({widest, hunk.oldStart + hunk.oldCount, hunk.newStart + hunk.newCount});
-    const int digits = int(QString::number(widest).size());
-    auto number = [digits](int n) {
-        return (n > 0 ? QString::number(n) : QString()).rightJustified(digits, QLatin1Char(' '));
-    };
-
-    QTextCharFormat plain;
-    QTextCharFormat onColour;
-    onColour.setForeground(QColor(Qt::black)); // readable on the light colours in a dark theme
-    QTextCharFormat header;
-    header.setForeground(view->palette().color(QPalette::Disabled, QPalette::Text));
-    QTextBlockFormat noBackground;
-    QTextBlockFormat removed;
-    removed.setBackground(removedBackground());
-    QTextBlockFormat added;
-    added.setBackground(addedBackground());
-
-    QTextCursor cursor(view->document());
-    cursor.beginEditBlock();
-    bool first = true;
-    auto addRow = [&](const QString& row, const QTextBlockFormat& block,
-                      const QTextCharFormat& chars) {
-        if (first)
-            cursor.setBlockFormat(block);
-        else
-            cursor.insertBlock(block);
-        first = false;
-        cursor.insertText(row, chars);
-    };
-    for (const text::DiffHunk& hunk : hunks) {
-        addRow(QStringLiteral("@@ -%1,%2 +%3,%4 @@")
-                   .arg(hunk.oldStart)
-                   .arg(hunk.oldCount)
-                   .arg(hunk.newStart)
-                   .arg(hunk.newCount),
-               noBackground, header);
-        for (const DiffLine& line : hunk.lines) {
-            const QString numbers = number(line.oldNumber) + QLatin1Char(' ') +
-                                    number(line.newNumber) + QLatin1Char(' ');
-            const QString text = visibleLine(line.text);
-            switch (line.kind) {
-            case DiffLine::Kind::Context:
-                addRow(numbers + QStringLiteral("  ") + text, noBackground, plain);
-                break;
-            case DiffLine::Kind::Removed:
-                addRow(numbers + QStringLiteral("- ") + text, removed, onColour);
-                break;
-            case DiffLine::Kind::Added:
-                addRow(numbers + QStringLiteral("+ ") + text, added, onColour);
-                break;
-            }
-        }
-    }
-    cursor.endEditBlock();
-    view->moveCursor(QTextCursor::Start);
+    writeLineDifference(m_diffView, before, after);
 }
 
 } // namespace orv

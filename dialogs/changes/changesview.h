@@ -27,13 +27,6 @@ public:
     // write over another script. The step list is hidden.
     void showDifference(const QString& fileName, const QString& before, const QString& after);
 
-    // Writes the line difference from before to after into view, as this window shows it.
-    static void writeDifference(QPlainTextEdit* view, const QString& before, const QString& after);
-
-    // The background of removed and added lines.
-    static QColor removedBackground();
-    static QColor addedBackground();
-
 private:
     void fillDifference(const QString& before, const QString& after);
     void present();

@@ -1,6 +1,6 @@
 #include "dialogs/versions/versionsdialog.h"
 
-#include "dialogs/changes/changesview.h"
+#include "dialogs/common/linedifference.h"
 #include "document/scriptdocument.h"
 #include "text/editstep.h"
 #include "text/u8.h"
@@ -120,7 +120,7 @@ void VersionsDialog::showSelected() {
         return;
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
     m_heading->setText(u8("지금 문서 → %1에 보관한 버전").arg(shownTime(m_versions[row].time)));
-    ChangesView::writeDifference(m_difference, m_document.plainText(), text);
+    writeLineDifference(m_difference, m_document.plainText(), text);
 }
 
 void VersionsDialog::restoreSelected() {

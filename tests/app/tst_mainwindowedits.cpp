@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/changes/changesview.h"
+#include "dialogs/common/linedifference.h"
 #include "document/scriptdocument.h"
 #include "document/versionstore.h"
 #include "tests/support/caption.h"
@@ -532,7 +533,7 @@ void TestMainWindowEdits::versionsWindowRestoresAsOneUndoableEdit() {
     QVERIFY(difference->toPlainText().contains(QStringLiteral("+ Config.HealHP = 50;")));
     bool coloured = false;
     for (QTextBlock block = difference->document()->begin(); block.isValid(); block = block.next())
-        coloured |= block.blockFormat().background().color() == ChangesView::addedBackground();
+        coloured |= block.blockFormat().background().color() == addedLineBackground();
     QVERIFY(coloured);
 
     window->findChild<QPushButton*>(QStringLiteral("restoreButton"))->click();

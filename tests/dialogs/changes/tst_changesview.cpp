@@ -1,4 +1,5 @@
 #include "dialogs/changes/changesview.h"
+#include "dialogs/common/linedifference.h"
 #include "document/scriptdocument.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
@@ -35,9 +36,9 @@ QStringList shownRows(const ChangesView& view) {
         QString mark;
         if (format.hasProperty(QTextFormat::BackgroundBrush)) {
             const QColor colour = format.background().color();
-            mark = colour == ChangesView::removedBackground() ? QStringLiteral("red")
-                   : colour == ChangesView::addedBackground() ? QStringLiteral("green")
-                                                              : colour.name();
+            mark = colour == removedLineBackground() ? QStringLiteral("red")
+                   : colour == addedLineBackground() ? QStringLiteral("green")
+                                                     : colour.name();
         }
         rows << mark + QLatin1Char('|') + block.text();
     }
