@@ -1,43 +1,24 @@
-// The JavaScript engine module: built as a shared module of its own so that only the syntax
-// check, on its first use, loads Qt Qml (see syntaxengine.h).
+// The JavaScript engine module: QuickJS's parser (third_party/quickjs), built as a shared
+// module of its own that the syntax check loads on its first use (see syntaxengine.h).
 #include "document/syntaxengine.h"
+#include "document/syntaxengine_quickjs.h"
 
-#include <QJSEngine>
-#include <QJSValue>
+#include <array>
 
-// Nothing of the script may run. First the text is given to the Function constructor, which
-// only compiles a function from it; the text is passed as a value, so it cannot step out of
-// the function. That decides whether the text parses, but its error carries no line. So a
-// text that does not parse is parsed once more as a program: wrapped as a function expression
-// that is never called, and followed by a line that can never parse. A program with a syntax
-// error anywhere is not run at all, so even a text that closes the wrapper early runs nothing.
+// Nothing of the script runs: QuickJS only parses it and compiles it (see
+// syntaxengine_quickjs.c).
 extern "C" Q_DECL_EXPORT bool orvandelParseScript(const QString& text, int* line,
                                                   QString* message) {
-    QJSEngine engine;
-    engine.globalObject().setProperty(QStringLiteral("scriptText"), text);
-    const QJSValue function = engine.evaluate(QStringLiteral("new Function(scriptText)"));
-    if (!function.isError())
+    // CR LF and a lone CR mean what LF means wherever they stand (between tokens, in comments,
+    // in template literals; in a string or a regular expression any of them is an error), but
+    // QuickJS counts only LF inside a comment, so it is given LF alone.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QByteArray utf8 = lines.toUtf8();
+    std::array<char, 512> found{};
+    if (orvandelQuickJsParseBody(utf8.constData(), size_t(utf8.size()), line, found.data(),
+                                 found.size()))
         return true;
-    const QString generalMessage = function.property(QStringLiteral("message")).toString();
-
-    const QString wrapped = QStringLiteral("(function(){\n") + text + QStringLiteral("\n})\n@");
-    // Line 0 is the wrapper's first line, so the text's lines keep their numbers.
-    const QJSValue error = engine.evaluate(wrapped, QString(), 0);
-    const int found = error.property(QStringLiteral("lineNumber")).toInt();
-    const int errorLine = found > 0 ? found : 1;
-    // The count of lines up to the one that never parses: an error there means the text
-    // closed the wrapper early, which only the first parse could tell.
-    qsizetype sentinel = 0;
-    for (qsizetype i = 0; i < wrapped.size(); ++i) {
-        const QChar c = wrapped[i];
-        if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-            (c == QLatin1Char('\r') &&
-             (i + 1 == wrapped.size() || wrapped[i + 1] != QLatin1Char('\n'))))
-            ++sentinel;
-    }
-    *line = errorLine;
-    *message = !error.isError() || found >= sentinel
-                   ? generalMessage
-                   : error.property(QStringLiteral("message")).toString();
+    *message = QString::fromUtf8(found.data());
     return false;
 }

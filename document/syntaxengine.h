@@ -3,8 +3,8 @@
 #include <QString>
 
 // The one function of the JavaScript engine module (orvandel_syntaxengine), which the syntax
-// check loads with QLibrary the first time it is needed: the engine (Qt Qml, with Qt Network
-// under it) would otherwise be loaded, relocated and initialised at every start of the editor.
+// check loads with QLibrary the first time it is needed, so that nothing of the engine is
+// loaded, relocated or initialised when the editor starts.
 //
 // True when text parses as the body of a function. Otherwise false, with the line of the first
 // error as the engine counts lines (the text's first line being 1; it may lie past the text's

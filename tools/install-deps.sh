@@ -5,7 +5,7 @@
 # Works as root, or through sudo when it exists.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev qt6-declarative-dev libdtl-dev libgl-dev fonts-nanum)
+packages=(g++ cmake make qt6-base-dev libdtl-dev libgl-dev fonts-nanum)
 if [ "${1:-}" = --test ]; then
     shift
     packages+=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth time)

@@ -26,15 +26,14 @@ mkdir -p "$build"
 # compiler for Windows must not see the rest of /usr/include.
 mkdir -p "$build/host-headers"
 ln -sfn /usr/include/dtl "$build/host-headers/dtl"
-# The syntax check's engine needs Qt Qml, which this Qt (qtbase alone) lacks.
-engine=OFF
-[ -d "$orvandel_qt_mingw/lib/cmake/Qt6Qml" ] && engine=ON
+# The syntax check's engine (QuickJS, from third_party/quickjs) is built as for Linux; the
+# packaging puts its module, orvandel_syntaxengine.dll, beside orvandel.exe.
 nice -n 10 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$orvandel_qt_mingw/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/$here/mingw-toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/$here/wine-run" \
-    -DORVANDEL_BUILD_TESTS=ON -DORVANDEL_SYNTAX_ENGINE=$engine \
+    -DORVANDEL_BUILD_TESTS=ON -DORVANDEL_SYNTAX_ENGINE=ON \
     -DDTL_INCLUDE_DIR="$PWD/$build/host-headers" >"$build/configure.log" 2>&1 || {
     cat "$build/configure.log" >&2
     exit 1
@@ -48,6 +47,10 @@ name=orvandel-$version-windows-x64
 say "Portable folder $build/$name"
 rm -rf "${build:?}/$name"
 cmake --install "$build" --prefix "$build/$name" --strip >/dev/null
+[ -f "$build/$name/orvandel_syntaxengine.dll" ] || {
+    echo "The syntax check's module is missing from $build/$name" >&2
+    exit 1
+}
 
 say "Zip $build/$name.zip"
 rm -f "$build/$name.zip"
