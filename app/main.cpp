@@ -105,6 +105,9 @@ int main(int argc, char* argv[]) {
     mark("main window shown");
     if (lcStartup().isDebugEnabled())
         QTimer::singleShot(0, &app, [&mark] { mark("first turn of the event loop"); });
+    // Work a run that did not end left behind comes first; a script named on the command line
+    // then opens as any other, through the unsaved-changes question when work was taken up.
+    window.offerRecovery();
     if (!parser.positionalArguments().isEmpty())
         window.openScriptFile(parser.positionalArguments().first());
     return QApplication::exec();

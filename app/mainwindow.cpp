@@ -19,6 +19,7 @@
 #include "dialogs/runewords/runeworddialog.h"
 #include "dialogs/versions/versionsdialog.h"
 #include "document/versionstore.h"
+#include "platform/filestore.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QResource>
+#include <QTimer>
 #include <QUndoStack>
 
 // The picture and icons are compiled into the library; make sure the linker keeps them.
@@ -176,11 +178,20 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     });
     connect(&m_document, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_document, &ScriptDocument::restored, this, &MainWindow::refreshOpenWindows);
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &MainWindow::writeRecovery);
+    connect(m_document.history(), &QUndoStack::indexChanged, this,
+            &MainWindow::scheduleRecoveryWrite);
+    connect(&m_document, &ScriptDocument::modifiedChanged, this,
+            &MainWindow::scheduleRecoveryWrite);
 
     setScriptLoaded(false);
 }
 
 MainWindow::~MainWindow() {
+    // The program ends as it meant to: nothing is left to recover.
+    m_recovery.remove();
     // Settings windows have no owner; they edit this window's document, so they go with it.
     for (QWidget* dialog : std::initializer_list<QWidget*>{
              m_huntingDialog, m_characterDialog, m_necromancerDialog, m_assassinDialog,
@@ -326,6 +337,10 @@ void MainWindow::openScript() {
         return;
     if (m_scriptFile.open() != ScriptFile::Result::Done)
         return;
+    showOpened();
+}
+
+void MainWindow::showOpened() {
     showCaption(m_scriptFile.fileName());
     setScriptLoaded(true);
     m_recentFiles.add(m_scriptFile.fileName());
@@ -344,10 +359,7 @@ bool MainWindow::openScriptFile(const QString& path) {
         return false;
     if (m_scriptFile.load(path) != ScriptFile::Result::Done)
         return false;
-    showCaption(m_scriptFile.fileName());
-    setScriptLoaded(true);
-    m_recentFiles.add(m_scriptFile.fileName());
-    rebuildRecentMenu();
+    showOpened();
     return true;
 }
 
@@ -386,7 +398,75 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Saved or discarded: the user has decided about the work.
+    m_recoveryTimer->stop();
+    m_recovery.remove();
     event->accept();
+}
+
+void MainWindow::scheduleRecoveryWrite() {
+    if (!m_document.isModified()) {
+        m_recoveryTimer->stop();
+        m_recovery.remove();
+        return;
+    }
+    if (m_recoveryTimer->isActive())
+        return;
+    constexpr qint64 kInterval = 1000;
+    const qint64 since =
+        m_sinceRecoveryWrite.isValid() ? m_sinceRecoveryWrite.elapsed() : kInterval;
+    m_recoveryTimer->start(int(std::max<qint64>(0, kInterval - since)));
+}
+
+void MainWindow::writeRecovery() {
+    if (!m_document.isModified())
+        return;
+    m_sinceRecoveryWrite.start();
+    QString error;
+    if (!m_recovery.write({m_document.filePath(), m_document.fileBytes(), m_document.plainText()},
+                          &error) &&
+        !m_recoveryFailureLogged) {
+        m_recoveryFailureLogged = true; // once a run, not at every edit
+        m_services.logError(QStringLiteral("Orvandel"), error);
+    }
+}
+
+bool MainWindow::offerRecovery() {
+    bool recovered = false;
+    for (const RecoveryFile::Orphan& orphan : m_recovery.takeOrphans()) {
+        const RecoveryFile::Content& work = orphan.content;
+        QString question = u8("저장하지 않은 작업이 남아 있습니다. 복구하시겠습니까?") +
+                           QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(work.path);
+        QByteArray onDisk;
+        const bool readable = readWholeFile(work.path, &onDisk, nullptr);
+        if (!readable)
+            question += u8("\r\n\r\n이 파일은 지금 읽을 수 없습니다. 복구하면 그 뒤에 저장할 때 "
+                           "새로 만들어집니다.");
+        else if (onDisk != work.fileBytes)
+            question += u8("\r\n\r\n이 파일은 그 작업 뒤에 다른 프로그램에서 변경되었습니다. "
+                           "복구하면 지금 파일의 내용 위에 그 작업을 되살립니다.");
+        if (recovered || m_services.messageBox(
+                             question, applicationTitle(), PlatformServices::Icon::Question,
+                             PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes) {
+            if (!recovered)
+                m_recovery.discard(orphan);
+            continue;
+        }
+        // The script as it is now, with the work on top as one edit: modified, not saved,
+        // and the changes view shows what it brings back.
+        if (readable) {
+            if (!openScriptFile(work.path))
+                continue; // nothing taken up: the file stays for the next start
+        } else {
+            // The script is gone: its bytes as they were opened stand in for it.
+            m_scriptFile.adopt(work.path, work.fileBytes);
+            showOpened();
+        }
+        m_document.applyEdit(EditStep::wholeText(u8("복구한 작업")), work.text);
+        m_recovery.discard(orphan);
+        recovered = true;
+    }
+    return recovered;
 }
 
 namespace {

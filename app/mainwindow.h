@@ -2,9 +2,11 @@
 
 #include "app/recentfiles.h"
 #include "dialogs/common/scriptfile.h"
+#include "document/recoveryfile.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +15,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QTimer;
 
 namespace orv {
 
@@ -51,6 +54,9 @@ public:
     bool settleUnsavedChanges();
     // The class selector's command for the chosen entry's text.
     void chooseClass(const QString& entry);
+    // Offers the unsaved work a run that did not end left behind; true when it was taken up.
+    bool offerRecovery();
+    RecoveryFile& recoveryFile() { return m_recovery; }
 
     static QIcon applicationIcon();
     static QString cafeAddress();
@@ -66,8 +72,13 @@ private:
     void buildFileAndEditMenus();
     void rebuildRecentMenu();
     void showCaption(const QString& path);
+    // The caption, the buttons' states and the recent list once a script was opened.
+    void showOpened();
     void showChanges();
     void showVersions();
+    // Unsaved work goes to the recovery file after each edit, at most once a second.
+    void scheduleRecoveryWrite();
+    void writeRecovery();
     // Every open settings window shows the document as it now is (after undo or redo).
     void refreshOpenWindows();
     QList<QWidget*> openSettingsWindows() const;
@@ -111,6 +122,10 @@ private:
     QPointer<ChangesView> m_changesView;
     QAction* m_versionsAction = nullptr;
     QPointer<VersionsDialog> m_versionsView;
+    RecoveryFile m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
+    QElapsedTimer m_sinceRecoveryWrite;
+    bool m_recoveryFailureLogged = false;
 };
 
 } // namespace orv

@@ -175,6 +175,10 @@ bool ScriptDocument::load(const QString& path, QString* error) {
     QByteArray bytes;
     if (!readWholeFile(path, &bytes, error))
         return false;
+    return loadBytes(path, std::move(bytes), error);
+}
+
+bool ScriptDocument::loadBytes(const QString& path, QByteArray bytes, QString* error) {
     const bool asRtf = isRtfFileName(path);
     if (asRtf) {
         if (!looksLikeRtf(bytes)) {

@@ -62,6 +62,8 @@ public:
     bool isModified() const { return m_modified; }
     // The file the document was last loaded from or saved to; empty when there is none.
     const QString& filePath() const { return m_filePath; }
+    // That file's bytes as last read or written.
+    const QByteArray& fileBytes() const { return m_fileBytes; }
     // True when that file's bytes are no longer those the document read or wrote last (another
     // program changed it since); false when they are, or when there is no such file.
     bool fileChangedOnDisk() const;
@@ -75,6 +77,9 @@ public:
     // Reads a file. On failure returns false with a message in error and leaves the document
     // as it was.
     bool load(const QString& path, QString* error);
+    // Takes bytes as the content of path, as load does once it has read them. False (and the
+    // document as it was) when a ".rtf" name holds no RTF.
+    bool loadBytes(const QString& path, QByteArray bytes, QString* error = nullptr);
     // Writes the document to a file through a temporary file in the same folder, so a failed
     // save leaves the old file whole. An unedited document writes its file's bytes unchanged.
     // A successful save makes the saved text the document's baseline (no unsaved changes).

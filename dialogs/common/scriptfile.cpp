@@ -92,6 +92,11 @@ ScriptFile::Result ScriptFile::load(const QString& path) {
     return Result::Done;
 }
 
+void ScriptFile::adopt(const QString& path, const QByteArray& bytes) {
+    m_state.fileName = absolute(path);
+    m_document.loadBytes(m_state.fileName, bytes);
+}
+
 ScriptFile::Result ScriptFile::save() {
     if (!runDialog(FileDialogMode::Save))
         return Result::Cancelled;

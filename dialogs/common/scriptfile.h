@@ -25,6 +25,9 @@ public:
     // Loads path as open does once a file is chosen (a drop, the recent list, the command
     // line); on success the next save offers that name.
     Result load(const QString& path);
+    // Takes bytes as path's content without reading the file (recovered work whose script is
+    // gone); the next save offers that name.
+    void adopt(const QString& path, const QByteArray& bytes);
     // Asks where to save (the title stays whatever the last open left) and saves there. A
     // failed save is reported and leaves the old file whole.
     Result save();
