@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Saves one PNG per window of the program (main window, every settings window and the changes
-# view), opened over the sample scripts in tests/fixtures, under Xvfb with a Korean font.
+# Saves one PNG per window of the program (main window, every settings window, the changes
+# view, the versions window and the recovery question), opened over the sample scripts in
+# tests/fixtures, under Xvfb with a Korean font.
 #   tools/screenshots.sh [output folder]      (default: shots/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-shots}
 tools/install-deps.sh --test imagemagick
 cmake -S . -B build >/dev/null
-cmake --build build -j2 --target orvandel_screenshots orvandel_screenshot_changes
+cmake --build build -j2 --target orvandel_screenshots orvandel_screenshot_changes \
+    orvandel_screenshot_safekeeping
 mkdir -p "$out"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     build/tools/orvandel_screenshots tests/fixtures/sample-character.js tests/fixtures/sample-mule.js "$out"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     build/tools/orvandel_screenshot_changes tests/fixtures/sample-character.js "$out"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    build/tools/orvandel_screenshot_safekeeping tests/fixtures/sample-character.js "$out"
 echo "Screenshots in $out/"

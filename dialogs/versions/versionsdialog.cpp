@@ -39,6 +39,7 @@ VersionsDialog::VersionsDialog(ScriptDocument& document, const VersionStore& sto
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
 
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("versionHeading"));
@@ -59,7 +60,7 @@ VersionsDialog::VersionsDialog(ScriptDocument& document, const VersionStore& sto
     splitter->addWidget(m_list);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 560});
+    splitter->setSizes({280, 620});
 
     auto* buttons = new QDialogButtonBox;
     m_restore = buttons->addButton(u8("복원"), QDialogButtonBox::ActionRole);
@@ -72,7 +73,7 @@ VersionsDialog::VersionsDialog(ScriptDocument& document, const VersionStore& sto
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
-    resize(820, 480);
+    resize(920, 480);
 
     connect(m_list, &QTreeWidget::currentItemChanged, this, &VersionsDialog::showSelected);
     reload();

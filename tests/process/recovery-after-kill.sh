@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The editor itself, driven from the keyboard under Xvfb with xdotool, killed with SIGKILL
+# after an edit, and started again:
+#   1. Yes to "복구하시겠습니까?" brings the edit back, and saving it writes just that line;
+#   2. No deletes the work, and the script stays as it is.
+#   recovery-after-kill.sh ORVANDEL FIXTURE        (run under xvfb-run by CTest)
+set -euo pipefail
+program=$1
+fixture=$2
+work=$(mktemp -d)
+trap 'kill -9 $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
+recovery=$XDG_DATA_HOME/Orvandel/recovery
+script=$work/my.js
+cp "$fixture" "$script"
+fail() { echo "FAILED: $*" >&2; exit 1; }
+ok() { echo "ok: $*"; }
+# Waits up to 20 s for a command to succeed.
+wait_for() {
+    local i
+    for i in $(seq 200); do "$@" && return 0; sleep 0.1; done
+    fail "gave up waiting for: $*"
+}
+has_recovery_file() { compgen -G "$recovery/*.recovery" >/dev/null; }
+no_recovery_file() { ! has_recovery_file; }
+# Gives the keyboard to the program's visible window named $2 (a part of its title).
+focus() {
+    local w
+    w=$(xdotool search --sync --pid "$1" --onlyvisible --name "$2" | tail -n1)
+    xdotool windowfocus --sync "$w"
+}
+windows_of() { xdotool search --pid "$1" --onlyvisible 2>/dev/null | wc -l; }
+windows_are() { [ "$(windows_of "$1")" "$2" "$3" ]; }
+# Starts the program on the script, ticks the first box of the hunting window, waits for the
+# recovery file and kills the program outright.
+edit_and_kill() {
+    "$program" "$script" 2>/dev/null &
+    local pid=$!
+    focus $pid my.js
+    xdotool key alt+g Return
+    focus $pid "사냥터 설정"
+    xdotool key space
+    wait_for has_recovery_file
+    kill -9 $pid
+    wait $pid 2>/dev/null || true
+    compgen -G "$recovery/*.lock" >/dev/null || fail "the killed run left no lock behind"
+}
+# Starts the program with no script and waits for the recovery question beside the window.
+start_and_wait_for_question() {
+    "$program" 2>/dev/null &
+    pid=$!
+    wait_for windows_are $pid -ge 2
+}
+
+before=$(cat "$script")
+edit_and_kill
+ok "an edit made, its recovery file written, the program killed"
+start_and_wait_for_question
+xdotool key Return # the question's default: Yes
+wait_for windows_are $pid -eq 1
+focus $pid my.js
+xdotool key ctrl+s
+wait_for windows_are $pid -ge 2
+xdotool key Return # "모든설정을 저장하시겠습니까?": Yes
+sleep 0.5
+xdotool key Return # the file dialog: save over the script's own name
+wait_for no_recovery_file
+difference=$(diff <(echo "$before") "$script" || true)
+[ "$(grep -c '^[<>]' <<<"$difference")" = 2 ] || fail "expected one line changed: $difference"
+grep -q '^> .*Scripts\.Corpsefire = true;' <<<"$difference" ||
+    fail "the recovered edit is not the one made: $difference"
+ok "Yes brought the edit back; saved, only its line changed and the recovery file is gone"
+kill -9 $pid
+wait $pid 2>/dev/null || true
+
+saved=$(cat "$script")
+edit_and_kill
+start_and_wait_for_question
+xdotool key n # No
+wait_for no_recovery_file
+[ "$(cat "$script")" = "$saved" ] || fail "No changed the script"
+sleep 0.5
+[ "$(windows_of $pid)" = 1 ] || fail "asked again after No"
+ok "No deleted the work and left the script as it was"
+kill -9 $pid
