@@ -7,16 +7,25 @@
 #include "text/u8.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 namespace orv {
 
 namespace {
 
+// A file's error names the file on its first line, as a message box shows it; the console's
+// line names it once, before the reason.
+QString reasonOf(const QString& path, const QString& error) {
+    const QString named = QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    QString reason = error.startsWith(named) ? error.mid(named.size()) : error;
+    return reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
 bool loadText(const QString& path, QString* text, QTextStream& err) {
     TargetScript script;
     QString error;
     if (!script.load(path, &error)) {
-        err << path << ": " << error << Qt::endl;
+        err << path << ": " << reasonOf(path, error) << Qt::endl;
         return false;
     }
     *text = script.text();
@@ -78,7 +87,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         TargetScript target;
         QString error;
         if (!target.load(path, &error)) {
-            out << path << u8(": 실패: ") << error << Qt::endl;
+            out << path << u8(": 실패: ") << reasonOf(path, error) << Qt::endl;
             failed = true;
             continue;
         }
@@ -98,7 +107,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                 break;
             case TargetScript::WriteResult::ChangedOnDisk:
             case TargetScript::WriteResult::Failed:
-                out << path << u8(": 실패: ") << error << Qt::endl;
+                out << path << u8(": 실패: ") << reasonOf(path, error) << Qt::endl;
                 failed = true;
                 break;
             }

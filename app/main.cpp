@@ -34,6 +34,45 @@ void describe(QCommandLineParser& parser) {
                                  QStringLiteral("[PATH]"));
 }
 
+// The arguments without the options QApplication takes for itself (-platform xcb, -style
+// fusion, -reverse, ...), so that the program's own can be read before there is a display.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue{
+        QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),    QStringLiteral("style"),
+        QStringLiteral("stylesheet"),      QStringLiteral("session"),
+        QStringLiteral("display"),         QStringLiteral("geometry"),
+        QStringLiteral("qmljsdebugger")};
+    static const QStringList alone{QStringLiteral("reverse"), QStringLiteral("nograb"),
+                                   QStringLiteral("dograb"), QStringLiteral("widgetcount"),
+                                   QStringLiteral("testability")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == QStringLiteral("--")) {
+            if (argument == QStringLiteral("--")) {
+                kept += arguments.mid(i);
+                break;
+            }
+            kept.append(argument);
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const bool valueAttached = name.contains(u'=');
+        name = name.section(u'=', 0, 0);
+        if (withValue.contains(name)) {
+            if (!valueAttached)
+                ++i; // its value
+            continue;
+        }
+        if (!alone.contains(name))
+            kept.append(argument);
+    }
+    return kept;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -68,14 +107,21 @@ int main(int argc, char* argv[]) {
                                err);
     }
 
-    // Help and version are answered before any window system is needed; the rest is parsed
-    // once the application has taken its own options (-platform and the like).
+    // The command line is read before any window system is needed: help, version and a
+    // mistake are answered without a display. Qt's own options are left to the application.
     {
         QCommandLineParser early;
         describe(early);
-        early.parse(arguments);
+        if (!early.parse(withoutQtOptions(arguments)) || early.positionalArguments().size() > 1) {
+            err << (early.errorText().isEmpty() ? orv::u8("스크립트는 하나만 열 수 있습니다.")
+                                                : early.errorText())
+                << Qt::endl;
+            return 2;
+        }
         if (early.isSet(QStringLiteral("help"))) {
-            out << early.helpText();
+            // Without an application object the parser cannot name the program itself.
+            out << early.helpText().replace(QStringLiteral("<executable_name>"),
+                                            QStringLiteral("orvandel"));
             return 0;
         }
         if (early.isSet(QStringLiteral("version"))) {

@@ -94,6 +94,9 @@ void TestApplyCommand::usageErrors() {
             arg = path(arg);
     QCOMPARE(run(args), int(ApplyUsageError));
     QVERIFY(!m_err.isEmpty());
+    // Each thing said once, on one line: a missing file is named once, then why.
+    if (args.contains(path(QStringLiteral("missing.js"))))
+        QCOMPARE(m_err, path(QStringLiteral("missing.js")) + u8(": 파일이 없습니다.\n"));
     QCOMPARE(test::readBytes(path(QStringLiteral("original.js"))),
              test::fixtureBytes(QStringLiteral("basic-crlf.js")));
 }

@@ -69,6 +69,20 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--no-such-option")} << offscreen << 2 << QString()
             << QStringLiteral("no-such-option");
+        QTest::newRow("unknown option without a display")
+            << QStringList{QStringLiteral("--bogus")} << none << 2 << QString()
+            << QStringLiteral("bogus");
+        QTest::newRow("two scripts without a display")
+            << QStringList{QStringLiteral("a.js"), QStringLiteral("b.js")} << none << 2 << QString()
+            << u8("스크립트는 하나만 열 수 있습니다.");
+        QTest::newRow("help names the program")
+            << QStringList{QStringLiteral("--help")} << none << 0
+            << QStringLiteral("Usage: orvandel [options] [PATH]") << QString();
+        QTest::newRow("Qt's own options are left to Qt")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                           QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),
+                           QStringLiteral("--version")}
+            << none << 0 << QStringLiteral("Orvandel 1.0") << QString();
     }
     void answers() {
         QFETCH(QStringList, arguments);
