@@ -341,6 +341,7 @@ void MainWindow::openScript() {
 }
 
 void MainWindow::showOpened() {
+    showScriptInOpenWindows();
     showCaption(m_scriptFile.fileName());
     setScriptLoaded(true);
     m_recentFiles.add(m_scriptFile.fileName());
@@ -368,6 +369,13 @@ void MainWindow::resetScript() {
         return;
     m_document.clear();
     setScriptLoaded(false);
+    showScriptInOpenWindows();
+}
+
+void MainWindow::showScriptInOpenWindows() {
+    // The class chosen was the last script's; the next one is chosen anew.
+    m_classSelector->setCurrentIndex(-1);
+    refreshOpenWindows();
 }
 
 bool MainWindow::settleUnsavedChanges() {

@@ -81,6 +81,8 @@ private:
     void writeRecovery();
     // Every open settings window shows the document as it now is (after undo or redo).
     void refreshOpenWindows();
+    // The same after a reset or once another script was opened, and no class chosen.
+    void showScriptInOpenWindows();
     QList<QWidget*> openSettingsWindows() const;
     void setScriptLoaded(bool loaded);
     void copyAddress(const QString& question, const QString& address, const QString& done);

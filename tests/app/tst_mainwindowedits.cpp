@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void undoRedoOfEachKindOfStep();
     void editMenuNamesTheStep();
     void boxesFollowUndoAndRedo();
+    void openWindowsFollowResetAndOpen_data();
+    void openWindowsFollowResetAndOpen();
     void valueFieldsTakeRestoredValues();
     void muleWindowHasItsOwnHistory();
     void captionShowsUnsavedChanges();
@@ -206,6 +209,37 @@ void TestMainWindowEdits::boxesFollowUndoAndRedo() {
     action(u8("다시 실행"))->trigger();
     QVERIFY(!baal->isChecked());
     QVERIFY(!m_form->document().plainText().contains(QStringLiteral("Scripts.Baal = true;")));
+}
+
+void TestMainWindowEdits::openWindowsFollowResetAndOpen_data() {
+    QTest::addColumn<bool>("byPath"); // the command line, a drop or the recent list
+    QTest::newRow("open dialog") << false;
+    QTest::newRow("by path") << true;
+}
+
+void TestMainWindowEdits::openWindowsFollowResetAndOpen() {
+    QFETCH(bool, byPath);
+    const QString script = openStock(QStringLiteral("character-stock.js"));
+    auto* selector = m_form->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    action(u8("사냥터설정"))->trigger();
+    auto* baal = topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41");
+    QVERIFY(baal->isChecked());
+    selector->setCurrentIndex(0);
+
+    m_form->resetScript();
+    QVERIFY(!baal->isChecked()); // no script: nothing is ticked
+    QCOMPARE(selector->currentIndex(), -1);
+
+    const QString other = path(QStringLiteral("other.js"));
+    QVERIFY(test::writeBytes(other, test::readBytes(script)));
+    selector->setCurrentIndex(0);
+    if (byPath)
+        QVERIFY(m_form->openScriptFile(other));
+    else
+        open(other);
+    QCOMPARE(m_form->document().filePath(), other);
+    QVERIFY(baal->isChecked());
+    QCOMPARE(selector->currentIndex(), -1);
 }
 
 void TestMainWindowEdits::valueFieldsTakeRestoredValues() {
