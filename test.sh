@@ -11,7 +11,8 @@ quick=0
 
 tools/install-deps.sh --test
 tools/check-layers
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+tools/check-format
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDEL_WARNINGS_AS_ERRORS=ON
 cmake --build build -j2
 (cd build && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 300)
 [ "$quick" = 1 ] && exit 0
@@ -20,7 +21,8 @@ echo "== The editor built as a subproject of another CMake project"
 tools/check-subproject
 
 echo "== The whole test suite again, under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANDEL_SANITIZE=ON \
+    -DORVANDEL_WARNINGS_AS_ERRORS=ON
 cmake --build build-asan -j2
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest -j2 --output-on-failure --timeout 600)
 

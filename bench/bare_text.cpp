@@ -71,8 +71,8 @@ int main(int argc, char* argv[]) {
     grid->addWidget(new QLabel(u8("캐릭터 특수전용 스크립트 설정"), frame), 4, 0, 1, 2,
                     Qt::AlignHCenter);
     auto* classes = new QComboBox(frame);
-    for (const char* name : {"바바리안", "소서리스", "팔라딘", "네크로맨서", "어쌔신", "드루이드",
-                             "아마존"})
+    for (const char* name :
+         {"바바리안", "소서리스", "팔라딘", "네크로맨서", "어쌔신", "드루이드", "아마존"})
         classes->addItem(u8(name));
     classes->setCurrentIndex(-1);
     grid->addWidget(classes, 5, 0, 1, 2);

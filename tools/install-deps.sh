@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(g++ cmake make qt6-base-dev libdtl-dev libgl-dev fonts-nanum)
 if [ "${1:-}" = --test ]; then
     shift
-    packages+=(libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool time)
+    packages+=(libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool time)
 fi
 packages+=("$@")
 missing=()

@@ -67,8 +67,8 @@ private slots:
         const QIcon reference = eagerIcon();
         const QIcon own = ownIcon();
         QCOMPARE(own.actualSize(size, m), reference.actualSize(size, m));
-        const QImage expected = reference.pixmap(size, m).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage expected =
+            reference.pixmap(size, m).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage shown = own.pixmap(size, m).toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.size(), expected.size());
         QVERIFY(shown == expected);

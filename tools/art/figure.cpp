@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QtEndian>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 namespace {
 
