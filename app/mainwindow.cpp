@@ -190,6 +190,10 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The document outlives this window's members only briefly; its history clears itself as
+    // it goes and says so, which must not reach a window whose members are gone.
+    disconnect(m_document.history(), nullptr, this, nullptr);
+    disconnect(&m_document, nullptr, this, nullptr);
     // The program ends as it meant to: nothing is left to recover.
     m_recovery.remove();
     // Settings windows have no owner; they edit this window's document, so they go with it.

@@ -133,7 +133,9 @@ private slots:
         QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(QStringLiteral(" 1  ")), qPrintable(lines[0]));
-        QVERIFY2(lines[0].endsWith(u8("%1 바이트").arg(before.size())), qPrintable(lines[0]));
+        // trimmed: a Windows console's text mode ends each line with CR LF
+        QVERIFY2(lines[0].trimmed().endsWith(u8("%1 바이트").arg(before.size())),
+                 qPrintable(lines[0]));
 
         run = runProgram({QStringLiteral("restore"), target, QStringLiteral("1")}, none, data);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));

@@ -1,9 +1,10 @@
 #include "document/recoveryfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,7 @@ void TestRecoveryFile::writesAtomicallyAndRemoves() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     RecoveryFile::Content read;
     QVERIFY(RecoveryFile::decode(file.readAll(), &read));
+    file.close(); // Windows removes no file that is open
     QCOMPARE(read.text, QStringLiteral("later"));
     QCOMPARE(read.path, sample().path);
     QCOMPARE(read.fileBytes, sample().fileBytes);
@@ -110,8 +112,8 @@ void TestRecoveryFile::workOfAnEditorThatEndedIsTakenByOneEditorOnly() {
 
 void TestRecoveryFile::aLockLeftByADeadProcessIsNoLonger() {
     // A run killed outright leaves its lock file behind, naming its process.
-    QProcess gone;
-    gone.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+    QProcess gone; // this test program, asked only to list its tests
+    gone.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-functions")});
     QVERIFY(gone.waitForStarted());
     const qint64 deadPid = gone.processId();
     QVERIFY(gone.waitForFinished());
@@ -121,10 +123,19 @@ void TestRecoveryFile::aLockLeftByADeadProcessIsNoLonger() {
     QVERIFY(recovery.open(QIODevice::WriteOnly));
     recovery.write(RecoveryFile::encode(sample()));
     recovery.close();
+    // A lock as this machine writes it (its name for the host, its id), naming the dead process.
+    QByteArray lockText;
+    {
+        QLockFile made(base + QStringLiteral(".made"));
+        QVERIFY(made.tryLock(0));
+        QFile madeFile(base + QStringLiteral(".made"));
+        QVERIFY(madeFile.open(QIODevice::ReadOnly));
+        lockText = madeFile.readAll();
+    }
+    lockText = QByteArray::number(deadPid) + lockText.mid(lockText.indexOf('\n'));
     QFile lock(base + QStringLiteral(".lock"));
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(deadPid) + "\norvandel\n" + QSysInfo::machineHostName().toUtf8() +
-               "\n");
+    lock.write(lockText);
     lock.close();
 
     RecoveryFile starting(root());

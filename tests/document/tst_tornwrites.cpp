@@ -32,6 +32,7 @@ void TestTornWrites::aKilledSaveLeavesOneWholeFile() {
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);
     int killedMidway = 0;
+    [[maybe_unused]] int leftBehind = 0;
     int rounds[2] = {0, 0};
     for (int kill = 0; kill < 200; ++kill) {
         QProcess child;
@@ -57,12 +58,24 @@ void TestTornWrites::aKilledSaveLeavesOneWholeFile() {
                                 .arg(bytes.size())));
         ++rounds[bytes == texts[1] ? 1 : 0];
         const QStringList beside = QDir(scripts.path()).entryList(QDir::Files | QDir::Hidden);
+#if defined(Q_OS_WIN)
+        // Windows has no unnamed temporary file: a save killed while writing leaves its
+        // temporary file (never the script) behind. Counted, and cleared for the next round.
+        for (const QString& name : beside)
+            if (name != QStringLiteral("char.js") && QFile::remove(scripts.filePath(name)))
+                ++leftBehind;
+#else
+        // Linux writes the new text into an unnamed file that only the final rename names.
         QVERIFY2(beside == QStringList{QStringLiteral("char.js")}, qPrintable(beside.join(u' ')));
+#endif
     }
     QCOMPARE(killedMidway, 200);
     // Both texts were seen, or the kills all fell at the same point of a save.
     QVERIFY(rounds[0] > 0 && rounds[1] > 0);
     qInfo("left the first text %d times, the other %d times", rounds[0], rounds[1]);
+#if defined(Q_OS_WIN)
+    qInfo("a temporary file was left beside the script %d times", leftBehind);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestTornWrites)

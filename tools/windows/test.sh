@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the whole test suite of the Windows build (tools/windows/build.sh) under Wine, offscreen,
-# through CTest and its cross-compiling emulator (tools/windows/wine-run).
+# through CTest and its cross-compiling emulator (tools/windows/wine-run); then saves a script
+# as a new user would with the installed program (tools/windows/check-save.sh).
 #   tools/windows/test.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -21,4 +22,9 @@ status=${PIPESTATUS[0]}
 set -e
 echo "== Under Wine $(wine64 --version), $(orvandel_since "$started"):"
 grep -E 'tests passed|tests failed' "$log" | tail -n1
-exit "$status"
+[ "$status" = 0 ] || exit "$status"
+wineserver -k 2>/dev/null || true
+
+# A new user's save through Windows' own file dialogs, with the installed program.
+echo "== Saving a script opened from another folder, with the installed program"
+tools/windows/check-save.sh

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Saves a script as a new user would, with the installed Windows program under Wine in Xvfb,
+# driven from the keyboard with xdotool through Windows' own file dialogs: installs the
+# program silently in a Wine prefix of its own, opens my.js from a folder of the user's
+# through "Script File Open" (Ctrl+O runs its command), ticks the first box of 사냥터설정,
+# presses Save, answers Yes and takes the save dialog's offer with Enter. The opened script
+# must have changed in that one line, and nothing may be written into the program's folder.
+#   tools/windows/check-save.sh [picture folder]    (default: shots-windows/)
+# Saves pictures of the open and save dialogs there. Needs the installer (tools/windows/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${ORVANDEL_WINDOWS_BUILD:-build-windows}
+pictures=${1:-shots-windows}
+setup=$(ls "$build"/orvandel-*-setup.exe 2>/dev/null | head -n1)
+[ -n "$setup" ] || { echo "No installer in $build: run tools/windows/build.sh first." >&2; exit 1; }
+. tools/windows/common.sh
+orvandel_need_packages xvfb xauth xdotool imagemagick
+mkdir -p "$pictures"
+
+export ORVANDEL_WINEPREFIX=$HOME/.cache/orvandel/wine-save-check
+export WINEQT_QPA_PLATFORM=windows
+if [ -d "$ORVANDEL_WINEPREFIX" ]; then
+    WINEPREFIX=$ORVANDEL_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$ORVANDEL_WINEPREFIX"
+fi
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$setup" "$pictures" <<'CHECK'
+set -euo pipefail
+setup=$1
+pictures=$2
+. tools/windows/wine-env.sh
+unset WINEPATH # the installed program finds everything in its own folder
+orvandel_wine_up 2
+user_dir=$WINEPREFIX/drive_c/users/$(id -un)
+program_dir=$user_dir/AppData/Local/Programs/Orvandel
+fail() {
+    echo "FAILED: $*" >&2
+    import -window root "$pictures/check-save-failed.png" || true
+    wineserver -k
+    exit 1
+}
+ok() { echo "ok: $*"; }
+wait_for() {
+    local i
+    for i in $(seq 300); do "$@" && return 0; sleep 0.1; done
+    fail "gave up waiting for: $*"
+}
+window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1; }
+has_window() { [ -n "$(window_named "$1")" ]; }
+focus() {
+    wait_for has_window "$1"
+    xdotool windowfocus --sync "$(window_named "$1")"
+}
+# Without a window manager only a click on its caption brings a Wine window to the front.
+activate() {
+    focus "$1"
+    local w x y
+    w=$(window_named "$1")
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    xdotool mousemove $((X + 40)) $((Y + 8)) click 1
+    sleep 0.5
+}
+
+wine64 "$(orvandel_winpath "$PWD/$setup")" /S
+wineserver -w
+orvandel_wine_up 2
+[ -f "$program_dir/orvandel.exe" ] || fail "not installed"
+before_program=$(cd "$program_dir" && find . | sort)
+
+folder=$user_dir/Documents/scripts
+mkdir -p "$folder"
+cp tests/fixtures/sample-character.js "$folder/my.js"
+original=$(cat "$folder/my.js")
+windows_script='C:\users\'"$(id -un)"'\Documents\scripts\my.js'
+
+(cd / && wine64 "$(orvandel_winpath "$program_dir/orvandel.exe")" >/dev/null 2>&1) &
+focus "Orvandel Ver.1"
+ok "the installed program started"
+
+xdotool key ctrl+o
+focus "파일 열기"
+sleep 1
+import -window root "$pictures/open-dialog.png"
+xdotool type --delay 20 "$windows_script"
+xdotool key Return
+focus my.js
+ok "my.js opened from $windows_script through the open dialog"
+
+xdotool key alt+g Return
+focus "사냥터 설정"
+xdotool key space
+sleep 0.5
+activate my.js
+xdotool key ctrl+s
+sleep 1
+xdotool key Return # "모든설정을 저장하시겠습니까?": Yes
+focus "파일 열기" # the save dialog keeps the title the open dialog left
+sleep 1
+import -window root "$pictures/save-dialog.png"
+xdotool key Return
+sleep 2
+import -window root "$pictures/after-save.png"
+
+difference=$(diff <(echo "$original") <(cat "$folder/my.js") || true)
+[ -n "$difference" ] || fail "the opened script was not written"
+[ "$(grep -c '^[<>]' <<<"$difference")" = 2 ] || fail "more than one line changed: $difference"
+ok "the opened script changed in one line: $(grep '^>' <<<"$difference" | tr -d '\r\t')"
+after_program=$(cd "$program_dir" && find . | sort)
+[ "$before_program" = "$after_program" ] ||
+    fail "written into the program's folder: $(diff <(echo "$before_program") <(echo "$after_program"))"
+ok "nothing was written into the program's folder"
+wineserver -k
+CHECK
+echo "The save check passed."
