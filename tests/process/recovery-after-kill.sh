@@ -15,10 +15,10 @@ script=$work/my.js
 cp "$fixture" "$script"
 fail() { echo "FAILED: $*" >&2; exit 1; }
 ok() { echo "ok: $*"; }
-# Waits up to 20 s for a command to succeed.
+# Waits up to 60 s (a sanitizer build is slow) for a command to succeed.
 wait_for() {
     local i
-    for i in $(seq 200); do "$@" && return 0; sleep 0.1; done
+    for i in $(seq 600); do "$@" && return 0; sleep 0.1; done
     fail "gave up waiting for: $*"
 }
 has_recovery_file() { compgen -G "$recovery/*.recovery" >/dev/null; }
@@ -26,11 +26,27 @@ no_recovery_file() { ! has_recovery_file; }
 # Gives the keyboard to the program's visible window named $2 (a part of its title).
 focus() {
     local w
-    w=$(xdotool search --sync --pid "$1" --onlyvisible --name "$2" | tail -n1)
+    w=$(timeout 60 xdotool search --sync --pid "$1" --onlyvisible --name "$2" | tail -n1 || true)
+    [ -n "$w" ] || fail "no window named $2"
     xdotool windowfocus --sync "$w"
+    sleep 1 # shown is not yet ready for keys in a slow (sanitizer) build
 }
 windows_of() { xdotool search --pid "$1" --onlyvisible 2>/dev/null | wc -l; }
 windows_are() { [ "$(windows_of "$1")" "$2" "$3" ]; }
+# Presses key $2 in program $1 until it shows a window more (at most five times: a key sent
+# while the window is still taking the focus can be lost).
+press_for_window() {
+    local before i j
+    before=$(windows_of "$1")
+    for i in 1 2 3 4 5; do
+        xdotool key "$2"
+        for j in $(seq 100); do
+            windows_are "$1" -gt "$before" && return 0
+            sleep 0.1
+        done
+    done
+    fail "no window came after $2"
+}
 # Starts the program on the script, ticks the first box of the hunting window, waits for the
 # recovery file and kills the program outright.
 edit_and_kill() {
@@ -39,7 +55,9 @@ edit_and_kill() {
     focus $pid my.js
     xdotool key alt+g Return
     focus $pid "사냥터 설정"
-    xdotool key space
+    # The first box ("불타는 시체"), clicked on its caption: a click, unlike a key, does not
+    # depend on which box has the focus yet.
+    xdotool mousemove --window "$(xdotool getwindowfocus)" 60 60 click 1
     wait_for has_recovery_file
     kill -9 $pid
     wait $pid 2>/dev/null || true
@@ -59,8 +77,7 @@ start_and_wait_for_question
 xdotool key Return # the question's default: Yes
 wait_for windows_are $pid -eq 1
 focus $pid my.js
-xdotool key ctrl+s
-wait_for windows_are $pid -ge 2
+press_for_window $pid ctrl+s
 xdotool key Return # "모든설정을 저장하시겠습니까?": Yes
 sleep 0.5
 xdotool key Return # the file dialog: save over the script's own name
