@@ -8,8 +8,7 @@
 #include <QTest>
 #include <QThread>
 
-// A save killed at any moment: the script is the old text whole or the new one whole, and
-// nothing else is left beside it.
+// A save killed at any moment: the script is the old text whole or the new one whole.
 class TestTornWrites : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -32,7 +31,7 @@ void TestTornWrites::aKilledSaveLeavesOneWholeFile() {
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);
     int killedMidway = 0;
-    [[maybe_unused]] int leftBehind = 0;
+    int leftBehind = 0;
     int rounds[2] = {0, 0};
     for (int kill = 0; kill < 200; ++kill) {
         QProcess child;
@@ -57,25 +56,20 @@ void TestTornWrites::aKilledSaveLeavesOneWholeFile() {
                                 .arg(kill)
                                 .arg(bytes.size())));
         ++rounds[bytes == texts[1] ? 1 : 0];
+        // A save writes a temporary file and renames it over the script. Linux keeps it
+        // unnamed until an instant before the rename; Windows names it from the start. A kill
+        // in that span leaves the temporary file (never the script) behind: counted, and
+        // cleared for the next round.
         const QStringList beside = QDir(scripts.path()).entryList(QDir::Files | QDir::Hidden);
-#if defined(Q_OS_WIN)
-        // Windows has no unnamed temporary file: a save killed while writing leaves its
-        // temporary file (never the script) behind. Counted, and cleared for the next round.
         for (const QString& name : beside)
             if (name != QStringLiteral("char.js") && QFile::remove(scripts.filePath(name)))
                 ++leftBehind;
-#else
-        // Linux writes the new text into an unnamed file that only the final rename names.
-        QVERIFY2(beside == QStringList{QStringLiteral("char.js")}, qPrintable(beside.join(u' ')));
-#endif
     }
     QCOMPARE(killedMidway, 200);
     // Both texts were seen, or the kills all fell at the same point of a save.
     QVERIFY(rounds[0] > 0 && rounds[1] > 0);
     qInfo("left the first text %d times, the other %d times", rounds[0], rounds[1]);
-#if defined(Q_OS_WIN)
     qInfo("a temporary file was left beside the script %d times", leftBehind);
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestTornWrites)
