@@ -12,16 +12,6 @@ using namespace orv;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 const QString kFalse = QStringLiteral("Scripts.Baal = false;");
 const QString kTrue = QStringLiteral("Scripts.Baal = true;");
 
@@ -151,7 +141,7 @@ void TestEditHistory::groupIsOneEditOfTheStepsThatChanged() {
 
 void TestEditHistory::undoBackToSavedTextIsNoChange() {
     ScriptDocument document;
-    QVERIFY(writeAll(path("a.js"), kFalse.toUtf8()));
+    QVERIFY(test::writeBytes(path("a.js"), kFalse.toUtf8()));
     QString error;
     QVERIFY(document.load(path("a.js"), &error));
     QSignalSpy modified(&document, &ScriptDocument::modifiedChanged);
@@ -182,7 +172,7 @@ void TestEditHistory::saveMakesTheTextTheBaseline() {
 }
 
 void TestEditHistory::openingAndClearingEmptyTheHistory() {
-    QVERIFY(writeAll(path("a.js"), kFalse.toUtf8()));
+    QVERIFY(test::writeBytes(path("a.js"), kFalse.toUtf8()));
     ScriptDocument document;
     QString error;
     QVERIFY(document.load(path("a.js"), &error));
@@ -220,24 +210,24 @@ void TestEditHistory::undoToOpenedTextSavesOriginalBytes_data() {
 void TestEditHistory::undoToOpenedTextSavesOriginalBytes() {
     QFETCH(QString, fixture);
     const QByteArray original = test::fixtureBytes(fixture);
-    QVERIFY(writeAll(path(fixture), original));
+    QVERIFY(test::writeBytes(path(fixture), original));
     ScriptDocument document;
     QString error;
     QVERIFY(document.load(path(fixture), &error));
     document.applyEdit(baalOn(), document.plainText() + QStringLiteral("\r\nScripts.Baal = true;"));
     document.history()->undo();
     QVERIFY(document.save(path("copy-" + fixture), &error));
-    QCOMPARE(readAll(path("copy-" + fixture)), original);
+    QCOMPARE(test::readBytes(path("copy-" + fixture)), original);
 }
 
 void TestEditHistory::changedFileOnDiskIsNoticed() {
-    QVERIFY(writeAll(path("a.js"), kFalse.toUtf8()));
+    QVERIFY(test::writeBytes(path("a.js"), kFalse.toUtf8()));
     ScriptDocument document;
     QString error;
     QVERIFY(!document.fileChangedOnDisk()); // no file yet
     QVERIFY(document.load(path("a.js"), &error));
     QVERIFY(!document.fileChangedOnDisk());
-    QVERIFY(writeAll(path("a.js"), kTrue.toUtf8()));
+    QVERIFY(test::writeBytes(path("a.js"), kTrue.toUtf8()));
     QVERIFY(document.fileChangedOnDisk());
     // Saving over it makes the written bytes the ones to compare with.
     QVERIFY(document.save(path("a.js"), &error));

@@ -1,5 +1,6 @@
 #include "document/scriptdocument.h"
 #include "document/versionstore.h"
+#include "tests/support/fixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,20 +8,6 @@
 #include <QTest>
 
 using namespace orv;
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 // Earlier versions of a script, kept in the user's data folder before it is overwritten.
 class TestVersionStore : public QObject {
@@ -62,7 +49,7 @@ void TestVersionStore::keepsNewestFirstUpToTheLimit() {
     QCOMPARE(versions.first().size, QByteArray::number(VersionStore::kLimit + 5).size());
     // Whose versions these are, for a person looking into the folder.
     const QString folder = QFileInfo(versions.first().location).absolutePath();
-    QCOMPARE(QString::fromUtf8(readAll(folder + QStringLiteral("/path.txt"))),
+    QCOMPARE(QString::fromUtf8(test::readBytes(folder + QStringLiteral("/path.txt"))),
              QDir::toNativeSeparators(script));
     // Nothing is ever put beside the script.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
@@ -96,7 +83,7 @@ void TestVersionStore::eachFileHasItsOwnVersions() {
 void TestVersionStore::saveKeepsTheOverwrittenBytes() {
     const VersionStore store(path(QStringLiteral("data")));
     const QString script = path(QStringLiteral("char.js"));
-    QVERIFY(writeAll(script, "Config.HealHP = 50;\n"));
+    QVERIFY(test::writeBytes(script, "Config.HealHP = 50;\n"));
     ScriptDocument document;
     document.setVersionStore(&store);
     QString error;
@@ -106,7 +93,7 @@ void TestVersionStore::saveKeepsTheOverwrittenBytes() {
                        QStringLiteral("Config.HealHP = 65;\r\n"));
     QVERIFY2(document.save(script, &error), qPrintable(error));
     QVERIFY(document.versionNotKept().isEmpty());
-    QCOMPARE(readAll(script), QByteArray("Config.HealHP = 65;\n"));
+    QCOMPARE(test::readBytes(script), QByteArray("Config.HealHP = 65;\n"));
     QList<VersionStore::Version> versions = store.versions(script);
     QCOMPARE(versions.size(), 1);
     QByteArray kept;
@@ -136,17 +123,17 @@ void TestVersionStore::saveToANewFileKeepsNothing() {
 void TestVersionStore::unwritableStoreStillSavesAndSaysSo() {
     // A data "folder" below a plain file cannot be made, whoever runs the test.
     const QString blocker = path(QStringLiteral("blocker"));
-    QVERIFY(writeAll(blocker, "not a folder"));
+    QVERIFY(test::writeBytes(blocker, "not a folder"));
     const VersionStore store(blocker + QStringLiteral("/versions"));
     const QString script = path(QStringLiteral("char.js"));
-    QVERIFY(writeAll(script, "old\r\n"));
+    QVERIFY(test::writeBytes(script, "old\r\n"));
     ScriptDocument document;
     document.setVersionStore(&store);
     QString error;
     QVERIFY(document.load(script, &error));
     document.applyEdit(EditStep::wholeText(QStringLiteral("x")), QStringLiteral("new\r\n"));
     QVERIFY2(document.save(script, &error), qPrintable(error));
-    QCOMPARE(readAll(script), QByteArray("new\r\n"));
+    QCOMPARE(test::readBytes(script), QByteArray("new\r\n"));
     QVERIFY(!document.versionNotKept().isEmpty());
     QVERIFY(document.versionNotKept().contains(QDir::toNativeSeparators(blocker)));
 }

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "document/syntaxcheck.h"
 #include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -72,16 +73,6 @@ protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     int m_syntaxQuestions = 0;
 };
-
-inline QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // Root reads and writes every file whatever its mode. While this object lives, the calling
 // thread checks file access as the ordinary user "nobody" (its file-system user and group on
