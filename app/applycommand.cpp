@@ -96,7 +96,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             out << path << u8(": 할 일 없음 (") << counts(result) << ")" << Qt::endl;
         } else if (!writing) {
             out << path << u8(": 미리보기, 쓰지 않음 (") << counts(result) << ")" << Qt::endl;
-            out << text::unifiedDiffText(text::lineDiff(target.text(), result.text, 2));
+            out << unifiedDiffText(lineDiff(target.text(), result.text, 2));
         } else {
             switch (target.write(&error)) {
             case TargetScript::WriteResult::Written:

@@ -92,7 +92,7 @@ void ApplyTwentyStepsToFiftyScripts(benchmark::State& state) {
         qsizetype total = 0;
         for (const QString& text : texts) {
             const orv::ApplyResult result = orv::applySteps(text, steps, known);
-            total += orv::text::unifiedDiffText(orv::text::lineDiff(text, result.text)).size();
+            total += orv::unifiedDiffText(orv::lineDiff(text, result.text)).size();
         }
         benchmark::DoNotOptimize(total);
     }

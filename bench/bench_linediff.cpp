@@ -84,18 +84,18 @@ void BM_PlainScanTwoScripts(benchmark::State& state) {
 
 void BM_LineDiff(benchmark::State& state) {
     const Scripts& s = scripts(state.range(0));
-    const QList<text::DiffHunk> hunks = text::lineDiff(s.before, s.after);
+    const QList<DiffHunk> hunks = lineDiff(s.before, s.after);
     qsizetype changed = 0;
-    for (const text::DiffHunk& hunk : hunks)
-        for (const text::DiffLine& line : hunk.lines)
-            changed += line.kind != text::DiffLine::Kind::Context;
+    for (const DiffHunk& hunk : hunks)
+        for (const DiffLine& line : hunk.lines)
+            changed += line.kind != DiffLine::Kind::Context;
     // 30 edited lines are a removal and an addition each, 10 removed, 10 added.
     if (changed != 80) {
         state.SkipWithError("the difference is not the 50 edited lines");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(text::lineDiff(s.before, s.after));
+        benchmark::DoNotOptimize(lineDiff(s.before, s.after));
     setBytes(state, s);
 }
 

@@ -26,14 +26,14 @@ QString windowLines() {
     return lines;
 }
 
-text::ScriptReader windowReader() {
-    std::vector<text::ValueKey> values;
+ScriptReader windowReader() {
+    std::vector<ValueKey> values;
     for (int i = 0; i < kWindowValues; ++i)
         values.push_back({QStringLiteral("Config.Setting%1 = ").arg(i), QStringLiteral(";")});
     std::vector<QString> presence;
     for (int i = 0; i < kWindowSwitches; ++i)
         presence.push_back(QStringLiteral("Scripts.Area%1 = true;").arg(i));
-    return text::ScriptReader(std::move(values), std::move(presence));
+    return ScriptReader(std::move(values), std::move(presence));
 }
 
 // A script in the bot's stock layout, repeated up to the wanted size, with the lines the
@@ -80,16 +80,15 @@ void BM_PlainScan(benchmark::State& state) {
 void BM_PresenceTest(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(text::contains(text, QStringLiteral("Scripts.Baal = true;")));
+        benchmark::DoNotOptimize(contains(text, QStringLiteral("Scripts.Baal = true;")));
     setBytes(state, text);
 }
 
 void BM_SwitchToggle(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(text::toggleSwitch(text, false,
-                                                    QStringLiteral("Scripts.Baal = false;"),
-                                                    QStringLiteral("Scripts.Baal = true;")));
+        benchmark::DoNotOptimize(toggleSwitch(text, false, QStringLiteral("Scripts.Baal = false;"),
+                                              QStringLiteral("Scripts.Baal = true;")));
     setBytes(state, text);
 }
 
@@ -97,16 +96,16 @@ void BM_ValueCut(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            text::cutValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral(";")));
+            cutValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral(";")));
     setBytes(state, text);
 }
 
 void BM_ValueWriteBack(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(text::writeBackValue(text, QStringLiteral("Config.HealHP = "),
-                                                      QStringLiteral("50"), QStringLiteral("55"),
-                                                      QStringLiteral(";")));
+        benchmark::DoNotOptimize(writeBackValue(text, QStringLiteral("Config.HealHP = "),
+                                                QStringLiteral("50"), QStringLiteral("55"),
+                                                QStringLiteral(";")));
     setBytes(state, text);
 }
 
@@ -114,16 +113,16 @@ void BM_MarkerInsertion(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            text::insertBelowMarker(text, QStringLiteral("\t//newcubing"),
-                                    QStringLiteral("\tConfig.Recipes.push([Recipe.Gem]);")));
+            insertBelowMarker(text, QStringLiteral("\t//newcubing"),
+                              QStringLiteral("\tConfig.Recipes.push([Recipe.Gem]);")));
     setBytes(state, text);
 }
 
 void BM_SectionLines(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(text::sectionLines(text, QStringLiteral("//newcubing"),
-                                                    QStringLiteral("\t/* Runeword")));
+        benchmark::DoNotOptimize(
+            sectionLines(text, QStringLiteral("//newcubing"), QStringLiteral("\t/* Runeword")));
     setBytes(state, text);
 }
 
@@ -131,14 +130,14 @@ void BM_WholeLineRemoval(benchmark::State& state) {
     const QString& text = script(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            text::removeWholeLines(text, QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);")));
+            removeWholeLines(text, QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);")));
     setBytes(state, text);
 }
 
 // A window's whole fill: every value and switch it shows, read in one pass.
 void BM_OnePassFill(benchmark::State& state) {
     const QString& text = script(state.range(0));
-    const text::ScriptReader reader = windowReader();
+    const ScriptReader reader = windowReader();
     if (reader.read(text).values.back() != QStringLiteral("287")) {
         state.SkipWithError("the window's last value was not read");
         return;

@@ -78,7 +78,7 @@ StepOutcome applySwitch(QString& text, const EditStep& step) {
         return skipped(Reason::SwitchLinesMissing);
     if (replaceStandalone(text, from, to) > 0)
         return applied();
-    return text::contains(text, to) ? alreadySo() : skipped(Reason::SwitchLinesMissing);
+    return contains(text, to) ? alreadySo() : skipped(Reason::SwitchLinesMissing);
 }
 
 StepOutcome applyValue(QString& text, const EditStep& step) {
@@ -91,17 +91,17 @@ StepOutcome applyValue(QString& text, const EditStep& step) {
         (!step.terminator.isEmpty() && value.contains(step.terminator)) || value.contains(u'\r') ||
         value.contains(u'\n'))
         return skipped(Reason::ValueInvalid);
-    const std::optional<QString> current = text::cutValue(text, step.key, step.terminator);
+    const std::optional<QString> current = cutValue(text, step.key, step.terminator);
     if (!current)
         return skipped(Reason::KeyMissing);
     if (*current == value)
         return alreadySo();
-    const QString written = text::writeBackValue(text, step.key, *current, value, step.terminator);
+    const QString written = writeBackValue(text, step.key, *current, value, step.terminator);
     if (written == text)
         return skipped(Reason::ValueUnterminated);
     // A value that would not read back as written (it opens a comment or a string that moves
     // which key the bot reads) is not written.
-    if (text::cutValue(written, step.key, step.terminator) != value)
+    if (cutValue(written, step.key, step.terminator) != value)
         return skipped(Reason::ValueInvalid);
     text = written;
     return applied();
@@ -113,7 +113,7 @@ bool listHolds(const QString& text, const KnownList& list, const QString& line) 
     // Where this step (or the list editor) put it: right below the marker.
     if (text.contains(list.marker + QStringLiteral("\r\n") + line))
         return true;
-    const QStringList items = text::sectionLines(text, list.marker, list.terminator);
+    const QStringList items = sectionLines(text, list.marker, list.terminator);
     for (const QString& item : items) {
         if (item == line)
             return true;
@@ -132,14 +132,14 @@ StepOutcome addListLine(QString& text, const EditStep& step, const KnownSettings
         return skipped(Reason::ListLineAlreadyThere);
     if (!isCompleteLine(step.line, list->lineKey, list->lineEnd))
         return skipped(Reason::ListLineIncomplete);
-    if (!text::contains(text, list->marker))
+    if (!contains(text, list->marker))
         return skipped(Reason::ListMarkerMissing);
-    text = text::insertBelowMarker(text, list->marker, step.line);
+    text = insertBelowMarker(text, list->marker, step.line);
     return applied();
 }
 
 StepOutcome removeListLine(QString& text, const EditStep& step) {
-    const QString removed = text::removeWholeLines(text, step.line);
+    const QString removed = removeWholeLines(text, step.line);
     if (removed == text)
         return skipped(Reason::ListLineMissing);
     text = removed;

@@ -2,7 +2,7 @@
 
 #include "text/findany.h"
 
-namespace orv::text {
+namespace orv {
 
 bool CommentMap::inComment(qsizetype pos) {
     const QStringView text = m_text;
@@ -97,4 +97,4 @@ qsizetype CommentMap::stringEnd(qsizetype from, char16_t quote) const {
     return m_text.size();
 }
 
-} // namespace orv::text
+} // namespace orv

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orv::text {
+namespace orv {
 
 // Which parts of a JavaScript source are // or /* */ comments. String literals in ' " or `
 // are skipped (a backslash escapes the next character; ' and " strings end at their line end),
@@ -31,4 +31,4 @@ private:
     bool m_runIsComment = false;
 };
 
-} // namespace orv::text
+} // namespace orv

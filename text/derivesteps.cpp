@@ -65,12 +65,12 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
     QSet<QString> explainedLines;
 
     // Every known value read from each script in one pass.
-    std::vector<text::ValueKey> keys;
+    std::vector<ValueKey> keys;
     for (const KnownValue& value : known.values)
         keys.push_back({value.key, value.terminator});
-    const text::ScriptReader reader(std::move(keys), {});
-    const text::ScriptReading originalValues = reader.read(original);
-    const text::ScriptReading editedValues = reader.read(edited);
+    const ScriptReader reader(std::move(keys), {});
+    const ScriptReading originalValues = reader.read(original);
+    const ScriptReading editedValues = reader.read(edited);
     for (qsizetype i = 0; i < known.values.size(); ++i) {
         const KnownValue& value = known.values[i];
         const std::optional<QString>& before = originalValues.values[size_t(i)];
@@ -95,12 +95,12 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
     }
 
     for (const KnownList& list : known.lists) {
-        if (list.marker.isEmpty() || !text::contains(original, list.marker) ||
-            !text::contains(edited, list.marker))
+        if (list.marker.isEmpty() || !contains(original, list.marker) ||
+            !contains(edited, list.marker))
             continue;
         auto listLines = [&list](const QString& text) {
             QStringList lines;
-            for (const QString& item : text::sectionLines(text, list.marker, list.terminator))
+            for (const QString& item : sectionLines(text, list.marker, list.terminator))
                 if (cleanLine(item, list.lineKey, list.lineEnd))
                     lines.append(item);
             return lines;

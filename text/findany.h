@@ -6,7 +6,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace orv::text {
+namespace orv {
 
 // The first position at or after from that holds one of the characters a, b, c or d (repeat a
 // character to look for fewer), or the text's size when none follows. Eight characters are
@@ -37,4 +37,4 @@ inline qsizetype findAny(QStringView text, qsizetype from, char16_t a, char16_t 
     return size;
 }
 
-} // namespace orv::text
+} // namespace orv

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace orv::text {
+namespace orv {
 
 namespace {
 
@@ -226,4 +226,4 @@ QString unifiedDiffText(const QList<DiffHunk>& hunks) {
     return out;
 }
 
-} // namespace orv::text
+} // namespace orv

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The line difference between two versions of a script, for showing a person what changed.
-namespace orv::text {
+namespace orv {
 
 struct DiffLine {
     enum class Kind { Context, Removed, Added };
@@ -39,4 +39,4 @@ QList<DiffHunk> lineDiff(const QString& before, const QString& after, int contex
 // " ", "-" or "+", every line ended by LF. Empty for no hunks.
 QString unifiedDiffText(const QList<DiffHunk>& hunks);
 
-} // namespace orv::text
+} // namespace orv

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace orv::text {
+namespace orv {
 
 namespace {
 
@@ -178,4 +178,4 @@ ScriptReading ScriptReader::read(const QString& text) const {
     return reading;
 }
 
-} // namespace orv::text
+} // namespace orv

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace orv::text {
+namespace orv {
 
 // A value a window reads from the script: what cutValue(text, key, terminator) gives.
 struct ValueKey {
@@ -62,4 +62,4 @@ private:
     std::vector<int> m_candidates;
 };
 
-} // namespace orv::text
+} // namespace orv

@@ -2,7 +2,7 @@
 
 #include "text/commentmap.h"
 
-namespace orv::text {
+namespace orv {
 
 bool contains(const QString& text, const QString& literal) {
     return text.contains(literal, Qt::CaseSensitive);
@@ -71,9 +71,9 @@ QString insertBelowMarker(const QString& text, const QString& marker, const QStr
     return replaceAll(text, marker, marker + QStringLiteral("\r\n") + newLine);
 }
 
-} // namespace orv::text
+} // namespace orv
 
-namespace orv::text {
+namespace orv {
 
 QStringList sectionLines(const QString& text, const QString& marker, const QString& terminator) {
     if (marker.isEmpty())
@@ -138,4 +138,4 @@ QString removeWholeLines(const QString& text, const QString& line) {
     return out;
 }
 
-} // namespace orv::text
+} // namespace orv

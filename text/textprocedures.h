@@ -7,7 +7,7 @@
 
 // The text work every dialog does on a script. Pure functions on the plain text (lines
 // separated by CR LF); searches are exact and case-sensitive.
-namespace orv::text {
+namespace orv {
 
 // True when literal occurs anywhere in text, comments and longer lines included.
 bool contains(const QString& text, const QString& literal);
@@ -38,9 +38,9 @@ QString insertBelowMarker(const QString& text, const QString& marker, const QStr
 // (string literals are skipped, so "//" inside quotes is no comment).
 bool isInComment(const QString& text, qsizetype pos);
 
-} // namespace orv::text
+} // namespace orv
 
-namespace orv::text {
+namespace orv {
 
 // The lines of the section that follows the first occurrence of marker: the text after the
 // marker up to the next occurrence of marker or the first terminator (or the end of the
@@ -53,4 +53,4 @@ QStringList sectionLines(const QString& text, const QString& marker, const QStri
 // that holds a line break, changes nothing.
 QString removeWholeLines(const QString& text, const QString& line);
 
-} // namespace orv::text
+} // namespace orv

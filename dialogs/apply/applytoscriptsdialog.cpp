@@ -221,9 +221,9 @@ void ApplyToScriptsDialog::showRow(int row) {
         return;
     }
     const ApplyResult& result = target.script.result();
-    m_preview->setPlainText(
-        result.changed() ? text::unifiedDiffText(text::lineDiff(target.script.text(), result.text))
-                         : u8("바뀌는 줄이 없습니다."));
+    m_preview->setPlainText(result.changed()
+                                ? unifiedDiffText(lineDiff(target.script.text(), result.text))
+                                : u8("바뀌는 줄이 없습니다."));
     colourDifference(m_preview);
     const QList<EditStep> steps = chosenSteps();
     for (qsizetype i = 0; i < result.outcomes.size() && i < steps.size(); ++i) {

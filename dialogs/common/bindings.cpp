@@ -22,7 +22,7 @@ SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString f
     connect(box, &QCheckBox::clicked, this, [this](bool checkedNow) {
         m_document.applyEdit(
             EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow),
-            text::toggleSwitch(m_document.plainText(), !checkedNow, m_falseLine, m_trueLine));
+            toggleSwitch(m_document.plainText(), !checkedNow, m_falseLine, m_trueLine));
     });
 }
 
@@ -44,12 +44,12 @@ void SwitchBinding::showScriptState() {
     if (!m_box)
         return;
     const QString& text = m_document.plainText();
-    m_box->setChecked(m_rule == FillRule::TickOnTrueLine ? text::contains(text, m_trueLine)
-                                                         : !text::contains(text, m_falseLine));
+    m_box->setChecked(m_rule == FillRule::TickOnTrueLine ? contains(text, m_trueLine)
+                                                         : !contains(text, m_falseLine));
 }
 
 void SwitchBinding::tickFromScript() {
-    if (m_box && text::contains(m_document.plainText(), m_trueLine))
+    if (m_box && contains(m_document.plainText(), m_trueLine))
         m_box->setChecked(true);
 }
 
@@ -60,7 +60,7 @@ void SwitchBinding::fillFromScript() {
         break;
     case FillRule::BothWaysOnFalseLine:
         if (m_box)
-            m_box->setChecked(!text::contains(m_document.plainText(), m_falseLine));
+            m_box->setChecked(!contains(m_document.plainText(), m_falseLine));
         break;
     }
 }
@@ -105,11 +105,11 @@ void WindowFill::addValue(const QString& key, const QString& terminator,
 }
 
 void WindowFill::fill(const QString& text) const {
-    std::vector<text::ValueKey> keys;
+    std::vector<ValueKey> keys;
     keys.reserve(m_values.size());
     for (const auto& [key, terminator] : m_values)
         keys.push_back({key, terminator});
-    const text::ScriptReading reading = text::ScriptReader(std::move(keys), m_lines).read(text);
+    const ScriptReading reading = ScriptReader(std::move(keys), m_lines).read(text);
     for (const Step& step : m_steps) {
         if (step.apply) {
             step.apply(reading.values[step.index]);
@@ -214,7 +214,7 @@ void ValueField::checkInput(const QString& value) {
 }
 
 void ValueField::fillFromScript() {
-    setValue(text::cutValue(m_document.plainText(), m_key, m_terminator));
+    setValue(cutValue(m_document.plainText(), m_key, m_terminator));
 }
 
 void ValueField::setValue(const std::optional<QString>& value) {
@@ -231,7 +231,7 @@ bool ValueField::writeBack() {
     if (!before.contains(m_key + *m_oldValue + m_terminator))
         return false;
     m_document.applyEdit(EditStep::valueStep(m_key, m_terminator, *m_oldValue, now),
-                         text::writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
+                         writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
     m_oldValue = now;
     return true;
 }

@@ -147,7 +147,7 @@ private:
 };
 
 // Everything a window shows from the script, read in one pass over the text
-// (text::ScriptReader) instead of one search per box: switches (by their fill rule, or ticked
+// (ScriptReader) instead of one search per box: switches (by their fill rule, or ticked
 // only), value fields, and values a window places itself. The boxes are then set in the order
 // they were added, exactly as one cut or presence test per box would set them.
 class WindowFill {

@@ -38,8 +38,7 @@ QColor addedLineBackground() {
 }
 
 void writeLineDifference(QPlainTextEdit* view, const QString& before, const QString& after) {
-    using text::DiffLine;
-    const QList<text::DiffHunk> hunks = text::lineDiff(before, after, 2);
+    const QList<DiffHunk> hunks = lineDiff(before, after, 2);
     view->clear();
     if (hunks.isEmpty()) {
         view->setPlainText(u8("변경 내용이 없습니다."));
@@ -47,7 +46,7 @@ void writeLineDifference(QPlainTextEdit* view, const QString& before, const QStr
     }
 
     int widest = 1;
-    for (const text::DiffHunk& hunk : hunks)
+    for (const DiffHunk& hunk : hunks)
         widest = std::max({widest, hunk.oldStart + hunk.oldCount, hunk.newStart + hunk.newCount});
     const int digits = int(QString::number(widest).size());
     auto number = [digits](int n) {
@@ -77,7 +76,7 @@ void writeLineDifference(QPlainTextEdit* view, const QString& before, const QStr
         first = false;
         cursor.insertText(row, chars);
     };
-    for (const text::DiffHunk& hunk : hunks) {
+    for (const DiffHunk& hunk : hunks) {
         addRow(QStringLiteral("@@ -%1,%2 +%3,%4 @@")
                    .arg(hunk.oldStart)
                    .arg(hunk.oldCount)

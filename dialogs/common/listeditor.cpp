@@ -75,7 +75,7 @@ void ListEditor::refillSection() {
 
 void ListEditor::appendSection() {
     if (m_list)
-        m_list->addItems(text::sectionLines(m_document.plainText(), m_marker, m_terminator));
+        m_list->addItems(sectionLines(m_document.plainText(), m_marker, m_terminator));
 }
 
 bool ListEditor::isDuplicate(const QString& line) const {
@@ -106,12 +106,12 @@ void ListEditor::add() {
         return;
     }
     const QString before = m_document.plainText();
-    if (!text::contains(before, m_marker)) {
+    if (!contains(before, m_marker)) {
         tell(m_noMarker);
         return;
     }
     m_document.applyEdit(EditStep::listLineAdded(m_stepLabel, m_marker, line),
-                         text::insertBelowMarker(before, m_marker, line));
+                         insertBelowMarker(before, m_marker, line));
     m_list->addItem(line);
     m_lineField->clear();
 }
@@ -130,7 +130,7 @@ void ListEditor::remove() {
     m_list->clearSelection();
     m_list->setCurrentRow(-1);
     const QString before = m_document.plainText();
-    const QString after = text::removeWholeLines(before, line);
+    const QString after = removeWholeLines(before, line);
     m_document.applyEdit(EditStep::listLineRemoved(m_stepLabel, line), after);
 }
 

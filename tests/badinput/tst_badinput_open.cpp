@@ -270,9 +270,9 @@ void TestBadInputOpen::hundredMebibyteScript() {
     QVERIFY(test::readBytes(copy) == original); // QCOMPARE would print 100 MiB on failure
 
     // One switch rewritten: the saved file differs from the original in that line alone.
-    m_form->document().replaceContent(text::toggleSwitch(m_form->document().plainText(), false,
-                                                         QStringLiteral("Scripts.Baal = false;"),
-                                                         QStringLiteral("Scripts.Baal = true;")));
+    m_form->document().replaceContent(toggleSwitch(m_form->document().plainText(), false,
+                                                   QStringLiteral("Scripts.Baal = false;"),
+                                                   QStringLiteral("Scripts.Baal = true;")));
     timer.restart();
     save(copy);
     const qint64 editedSaveMs = timer.elapsed();

@@ -127,8 +127,7 @@ void TestEditHistory::groupIsOneEditOfTheStepsThatChanged() {
                             QStringLiteral("30"), QStringLiteral("30"));
     {
         ScriptDocument::EditGroup group(document);
-        document.applyEdit(heal,
-                           text::replaceAll(document.plainText(), QStringLiteral("HealHP = 50"),
+        document.applyEdit(heal, replaceAll(document.plainText(), QStringLiteral("HealHP = 50"),
                                             QStringLiteral("HealHP = 65")));
         document.applyEdit(mana, document.plainText()); // unchanged field
     }

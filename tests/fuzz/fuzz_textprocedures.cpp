@@ -116,7 +116,7 @@ std::vector<bool> commentMask(const QString& t) {
 
 void checkCutValue(const QString& text, const QString& key, const QString& terminator,
                    const std::vector<bool>& mask) {
-    const std::optional<QString> value = orv::text::cutValue(text, key, terminator);
+    const std::optional<QString> value = orv::cutValue(text, key, terminator);
     if (key.isEmpty() || !text.contains(key)) {
         check(!value, "a value was cut for a key that does not occur");
         return;
@@ -138,16 +138,16 @@ void checkCutValue(const QString& text, const QString& key, const QString& termi
           "the value does not stand after the first live key");
 
     // Writing the value that was cut back unchanged leaves the text alone.
-    check(orv::text::writeBackValue(text, key, *value, *value, terminator) == text,
+    check(orv::writeBackValue(text, key, *value, *value, terminator) == text,
           "write-back of an unchanged value changed the text");
 }
 
 void checkWriteBack(const QString& text, const QString& key, const QString& oldValue,
                     const QString& newValue, const QString& terminator) {
-    check(orv::text::writeBackValue(text, key, oldValue, oldValue, terminator) == text,
+    check(orv::writeBackValue(text, key, oldValue, oldValue, terminator) == text,
           "write-back with new == old changed the text");
     const QString search = key + oldValue + terminator;
-    const QString written = orv::text::writeBackValue(text, key, oldValue, newValue, terminator);
+    const QString written = orv::writeBackValue(text, key, oldValue, newValue, terminator);
     if (search.isEmpty())
         check(written == text, "write-back of an empty line changed the text");
     else
@@ -156,26 +156,26 @@ void checkWriteBack(const QString& text, const QString& key, const QString& oldV
 }
 
 void checkReplacements(const QString& text, const QString& search, const QString& replacement) {
-    const QString replaced = orv::text::replaceAll(text, search, replacement);
+    const QString replaced = orv::replaceAll(text, search, replacement);
     if (search.isEmpty())
         check(replaced == text, "replacing the empty string changed the text");
     else
         check(replaced == QString(text).replace(search, replacement),
               "replace-all differs from QString::replace");
-    check(orv::text::toggleSwitch(text, false, search, search) == text,
+    check(orv::toggleSwitch(text, false, search, search) == text,
           "a switch toggle between equal lines changed the text");
     if (!search.isEmpty()) {
-        const QString inserted = orv::text::insertBelowMarker(text, search, replacement);
+        const QString inserted = orv::insertBelowMarker(text, search, replacement);
         check(inserted ==
                   QString(text).replace(search, search + QStringLiteral("\r\n") + replacement),
               "marker insertion differs from QString::replace");
     }
-    check(orv::text::contains(text, search) == text.contains(search),
+    check(orv::contains(text, search) == text.contains(search),
           "the presence test differs from QString::contains");
 }
 
 void checkSectionLines(const QString& text, const QString& marker, const QString& terminator) {
-    const QStringList lines = orv::text::sectionLines(text, marker, terminator);
+    const QStringList lines = orv::sectionLines(text, marker, terminator);
     const qsizetype at = marker.isEmpty() ? -1 : text.indexOf(marker);
     if (at < 0) {
         check(lines.isEmpty(), "section lines found without their marker");
@@ -199,7 +199,7 @@ void checkSectionLines(const QString& text, const QString& marker, const QString
 }
 
 void checkRemoval(const QString& text, const QString& line) {
-    const QString removed = orv::text::removeWholeLines(text, line);
+    const QString removed = orv::removeWholeLines(text, line);
     const QString lineEnd = QStringLiteral("\r\n");
     if (line.isEmpty() || line.contains(u'\r') || line.contains(u'\n')) {
         check(removed == text, "removing an empty or broken line changed the text");
@@ -211,16 +211,16 @@ void checkRemoval(const QString& text, const QString& line) {
     check(removed == kept.join(lineEnd), "removal changed or lost a line that does not match");
 }
 
-void checkOnePass(const QString& text, const std::vector<orv::text::ValueKey>& values,
+void checkOnePass(const QString& text, const std::vector<orv::ValueKey>& values,
                   const std::vector<QString>& presence) {
-    const orv::text::ScriptReading reading = orv::text::ScriptReader(values, presence).read(text);
+    const orv::ScriptReading reading = orv::ScriptReader(values, presence).read(text);
     check(reading.values.size() == values.size() && reading.present.size() == presence.size(),
           "the one-pass reading lost a key");
     for (size_t i = 0; i < values.size(); ++i)
-        check(reading.values[i] == orv::text::cutValue(text, values[i].key, values[i].terminator),
+        check(reading.values[i] == orv::cutValue(text, values[i].key, values[i].terminator),
               "the one-pass reading differs from the value cut");
     for (size_t i = 0; i < presence.size(); ++i)
-        check(reading.present[i] == orv::text::contains(text, presence[i]),
+        check(reading.present[i] == orv::contains(text, presence[i]),
               "the one-pass reading differs from the presence test");
 }
 
@@ -279,7 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<bool> mask = commentMask(text);
     for (qsizetype pos : probes) {
         const bool expected = pos >= 0 && pos < text.size() && mask[size_t(pos)];
-        check(orv::text::isInComment(text, pos) == expected,
+        check(orv::isInComment(text, pos) == expected,
               "the comment scanner disagrees with the character-by-character reading");
     }
 
@@ -296,11 +296,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A key set made of the strings above and of pieces of the text itself (where the probes
     // point, 1 to 7 characters long), so keys share prefixes, overlap and really occur.
-    std::vector<orv::text::ValueKey> values = {{key, terminator},
-                                               {oldValue, terminator},
-                                               {newValue, QStringLiteral(";")},
-                                               {key + oldValue, newValue},
-                                               {key, QString()}};
+    std::vector<orv::ValueKey> values = {{key, terminator},
+                                         {oldValue, terminator},
+                                         {newValue, QStringLiteral(";")},
+                                         {key + oldValue, newValue},
+                                         {key, QString()}};
     std::vector<QString> presence = {key, newValue, chosenLine, oldValue + terminator};
     for (size_t i = 0; i < probes.size(); ++i) {
         const qsizetype probe = std::max<qsizetype>(probes[i], 0);

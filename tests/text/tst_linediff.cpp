@@ -7,8 +7,6 @@
 #include <vector>
 
 using namespace orv;
-using text::DiffHunk;
-using text::DiffLine;
 
 namespace {
 
@@ -164,7 +162,7 @@ void TestLineDiff::hunks() {
     QFETCH(QString, after);
     QFETCH(int, context);
     QFETCH(QStringList, expected);
-    QCOMPARE(describe(text::lineDiff(before, after, context)), expected);
+    QCOMPARE(describe(lineDiff(before, after, context)), expected);
 }
 
 // With every line as context, the unchanged and removed lines are the old text and the
@@ -187,7 +185,7 @@ void TestLineDiff::hunksRebuildBothTexts_data() {
 void TestLineDiff::hunksRebuildBothTexts() {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    const QList<DiffHunk> hunks = text::lineDiff(before, after, 1000);
+    const QList<DiffHunk> hunks = lineDiff(before, after, 1000);
     QCOMPARE(hunks.size(), 1);
     QStringList oldLines, newLines;
     for (const DiffLine& line : hunks.first().lines) {
@@ -233,7 +231,7 @@ void TestLineDiff::randomEditsGiveAShortestScript() {
                     a[i] == b[j] ? lcs[i + 1][j + 1] + 1 : std::max(lcs[i + 1][j], lcs[i][j + 1]);
         const QString before = a.join(QStringLiteral("\r\n"));
         const QString after = b.join(QStringLiteral("\r\n"));
-        const QList<DiffHunk> hunks = text::lineDiff(before, after, 1000);
+        const QList<DiffHunk> hunks = lineDiff(before, after, 1000);
         QStringList oldLines, newLines;
         qsizetype changed = 0;
         for (const DiffHunk& hunk : hunks)
@@ -260,10 +258,10 @@ void TestLineDiff::randomEditsGiveAShortestScript() {
 void TestLineDiff::unifiedText() {
     const QString before = crlfLines(numbered(20));
     const QString after = crlfLines(replaced(replaced(numbered(20), 3, u8("셋")), 17, "L17"));
-    QCOMPARE(text::unifiedDiffText(text::lineDiff(before, after)),
+    QCOMPARE(unifiedDiffText(lineDiff(before, after)),
              u8("@@ -1,5 +1,5 @@\n l1\n l2\n-l3\n+셋\n l4\n l5\n"
                 "@@ -15,5 +15,5 @@\n l15\n l16\n-l17\n+L17\n l18\n l19\n"));
-    QCOMPARE(text::unifiedDiffText({}), QString());
+    QCOMPARE(unifiedDiffText({}), QString());
 }
 
 QTEST_APPLESS_MAIN(TestLineDiff)

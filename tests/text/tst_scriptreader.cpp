@@ -23,8 +23,8 @@ private Q_SLOTS:
 
 namespace {
 
-std::vector<text::ValueKey> valueKeys(const ValueKeys& keys) {
-    std::vector<text::ValueKey> out;
+std::vector<ValueKey> valueKeys(const ValueKeys& keys) {
+    std::vector<ValueKey> out;
     for (const QStringList& k : keys)
         out.push_back({k.at(0), k.at(1)});
     return out;
@@ -102,23 +102,23 @@ void TestScriptReader::readsWhatSingleCutsRead() {
     QFETCH(QStringList, presence);
     QFETCH(Values, values);
     QFETCH(QList<bool>, present);
-    const text::ScriptReader reader(valueKeys(keys),
-                                    std::vector<QString>(presence.begin(), presence.end()));
-    const text::ScriptReading reading = reader.read(text);
+    const ScriptReader reader(valueKeys(keys),
+                              std::vector<QString>(presence.begin(), presence.end()));
+    const ScriptReading reading = reader.read(text);
     QCOMPARE(Values(reading.values.begin(), reading.values.end()), values);
     QCOMPARE(QList<bool>(reading.present.begin(), reading.present.end()), present);
     // The same as one cut or presence test per key.
     for (qsizetype i = 0; i < keys.size(); ++i)
-        QCOMPARE(reading.values[size_t(i)], text::cutValue(text, keys[i][0], keys[i][1]));
+        QCOMPARE(reading.values[size_t(i)], cutValue(text, keys[i][0], keys[i][1]));
     for (qsizetype i = 0; i < presence.size(); ++i)
-        QCOMPARE(bool(reading.present[size_t(i)]), text::contains(text, presence[i]));
+        QCOMPARE(bool(reading.present[size_t(i)]), contains(text, presence[i]));
 }
 
 void TestScriptReader::readerIsReusableAcrossTexts() {
-    const text::ScriptReader reader({{QStringLiteral("K = "), QStringLiteral(";")}},
-                                    {QStringLiteral("on")});
-    const text::ScriptReading first = reader.read(QStringLiteral("K = 1; on"));
-    const text::ScriptReading second = reader.read(QStringLiteral("// K = 1;\r\nK = 2;"));
+    const ScriptReader reader({{QStringLiteral("K = "), QStringLiteral(";")}},
+                              {QStringLiteral("on")});
+    const ScriptReading first = reader.read(QStringLiteral("K = 1; on"));
+    const ScriptReading second = reader.read(QStringLiteral("// K = 1;\r\nK = 2;"));
     QCOMPARE(first.values.at(0), std::optional<QString>(QStringLiteral("1")));
     QVERIFY(first.present.at(0));
     QCOMPARE(second.values.at(0), std::optional<QString>(QStringLiteral("2")));
@@ -129,11 +129,11 @@ void TestScriptReader::commentMapAnswersInAnyOrder() {
     const QString script = QStringLiteral("a // b\r\n/* c\r\n*/ 'd//' `e\r\n//` /* f");
     std::vector<bool> inOrder;
     for (qsizetype pos = -1; pos <= script.size(); ++pos)
-        inOrder.push_back(text::isInComment(script, pos));
-    text::CommentMap backwards(script);
+        inOrder.push_back(isInComment(script, pos));
+    CommentMap backwards(script);
     for (qsizetype pos = script.size(); pos >= -1; --pos)
         QCOMPARE(backwards.inComment(pos), bool(inOrder[size_t(pos + 1)]));
-    text::CommentMap jumping(script);
+    CommentMap jumping(script);
     for (qsizetype pos : {30, 2, 25, 9, 34, 0, 17, -1, 35})
         QCOMPARE(jumping.inComment(pos), bool(inOrder[size_t(pos + 1)]));
 }

@@ -72,7 +72,7 @@ void TestSectionProcedures::sectionLines() {
     QFETCH(QString, marker);
     QFETCH(QString, terminator);
     QFETCH(QStringList, expected);
-    QCOMPARE(text::sectionLines(text, marker, terminator), expected);
+    QCOMPARE(orv::sectionLines(text, marker, terminator), expected);
 }
 
 void TestSectionProcedures::removeWholeLines_data() {
@@ -126,7 +126,7 @@ void TestSectionProcedures::removeWholeLines() {
     QFETCH(QString, text);
     QFETCH(QString, line);
     QFETCH(QString, expected);
-    QCOMPARE(text::removeWholeLines(text, line), expected);
+    QCOMPARE(orv::removeWholeLines(text, line), expected);
 }
 
 QTEST_APPLESS_MAIN(TestSectionProcedures)

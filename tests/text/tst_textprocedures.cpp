@@ -76,7 +76,7 @@ void TestTextProcedures::replaceAll() {
     QFETCH(QString, search);
     QFETCH(QString, replacement);
     QFETCH(QString, expected);
-    QCOMPARE(text::replaceAll(text, search, replacement), expected);
+    QCOMPARE(orv::replaceAll(text, search, replacement), expected);
 }
 
 void TestTextProcedures::toggleSwitch_data() {
@@ -100,15 +100,15 @@ void TestTextProcedures::toggleSwitch() {
     QFETCH(QString, text);
     QFETCH(bool, checkedBefore);
     QFETCH(QString, expected);
-    QCOMPARE(text::toggleSwitch(text, checkedBefore, QStringLiteral("Scripts.Baal = false;"),
-                                QStringLiteral("Scripts.Baal = true;")),
+    QCOMPARE(orv::toggleSwitch(text, checkedBefore, QStringLiteral("Scripts.Baal = false;"),
+                               QStringLiteral("Scripts.Baal = true;")),
              expected);
 }
 
 void TestTextProcedures::presenceTestMatchesAnywhere() {
     const QString script = QStringLiteral("//Scripts.Baal = true;\r\nx");
-    QVERIFY(text::contains(script, QStringLiteral("Scripts.Baal = true;")));
-    QVERIFY(!text::contains(script, QStringLiteral("scripts.baal = true;")));
+    QVERIFY(orv::contains(script, QStringLiteral("Scripts.Baal = true;")));
+    QVERIFY(!orv::contains(script, QStringLiteral("scripts.baal = true;")));
 }
 
 void TestTextProcedures::cutValue_data() {
@@ -175,16 +175,16 @@ void TestTextProcedures::cutValue() {
     QFETCH(QString, key);
     QFETCH(QString, terminator);
     QFETCH(QString, expected);
-    const auto value = text::cutValue(text, key, terminator);
+    const auto value = orv::cutValue(text, key, terminator);
     QVERIFY(value.has_value());
     QCOMPARE(*value, expected);
 }
 
 void TestTextProcedures::cutValueOfAbsentKeyIsNothing() {
-    QVERIFY(!text::cutValue(QStringLiteral("Config.HealMP = 1;"),
-                            QStringLiteral("Config.HealHP = "), QStringLiteral(";"))
+    QVERIFY(!orv::cutValue(QStringLiteral("Config.HealMP = 1;"), QStringLiteral("Config.HealHP = "),
+                           QStringLiteral(";"))
                  .has_value());
-    QVERIFY(!text::cutValue(QString(), QStringLiteral("K"), QStringLiteral(";")).has_value());
+    QVERIFY(!orv::cutValue(QString(), QStringLiteral("K"), QStringLiteral(";")).has_value());
 }
 
 void TestTextProcedures::writeBack_data() {
@@ -220,15 +220,15 @@ void TestTextProcedures::writeBack() {
     QFETCH(QString, old);
     QFETCH(QString, now);
     QFETCH(QString, expected);
-    QCOMPARE(text::writeBackValue(text, QStringLiteral("Config.HealHP = "), old, now,
-                                  QStringLiteral(";")),
+    QCOMPARE(orv::writeBackValue(text, QStringLiteral("Config.HealHP = "), old, now,
+                                 QStringLiteral(";")),
              expected);
 }
 
 void TestTextProcedures::writeBackWithSameValueChangesNothing() {
     const QString script = QStringLiteral("a\r\nConfig.HealHP = 50;\r\n");
-    QCOMPARE(text::writeBackValue(script, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
-                                  QStringLiteral("50"), QStringLiteral(";")),
+    QCOMPARE(orv::writeBackValue(script, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
+                                 QStringLiteral("50"), QStringLiteral(";")),
              script);
 }
 
@@ -248,7 +248,7 @@ void TestTextProcedures::insertBelowMarker_data() {
 void TestTextProcedures::insertBelowMarker() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(text::insertBelowMarker(text, QStringLiteral("//newcubing"), QStringLiteral("X")),
+    QCOMPARE(orv::insertBelowMarker(text, QStringLiteral("//newcubing"), QStringLiteral("X")),
              expected);
 }
 
@@ -284,7 +284,7 @@ void TestTextProcedures::commentPositions() {
     QFETCH(QString, text);
     QFETCH(int, pos);
     QFETCH(bool, inComment);
-    QCOMPARE(text::isInComment(text, pos), inComment);
+    QCOMPARE(orv::isInComment(text, pos), inComment);
 }
 
 QTEST_APPLESS_MAIN(TestTextProcedures)

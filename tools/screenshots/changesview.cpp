@@ -36,20 +36,20 @@ int main(int argc, char* argv[]) {
     QString text = document.plainText();
     edit(EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
                               QStringLiteral("Scripts.Baal = true;"), false),
-         text = text::toggleSwitch(text, true, QStringLiteral("Scripts.Baal = false;"),
-                                   QStringLiteral("Scripts.Baal = true;")));
+         text = toggleSwitch(text, true, QStringLiteral("Scripts.Baal = false;"),
+                             QStringLiteral("Scripts.Baal = true;")));
     edit(EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
                              QStringLiteral("50"), QStringLiteral("65")),
-         text = text::writeBackValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
-                                     QStringLiteral("65"), QStringLiteral(";")));
+         text = writeBackValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
+                               QStringLiteral("65"), QStringLiteral(";")));
     const QString token = QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);");
     edit(EditStep::listLineAdded(u8("큐빙"), QStringLiteral("\t//newcubing"), token),
-         text = text::insertBelowMarker(text, QStringLiteral("\t//newcubing"), token));
+         text = insertBelowMarker(text, QStringLiteral("\t//newcubing"), token));
     edit(EditStep::valueStep(QStringLiteral("Config.PickitFiles.push(\""), QStringLiteral("\");"),
                              QStringLiteral("default.nip"), u8("사냥용.nip")),
-         text = text::writeBackValue(text, QStringLiteral("Config.PickitFiles.push(\""),
-                                     QStringLiteral("default.nip"), u8("사냥용.nip"),
-                                     QStringLiteral("\");")));
+         text = writeBackValue(text, QStringLiteral("Config.PickitFiles.push(\""),
+                               QStringLiteral("default.nip"), u8("사냥용.nip"),
+                               QStringLiteral("\");")));
     QStringList steps;
     for (const EditStep& step : document.recordedSteps())
         steps << step.description();

@@ -78,14 +78,14 @@ void TestChangesView::knownEditsShowTheirLinesNumbersAndColours() {
     QCOMPARE(lines[102], QStringLiteral("\tScripts.Baal = true;"));
     // Baal hunting off (line 103), a list line added below the cubing marker's neighbour
     // (after line 195), and HealHP 50 -> 65 (line 115).
-    QString after = text::toggleSwitch(before, true, QStringLiteral("Scripts.Baal = false;"),
-                                       QStringLiteral("Scripts.Baal = true;"));
-    after = text::writeBackValue(after, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
-                                 QStringLiteral("65"), QStringLiteral(";"));
-    after = text::insertBelowMarker(after,
-                                    QStringLiteral("\tConfig.Recipes.push([Recipe.Rune, "
-                                                   "\"PulRune\"]);"),
-                                    QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);"));
+    QString after = toggleSwitch(before, true, QStringLiteral("Scripts.Baal = false;"),
+                                 QStringLiteral("Scripts.Baal = true;"));
+    after = writeBackValue(after, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
+                           QStringLiteral("65"), QStringLiteral(";"));
+    after = insertBelowMarker(after,
+                              QStringLiteral("\tConfig.Recipes.push([Recipe.Rune, "
+                                             "\"PulRune\"]);"),
+                              QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);"));
     const QStringList steps{u8("바알 사냥: 켜짐 → 꺼짐"), u8("Config.HealHP: 50 → 65"),
                             u8("큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);")};
 

@@ -90,7 +90,7 @@ void TestBindings::windowFillSetsBoxesAsOneSearchPerBox() {
     single.byRuleBinding->fillFromScript();
     single.healField.fillFromScript();
     single.trapsField.fillFromScript();
-    const auto cut = text::cutValue(script, QStringLiteral("Config.Pick = "), QString());
+    const auto cut = cutValue(script, QStringLiteral("Config.Pick = "), QString());
     single.placed = cut.value_or(QStringLiteral("(none)"));
 
     Boxes once(document, services, ticked);
