@@ -40,57 +40,24 @@ QString SwitchBinding::label() const {
     return m_box->text().remove(u'&');
 }
 
-void SwitchBinding::showScriptState() {
+const QString& SwitchBinding::lineFor(Show how) const {
+    return how == Show::TickOnly || m_rule == FillRule::TickOnTrueLine ? m_trueLine : m_falseLine;
+}
+
+void SwitchBinding::show(Show how, bool lineOccurs) {
     if (!m_box)
         return;
-    const QString& text = m_document.plainText();
-    m_box->setChecked(m_rule == FillRule::TickOnTrueLine ? contains(text, m_trueLine)
-                                                         : !contains(text, m_falseLine));
-}
-
-void SwitchBinding::tickFromScript() {
-    if (m_box && contains(m_document.plainText(), m_trueLine))
-        m_box->setChecked(true);
-}
-
-void SwitchBinding::fillFromScript() {
-    switch (m_rule) {
-    case FillRule::TickOnTrueLine:
-        tickFromScript();
-        break;
-    case FillRule::BothWaysOnFalseLine:
-        if (m_box)
-            m_box->setChecked(!contains(m_document.plainText(), m_falseLine));
-        break;
-    }
-}
-
-const QString& SwitchBinding::fillLine() const {
-    return m_rule == FillRule::BothWaysOnFalseLine ? m_falseLine : m_trueLine;
-}
-
-void SwitchBinding::fillFromPresence(bool lineOccurs) {
-    if (!m_box)
-        return;
-    switch (m_rule) {
-    case FillRule::TickOnTrueLine:
+    if (how == Show::TickOnly || (how == Show::ByRule && m_rule == FillRule::TickOnTrueLine)) {
         if (lineOccurs)
             m_box->setChecked(true);
-        break;
-    case FillRule::BothWaysOnFalseLine:
-        m_box->setChecked(!lineOccurs);
-        break;
+    } else {
+        m_box->setChecked(m_rule == FillRule::TickOnTrueLine ? lineOccurs : !lineOccurs);
     }
 }
 
-void WindowFill::addSwitch(SwitchBinding* binding) {
-    m_steps.push_back({binding, false, m_lines.size(), {}});
-    m_lines.push_back(binding->fillLine());
-}
-
-void WindowFill::addTick(SwitchBinding* binding) {
-    m_steps.push_back({binding, true, m_lines.size(), {}});
-    m_lines.push_back(binding->trueLine());
+void WindowFill::addSwitch(SwitchBinding* binding, SwitchBinding::Show how) {
+    m_steps.push_back({binding, how, m_lines.size(), {}});
+    m_lines.push_back(binding->lineFor(how));
 }
 
 void WindowFill::addField(ValueField* field) {
@@ -100,7 +67,7 @@ void WindowFill::addField(ValueField* field) {
 
 void WindowFill::addValue(const QString& key, const QString& terminator,
                           std::function<void(const std::optional<QString>&)> apply) {
-    m_steps.push_back({nullptr, false, m_values.size(), std::move(apply)});
+    m_steps.push_back({nullptr, SwitchBinding::Show::ByRule, m_values.size(), std::move(apply)});
     m_values.emplace_back(key, terminator);
 }
 
@@ -114,13 +81,7 @@ void WindowFill::fill(const QString& text) const {
         if (step.apply) {
             step.apply(reading.values[step.index]);
         } else if (step.binding) {
-            const bool occurs = reading.present[step.index];
-            if (step.tickOnly) {
-                if (occurs && step.binding->box())
-                    step.binding->box()->setChecked(true);
-            } else {
-                step.binding->fillFromPresence(occurs);
-            }
+            step.binding->show(step.how, reading.present[step.index]);
         }
     }
 }
@@ -128,26 +89,6 @@ void WindowFill::fill(const QString& text) const {
 SwitchBinding* SwitchSet::add(SwitchBinding* binding) {
     m_bindings.emplace_back(binding);
     return binding;
-}
-
-void SwitchSet::fillFromScript() {
-    // One reading of the script for every switch (they all edit one document).
-    WindowFill fill;
-    ScriptDocument* document = nullptr;
-    for (const auto& binding : m_bindings) {
-        if (!binding)
-            continue;
-        if (document && document != &binding->document()) {
-            for (const auto& each : m_bindings)
-                if (each)
-                    each->fillFromScript();
-            return;
-        }
-        document = &binding->document();
-        fill.addSwitch(binding);
-    }
-    if (document)
-        fill.fill(document->plainText());
 }
 
 SwitchBinding* SwitchSet::find(const QString& boxName) const {
@@ -213,10 +154,6 @@ void ValueField::checkInput(const QString& value) {
     setText(QString());
 }
 
-void ValueField::fillFromScript() {
-    setValue(cutValue(m_document.plainText(), m_key, m_terminator));
-}
-
 void ValueField::setValue(const std::optional<QString>& value) {
     m_oldValue = value;
     setText(value.value_or(QString()));
@@ -239,21 +176,6 @@ bool ValueField::writeBack() {
 ValueField* ValueFieldSet::add(std::unique_ptr<ValueField> field) {
     m_fields.push_back(std::move(field));
     return m_fields.back().get();
-}
-
-void ValueFieldSet::fillFromScript() {
-    // One reading of the script for every field (they all edit one document).
-    WindowFill fill;
-    for (auto& field : m_fields) {
-        if (&field->document() != &m_fields.front()->document()) {
-            for (auto& each : m_fields)
-                each->fillFromScript();
-            return;
-        }
-        fill.addField(field.get());
-    }
-    if (!m_fields.empty())
-        fill.fill(m_fields.front()->document().plainText());
 }
 
 void ValueFieldSet::writeBack() {

@@ -57,22 +57,20 @@ public:
     // The binding belongs to the box.
     static SwitchBinding* create(QWidget* parent, ScriptDocument& document, const SwitchRow& row);
 
-    // Ticks the box when the true line occurs anywhere in the script; never unticks.
-    void tickFromScript();
-    // Sets the box both ways to what the script now holds (after an undo or redo): by the
-    // true line for a box that is ticked on it, by the false line otherwise.
-    void showScriptState();
     // What the recorded steps call the switch; the box's caption unless set.
     QString label() const;
     void setLabel(const QString& label) { m_label = label; }
-    // Sets the box by its fill rule; writes nothing.
-    void fillFromScript();
-    // The line the fill rule looks for, and setting the box by the rule once it is known
-    // whether that line occurs (so that many switches can share one reading of the script).
-    const QString& fillLine() const;
-    void fillFromPresence(bool lineOccurs);
     void setFillRule(FillRule rule) { m_rule = rule; }
     FillRule fillRule() const { return m_rule; }
+
+    // How a reading of the script sets the box: by its fill rule (a window's first fill),
+    // only ever ticking it when its true line occurs, or both ways to what the script now
+    // holds (after an undo, a reset or an open).
+    enum class Show { ByRule, TickOnly, ScriptState };
+    // The line whose presence decides the box when shown that way.
+    const QString& lineFor(Show how) const;
+    // Sets the box, once it is known whether lineFor(how) occurs; writes nothing.
+    void show(Show how, bool lineOccurs);
 
     QCheckBox* box() const { return m_box; }
     ScriptDocument& document() const { return m_document; }
@@ -88,12 +86,11 @@ private:
     QString m_label;
 };
 
-// The switches of one dialog, set from the script in the order they were added. The boxes
-// own their bindings; a binding whose box is gone is skipped.
+// The switches of one dialog, in the order they were added. The boxes own their bindings; a
+// binding whose box is gone is skipped.
 class SwitchSet {
 public:
     SwitchBinding* add(SwitchBinding* binding);
-    void fillFromScript();
     SwitchBinding* find(const QString& boxName) const;
     const std::vector<QPointer<SwitchBinding>>& bindings() const { return m_bindings; }
 
@@ -115,9 +112,6 @@ public:
                const FieldRow& row);
     ~ValueField() override = default;
 
-    // Cuts the value from the script, keeps it as the old value and shows it (the input
-    // check runs on it as on typed text).
-    void fillFromScript();
     // Shows value (or empties the box for nullopt) and keeps it as the old value.
     void setValue(const std::optional<QString>& value);
     // Writes the box's text back into the script. When the old text was found, the written
@@ -147,15 +141,15 @@ private:
 };
 
 // Everything a window shows from the script, read in one pass over the text
-// (ScriptReader) instead of one search per box: switches (by their fill rule, or ticked
-// only), value fields, and values a window places itself. The boxes are then set in the order
-// they were added, exactly as one cut or presence test per box would set them.
+// (ScriptReader) instead of one search per box: switches, value fields, and values a window
+// places itself. The boxes are then set in the order they were added, exactly as one cut or
+// presence test per box would set them. Every window fills itself this way.
 class WindowFill {
 public:
-    // The switch by its fill rule.
-    void addSwitch(SwitchBinding* binding);
+    // The switch shown as how says (SwitchBinding::show).
+    void addSwitch(SwitchBinding* binding, SwitchBinding::Show how = SwitchBinding::Show::ByRule);
     // The switch ticked when its true line occurs, never unticked.
-    void addTick(SwitchBinding* binding);
+    void addTick(SwitchBinding* binding) { addSwitch(binding, SwitchBinding::Show::TickOnly); }
     void addField(ValueField* field);
     // The value after key up to terminator, handed to apply.
     void addValue(const QString& key, const QString& terminator,
@@ -169,18 +163,17 @@ private:
     // In the order added: a switch with the index of its line, or a value's setter.
     struct Step {
         QPointer<SwitchBinding> binding;
-        bool tickOnly = false;
+        SwitchBinding::Show how = SwitchBinding::Show::ByRule;
         size_t index = 0;
         std::function<void(const std::optional<QString>&)> apply;
     };
     std::vector<Step> m_steps;
 };
 
-// The value fields of one dialog, filled and written back in table order.
+// The value fields of one dialog, written back in table order.
 class ValueFieldSet {
 public:
     ValueField* add(std::unique_ptr<ValueField> field);
-    void fillFromScript();
     void writeBack();
     ValueField* find(const QString& boxName) const;
     const std::vector<std::unique_ptr<ValueField>>& fields() const { return m_fields; }

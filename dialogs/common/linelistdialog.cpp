@@ -2,6 +2,7 @@
 
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/common/bindings.h"
+#include "document/scriptdocument.h"
 #include "text/u8.h"
 
 #include <QCheckBox>
@@ -122,7 +123,9 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
 }
 
 void LineListDialog::refreshFromScript() {
-    m_switch->tickFromScript();
+    WindowFill fill;
+    fill.addTick(m_switch);
+    fill.fill(m_document.plainText());
     // Asked again while open, the window shows the section once, not a second time below.
     m_editor->refillSection();
 }

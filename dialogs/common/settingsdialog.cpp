@@ -1,6 +1,7 @@
 #include "dialogs/common/settingsdialog.h"
 
 #include "dialogs/common/bindings.h"
+#include "document/scriptdocument.h"
 #include "platform/services.h"
 
 namespace orv {
@@ -22,8 +23,10 @@ void SettingsDialog::bringForward() {
 void SettingsDialog::showScriptState() {
     refreshFromScript();
     // A refresh may only tick boxes; after an undo a box must also lose its tick.
+    WindowFill fill;
     for (SwitchBinding* binding : findChildren<SwitchBinding*>())
-        binding->showScriptState();
+        fill.addSwitch(binding, SwitchBinding::Show::ScriptState);
+    fill.fill(m_document.plainText());
 }
 
 bool SettingsDialog::askYesNo(const QString& question) const {

@@ -84,12 +84,17 @@ void TestBindings::windowFillSetsBoxesAsOneSearchPerBox() {
     document.replaceContent(script);
     test::FakeServices services;
 
+    // What one presence test or value cut per box gives.
     Boxes single(document, services, ticked);
-    single.bothWaysBinding->fillFromScript();
-    single.tickBinding->tickFromScript();
-    single.byRuleBinding->fillFromScript();
-    single.healField.fillFromScript();
-    single.trapsField.fillFromScript();
+    single.bothWays->setChecked(!contains(script, QStringLiteral("//Scripts.Baal")));
+    if (contains(script, QStringLiteral("Config.A = true;")))
+        single.tickOnly->setChecked(true);
+    if (contains(script, QStringLiteral("Config.B = true;")))
+        single.byRule->setChecked(true);
+    single.healField.setValue(
+        cutValue(script, QStringLiteral("Config.HealHP = "), QStringLiteral(";")));
+    single.trapsField.setValue(
+        cutValue(script, QStringLiteral("Config.Traps = "), QStringLiteral("];")));
     const auto cut = cutValue(script, QStringLiteral("Config.Pick = "), QString());
     single.placed = cut.value_or(QStringLiteral("(none)"));
 
@@ -119,7 +124,9 @@ void TestBindings::longValueIsShownWholeAndWrittenBack() {
     test::FakeServices services;
     QLineEdit edit;
     ValueField field(&edit, document, services, FieldRow{"Text1", "Config.Traps = ", "];"});
-    field.fillFromScript();
+    WindowFill fill;
+    fill.addField(&field);
+    fill.fill(document.plainText());
     QCOMPARE(edit.text(), value);
     QCOMPARE(edit.cursorPosition(), 0);
     edit.setText(edit.text() + QStringLiteral(", 271"));
