@@ -48,9 +48,45 @@ namespace orv {
 
 namespace {
 
-// The class selector's entries, in the order the user sees them.
-constexpr const char* kClasses[] = {"바바리안", "소서리스", "팔라딘", "네크로맨서",
-                                    "어쌔신",   "드루이드", "아마존"};
+// The class selector's entries, in the order the user sees them, and what choosing each does:
+// show its class window, or (the barbarian) take the character window's second skills away.
+// The other classes have nothing of their own.
+enum class ClassChoice { Nothing, ShowWindow, DisableSecondSkills };
+struct ClassEntry {
+    const char* caption;
+    ClassChoice choice;
+    SettingsWindow window;
+};
+constexpr ClassEntry kClasses[] = {
+    {"바바리안", ClassChoice::DisableSecondSkills, SettingsWindow::Character},
+    {"소서리스", ClassChoice::ShowWindow, SettingsWindow::Sorceress},
+    {"팔라딘", ClassChoice::Nothing, {}},
+    {"네크로맨서", ClassChoice::ShowWindow, SettingsWindow::Necromancer},
+    {"어쌔신", ClassChoice::ShowWindow, SettingsWindow::Assassin},
+    {"드루이드", ClassChoice::Nothing, {}},
+    {"아마존", ClassChoice::Nothing, {}},
+};
+
+// How each settings window is made, and whether asking for it again while it is open reads
+// the script again (the windows of the menus that are only ticked from the script do; a class
+// window and the mule window, whose fields hold what the user typed, are only brought forward).
+struct SettingsWindowKind {
+    SettingsDialog* (*make)(ScriptDocument&, PlatformServices&);
+    bool refreshWhenShown;
+};
+template <class F> SettingsDialog* make(ScriptDocument& document, PlatformServices& services) {
+    return new F(document, services);
+}
+constexpr std::array<SettingsWindowKind, kSettingsWindowCount> kSettingsWindows{{
+    {make<HuntingDialog>, true},
+    {make<CharacterDialog>, true},
+    {make<NecromancerDialog>, false},
+    {make<AssassinDialog>, false},
+    {make<SorceressDialog>, false},
+    {make<CubingDialog>, true},
+    {make<RunewordDialog>, true},
+    {make<MuleDialog>, false},
+}};
 
 // The window's buttons as its saved design places them.
 constexpr ButtonDesign kOpenButton = {"cn1", "Script File Open", 89, 25, true};
@@ -146,8 +182,8 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     grid->addWidget(label3, 4, 0, 1, 2, Qt::AlignHCenter);
     m_classSelector = new QComboBox(frame);
     m_classSelector->setObjectName(QStringLiteral("Combo1"));
-    for (const char* entry : kClasses)
-        m_classSelector->addItem(u8(entry));
+    for (const ClassEntry& entry : kClasses)
+        m_classSelector->addItem(u8(entry.caption));
     m_classSelector->setCurrentIndex(-1);
     grid->addWidget(m_classSelector, 5, 0, 1, 2);
     grid->setRowMinimumHeight(6, twips(480));
@@ -197,22 +233,22 @@ MainWindow::~MainWindow() {
     // The program ends as it meant to: nothing is left to recover.
     m_recovery.remove();
     // Settings windows have no owner; they edit this window's document, so they go with it.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{
-             m_huntingDialog, m_characterDialog, m_necromancerDialog, m_assassinDialog,
-             m_sorceressDialog, m_cubingDialog, m_runewordDialog, m_muleDialog})
-        delete dialog;
+    for (SettingsDialog* window : openSettingsWindows())
+        delete window;
 }
 
-template <class F> F* MainWindow::ensureDialog(QPointer<F>& slot) {
+SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
+    QPointer<SettingsDialog>& slot = m_settingsWindows[std::size_t(which)];
     if (!slot)
-        slot = new F(m_document, m_services);
+        slot = kSettingsWindows[std::size_t(which)].make(m_document, m_services);
     return slot;
 }
 
-template <class F> void MainWindow::showSettings(QPointer<F>& slot) {
-    F* form = ensureDialog(slot);
-    form->bringForward();
-    form->refreshFromScript();
+void MainWindow::showSettingsWindow(SettingsWindow which) {
+    SettingsDialog* window = settingsWindow(which);
+    window->bringForward();
+    if (kSettingsWindows[std::size_t(which)].refreshWhenShown)
+        window->refreshFromScript();
 }
 
 QMenu* MainWindow::addTopMenu(const char* caption) {
@@ -234,19 +270,21 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* caption, const QList<Q
 
 void MainWindow::buildMenu() {
     QMenu* hunting = addTopMenu("사냥터(&G)");
-    addMenuItem(hunting, "사냥터설정", {}, [this] { showSettings(m_huntingDialog); });
+    addMenuItem(hunting, "사냥터설정", {}, [this] { showSettingsWindow(SettingsWindow::Hunting); });
     QMenu* character = addTopMenu("캐릭터(&C)");
-    addMenuItem(character, "캐릭터설정", {}, [this] { showSettings(m_characterDialog); });
+    addMenuItem(character, "캐릭터설정", {},
+                [this] { showSettingsWindow(SettingsWindow::Character); });
     QMenu* cubing = addTopMenu("큐빙(&B)");
-    addMenuItem(cubing, "큐빙설정", {}, [this] { showSettings(m_cubingDialog); });
+    addMenuItem(cubing, "큐빙설정", {}, [this] { showSettingsWindow(SettingsWindow::Cubing); });
     addMenuItem(cubing, "큐빙추가하기", {},
                 [this] { showNotice(u8("큐빙추가 기능은 업데이트 예정입니다.")); });
     QMenu* runewords = addTopMenu("룬워드(&R)");
-    addMenuItem(runewords, "룬워드설정", {}, [this] { showSettings(m_runewordDialog); });
+    addMenuItem(runewords, "룬워드설정", {},
+                [this] { showSettingsWindow(SettingsWindow::Runewords); });
     addMenuItem(runewords, "룬워드추가하기", {},
                 [this] { showNotice(u8("룬워드추가 기능은 업데이트 예정입니다.")); });
     QMenu* mule = addTopMenu("창고지기(&S)");
-    addMenuItem(mule, "창고지기설정", {}, [this] { ensureDialog(m_muleDialog)->bringForward(); });
+    addMenuItem(mule, "창고지기설정", {}, [this] { showSettingsWindow(SettingsWindow::Mule); });
     QMenu* home = addTopMenu("홈페이지(&H)");
     addMenuItem(home, "네이버카페", {}, [this] {
         copyAddress(u8("카페주소를 복사 하시겠습니까?"), cafeAddress(),
@@ -400,7 +438,7 @@ bool MainWindow::settleUnsavedChanges() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The settings windows close first: their own closing questions may write back, and
     // those write-backs are changes too.
-    for (QWidget* window : openSettingsWindows()) {
+    for (SettingsDialog* window : openSettingsWindows()) {
         if (window->isVisible() && !window->close()) {
             event->ignore();
             return;
@@ -512,20 +550,17 @@ void MainWindow::dropEvent(QDropEvent* event) {
     openScriptFile(paths.first());
 }
 
-QList<QWidget*> MainWindow::openSettingsWindows() const {
-    QList<QWidget*> windows;
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             m_huntingDialog, m_characterDialog, m_necromancerDialog, m_assassinDialog,
-             m_sorceressDialog, m_cubingDialog, m_runewordDialog, m_muleDialog})
+QList<SettingsDialog*> MainWindow::openSettingsWindows() const {
+    QList<SettingsDialog*> windows;
+    for (SettingsDialog* window : m_settingsWindows)
         if (window)
             windows << window;
     return windows;
 }
 
 void MainWindow::refreshOpenWindows() {
-    for (QWidget* window : openSettingsWindows())
-        if (auto* settings = qobject_cast<SettingsDialog*>(window))
-            settings->showScriptState();
+    for (SettingsDialog* window : openSettingsWindows())
+        window->showScriptState();
 }
 
 void MainWindow::showVersions() {
@@ -562,15 +597,20 @@ bool MainWindow::saveScript() {
 }
 
 void MainWindow::chooseClass(const QString& entry) {
-    // Four independent tests, in this order.
-    if (entry == u8("소서리스"))
-        ensureDialog(m_sorceressDialog)->bringForward();
-    if (entry == u8("어쌔신"))
-        ensureDialog(m_assassinDialog)->bringForward();
-    if (entry == u8("네크로맨서"))
-        ensureDialog(m_necromancerDialog)->bringForward();
-    if (entry == u8("바바리안"))
-        ensureDialog(m_characterDialog)->disableSecondSkills();
+    for (const ClassEntry& each : kClasses) {
+        if (entry != u8(each.caption))
+            continue;
+        switch (each.choice) {
+        case ClassChoice::ShowWindow:
+            showSettingsWindow(each.window);
+            break;
+        case ClassChoice::DisableSecondSkills:
+            static_cast<CharacterDialog*>(settingsWindow(each.window))->disableSecondSkills();
+            break;
+        case ClassChoice::Nothing:
+            break;
+        }
+    }
 }
 
 void MainWindow::copyAddress(const QString& question, const QString& address, const QString& done) {

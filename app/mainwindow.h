@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
+
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -21,15 +23,21 @@ namespace orv {
 
 class CandyButton;
 class ChangesView;
-class HuntingDialog;
-class CharacterDialog;
-class NecromancerDialog;
-class AssassinDialog;
-class SorceressDialog;
-class CubingDialog;
-class RunewordDialog;
-class MuleDialog;
+class SettingsDialog;
 class VersionsDialog;
+
+// The settings windows the main window opens, each made on first use.
+enum class SettingsWindow {
+    Hunting,
+    Character,
+    Necromancer,
+    Assassin,
+    Sorceress,
+    Cubing,
+    Runewords,
+    Mule,
+};
+inline constexpr std::size_t kSettingsWindowCount = 8;
 
 // The main window: it owns the script document, opens, resets and saves it, and opens every
 // settings window from its menu and its class selector.
@@ -83,15 +91,17 @@ private:
     void refreshOpenWindows();
     // The same after a reset or once another script was opened, and no class chosen.
     void showScriptInOpenWindows();
-    QList<QWidget*> openSettingsWindows() const;
+    QList<SettingsDialog*> openSettingsWindows() const;
+    // The settings window, made on first use (not shown).
+    SettingsDialog* settingsWindow(SettingsWindow which);
+    // Brings a settings window forward, made on first use; the windows that read the script
+    // again when asked for once more do so.
+    void showSettingsWindow(SettingsWindow which);
     void setScriptLoaded(bool loaded);
     void copyAddress(const QString& question, const QString& address, const QString& done);
     void showNotice(const QString& text);
     void showAbout();
 
-    template <class F> F* ensureDialog(QPointer<F>& slot);
-    // Brings a settings window forward (made on first use) showing the script as it is.
-    template <class F> void showSettings(QPointer<F>& slot);
     // A menu of the menu bar, and an item of a menu; each is named by its caption.
     QMenu* addTopMenu(const char* caption);
     template <class Handler>
@@ -108,14 +118,7 @@ private:
     CandyButton* m_saveButton = nullptr;
     QComboBox* m_classSelector = nullptr;
 
-    QPointer<HuntingDialog> m_huntingDialog;
-    QPointer<CharacterDialog> m_characterDialog;
-    QPointer<NecromancerDialog> m_necromancerDialog;
-    QPointer<AssassinDialog> m_assassinDialog;
-    QPointer<SorceressDialog> m_sorceressDialog;
-    QPointer<CubingDialog> m_cubingDialog;
-    QPointer<RunewordDialog> m_runewordDialog;
-    QPointer<MuleDialog> m_muleDialog;
+    std::array<QPointer<SettingsDialog>, kSettingsWindowCount> m_settingsWindows;
 
     RecentFiles m_recentFiles;
     QAction* m_openAction = nullptr;
