@@ -1,6 +1,6 @@
 #include "app/applycommand.h"
 
-#include "dialogs/common/knownsettings.h"
+#include "app/allsettings.h"
 #include "document/targetscript.h"
 #include "text/derivesteps.h"
 #include "text/linediff.h"
@@ -74,7 +74,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!loadText(positional.at(1), &original, err) || !loadText(positional.at(2), &edited, err))
         return ApplyUsageError;
 
-    const KnownSettings& known = knownSettings();
+    const KnownSettings& known = allKnownSettings();
     const DerivedSteps derived = deriveSteps(original, edited, known);
     for (const EditStep& step : derived.steps)
         out << u8("단계: ") << step.description() << Qt::endl;

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/allsettings.h"
 #include "app/lazyicon.h"
 #include "text/u8.h"
 
@@ -316,7 +317,7 @@ void MainWindow::buildFileAndEditMenus() {
     // The steps recorded since the script was opened, applied to the player's other scripts.
     addMenuItem(file, "다른 스크립트에 적용", {}, [this] {
         auto* dialog = new ApplyToScriptsDialog(m_document.recordedSteps(), m_document.filePath(),
-                                                m_services, this);
+                                                allKnownSettings(), m_services, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });

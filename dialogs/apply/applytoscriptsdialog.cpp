@@ -1,8 +1,8 @@
 #include "dialogs/apply/applytoscriptsdialog.h"
 
-#include "dialogs/common/knownsettings.h"
 #include "dialogs/common/linedifference.h"
 #include "platform/services.h"
+#include "text/knownsettings.h"
 #include "text/linediff.h"
 #include "text/u8.h"
 
@@ -56,9 +56,10 @@ void colourDifference(QPlainTextEdit* view) {
 } // namespace
 
 ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
-                                           const QString& currentScript, PlatformServices& services,
-                                           QWidget* parent)
-    : QDialog(parent), m_steps(steps), m_currentScript(currentScript), m_services(services) {
+                                           const QString& currentScript, const KnownSettings& known,
+                                           PlatformServices& services, QWidget* parent)
+    : QDialog(parent), m_steps(steps), m_currentScript(currentScript), m_known(known),
+      m_services(services) {
     setObjectName(QStringLiteral("ApplyToScriptsDialog"));
     setWindowTitle(u8("다른 스크립트에 적용"));
 
@@ -181,7 +182,7 @@ void ApplyToScriptsDialog::addTargets(const QStringList& paths) {
 void ApplyToScriptsDialog::refreshPreviews() {
     using Status = StepOutcome::Status;
     const QList<EditStep> steps = chosenSteps();
-    const KnownSettings& known = knownSettings();
+    const KnownSettings& known = m_known;
     for (int row = 0; row < int(m_targets.size()); ++row) {
         Target& target = m_targets[std::size_t(row)];
         if (!target.loadError.isEmpty()) {

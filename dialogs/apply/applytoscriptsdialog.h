@@ -18,6 +18,7 @@ class QTableWidget;
 namespace orv {
 
 class PlatformServices;
+struct KnownSettings;
 
 // Applies the steps recorded on the open script to other scripts: the steps with check boxes
 // (all ticked), the target scripts with how many steps apply and skip in each, the selected
@@ -27,8 +28,10 @@ class PlatformServices;
 class ApplyToScriptsDialog : public QDialog {
     Q_OBJECT
 public:
+    // known: every setting the steps may touch in a target.
     ApplyToScriptsDialog(const QList<EditStep>& steps, const QString& currentScript,
-                         PlatformServices& services, QWidget* parent = nullptr);
+                         const KnownSettings& known, PlatformServices& services,
+                         QWidget* parent = nullptr);
     ~ApplyToScriptsDialog() override;
 
     // Adds target scripts (what "추가" does with the files the user chose).
@@ -55,6 +58,7 @@ private:
 
     QList<EditStep> m_steps;
     QString m_currentScript;
+    const KnownSettings& m_known;
     PlatformServices& m_services;
     std::vector<Target> m_targets;
 

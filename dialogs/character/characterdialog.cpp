@@ -1,5 +1,5 @@
 #include "dialogs/character/characterdialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 #include "text/u8.h"
 
 #include "document/scriptdocument.h"

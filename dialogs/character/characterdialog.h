@@ -5,6 +5,8 @@
 
 namespace orv {
 
+struct KnownSettings;
+
 // The character window: thresholds, inventory rows, gold, gambling, belt, uber options,
 // attack skills and the pick-it file as value fields, written back when the window closes
 // and the user agrees; its switches and gamble items rewrite their lines at once.
@@ -32,5 +34,8 @@ private:
     ValueFieldSet m_fields;
     SwitchSet m_switches;
 };
+
+// Adds the settings this window edits, from its own tables.
+void addCharacterSettings(KnownSettings& known);
 
 } // namespace orv

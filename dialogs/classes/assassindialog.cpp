@@ -1,5 +1,5 @@
 #include "dialogs/classes/assassindialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #include "dialogs/classes/sorceressdialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #include "dialogs/cubing/cubingdialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 
 namespace orv {
 

@@ -4,6 +4,8 @@
 
 namespace orv {
 
+struct KnownSettings;
+
 // The cubing window: the cubing switch, the recipe builder and the recipe lines of the
 // script's cubing section.
 class CubingDialog : public LineListDialog {
@@ -12,5 +14,8 @@ public:
     CubingDialog(ScriptDocument& document, PlatformServices& services);
     ~CubingDialog() override = default;
 };
+
+// Adds the settings this window edits, from its own tables.
+void addCubingSettings(KnownSettings& known);
 
 } // namespace orv

@@ -1,5 +1,5 @@
 #include "dialogs/hunting/huntingdialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 #include "document/scriptdocument.h"
 #include "text/u8.h"
 

@@ -1,5 +1,5 @@
 #include "dialogs/mule/muledialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"

@@ -14,6 +14,8 @@ class QLineEdit;
 
 namespace orv {
 
+struct KnownSettings;
+
 class CandyButton;
 
 // The stash-keeper window. It edits the bot's separate mule script in a document of its own,
@@ -56,5 +58,8 @@ private:
     ValueFieldSet m_fields;
     std::vector<SwitchBinding*> m_switches; // owned by their boxes
 };
+
+// Adds the settings this window edits, from its own tables.
+void addMuleSettings(KnownSettings& known);
 
 } // namespace orv

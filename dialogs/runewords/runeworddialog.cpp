@@ -1,5 +1,5 @@
 #include "dialogs/runewords/runeworddialog.h"
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 
 namespace orv {
 

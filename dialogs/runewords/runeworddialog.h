@@ -4,6 +4,8 @@
 
 namespace orv {
 
+struct KnownSettings;
+
 // The runeword window: the runeword switch, the runeword line builder and the lines of the
 // script's runeword section.
 class RunewordDialog : public LineListDialog {
@@ -12,5 +14,8 @@ public:
     RunewordDialog(ScriptDocument& document, PlatformServices& services);
     ~RunewordDialog() override = default;
 };
+
+// Adds the settings this window edits, from its own tables.
+void addRunewordSettings(KnownSettings& known);
 
 } // namespace orv

@@ -1,8 +1,8 @@
 // Opens every window of the program over a sample script and saves one PNG per window.
 //   orvandel_screenshots <character script> <mule script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
+#include "app/allsettings.h"
 #include "app/mainwindow.h"
-#include "dialogs/common/knownsettings.h"
 #include "tests/support/fakeservices.h"
 #include "text/applysteps.h"
 #include "text/u8.h"
@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Config.Recipes.push([Recipe.Token]);")),
     };
     main.document().applyEdit(
-        steps, orv::applySteps(main.document().plainText(), steps, orv::knownSettings()).text);
+        steps, orv::applySteps(main.document().plainText(), steps, orv::allKnownSettings()).text);
     QTemporaryDir targets;
     QStringList targetFiles;
     const QDir fixtures = QFileInfo(script).absoluteDir();

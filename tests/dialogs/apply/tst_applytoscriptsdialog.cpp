@@ -1,3 +1,4 @@
+#include "app/allsettings.h"
 #include "app/mainwindow.h"
 #include "dialogs/apply/applytoscriptsdialog.h"
 #include "tests/support/fakeservices.h"
@@ -88,7 +89,8 @@ QString TestApplyToScriptsDialog::copyFixture(const QString& name, const QString
 }
 
 void TestApplyToScriptsDialog::makeDialog(const QList<EditStep>& steps) {
-    m_dialog = std::make_unique<ApplyToScriptsDialog>(steps, m_current, *m_services);
+    m_dialog =
+        std::make_unique<ApplyToScriptsDialog>(steps, m_current, allKnownSettings(), *m_services);
     m_dialog->show();
     m_table = m_dialog->findChild<QTableWidget*>(QStringLiteral("targets"));
     QVERIFY(m_table);

@@ -1,24 +1,8 @@
-#include "dialogs/common/knownsettings.h"
+#include "dialogs/common/rowsettings.h"
 
 #include "text/u8.h"
 
 namespace orv {
-
-const KnownSettings& knownSettings() {
-    static const KnownSettings known = [] {
-        KnownSettings all;
-        addHuntingSettings(all);
-        addCharacterSettings(all);
-        addNecromancerSettings(all);
-        addAssassinSettings(all);
-        addSorceressSettings(all);
-        addCubingSettings(all);
-        addRunewordSettings(all);
-        addMuleSettings(all);
-        return all;
-    }();
-    return known;
-}
 
 void addSwitchRow(KnownSettings& known, const SwitchRow& row) {
     known.addSwitch({u8(row.caption), u8(row.falseLine), u8(row.trueLine)});
