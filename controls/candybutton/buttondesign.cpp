@@ -1,7 +1,6 @@
 #include "controls/candybutton/buttondesign.h"
 
 #include "controls/candybutton/candybutton.h"
-#include "controls/candybutton/candyshapes.h"
 
 namespace orv {
 
@@ -15,23 +14,13 @@ QFont candyDesignFont() {
     return font;
 }
 
-int himetricFromPixels(int pixels) {
-    return roundHalfEven(pixels * 2540.0 / 96.0);
-}
-
-int pixelsFromHimetric(int himetric) {
-    return roundHalfEven(himetric * 96.0 / 2540.0);
-}
-
 PropertyBag buttonDesignBag(const ButtonDesign& design) {
     PropertyBag bag;
     auto put = [&bag](const char* key, const QVariant& value) {
         bag.writeProperty(QString::fromLatin1(key), value);
     };
-    // What the designer kept: the extent, then every setting that differs from its default
-    // and those always written, in the order the button writes them.
-    put("_ExtentX", himetricFromPixels(design.width));
-    put("_ExtentY", himetricFromPixels(design.height));
+    // What the designer kept: every setting that differs from its default and those always
+    // written, in the order the button writes them.
     if (!design.enabled)
         put("Enabled", false);
     put("Font", candyDesignFont());
@@ -50,11 +39,9 @@ PropertyBag buttonDesignBag(const ButtonDesign& design) {
 }
 
 void applyButtonDesign(CandyButton* button, const ButtonDesign& design) {
-    const PropertyBag bag = buttonDesignBag(design);
     button->setObjectName(QString::fromLatin1(design.name));
-    button->setFixedSize(pixelsFromHimetric(bag.value(QStringLiteral("_ExtentX")).toInt()),
-                         pixelsFromHimetric(bag.value(QStringLiteral("_ExtentY")).toInt()));
-    button->readProperties(bag);
+    button->setFixedSize(design.width, design.height);
+    button->readProperties(buttonDesignBag(design));
 }
 
 } // namespace orv

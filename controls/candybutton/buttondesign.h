@@ -23,12 +23,7 @@ struct ButtonDesign {
 // The buttons' font: Tahoma 9 pt, or the closest sans face the system has.
 QFont candyDesignFont();
 
-// Saved sizes are kept in hundredths of a millimetre.
-int himetricFromPixels(int pixels);
-int pixelsFromHimetric(int himetric);
-
-// The saved design data of a button: its extent ("_ExtentX", "_ExtentY") and its settings as
-// the button writes them.
+// The saved design data of a button: its settings as the button writes them.
 PropertyBag buttonDesignBag(const ButtonDesign& design);
 
 // Gives the button its name and size and loads its settings from the design's saved data, as

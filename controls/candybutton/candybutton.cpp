@@ -23,7 +23,7 @@ namespace {
 
 const QString kTypeName = QStringLiteral("CandyButton");
 
-// Defaults of the saved data, and of a button placed in the designer.
+// Defaults of the saved data.
 constexpr OleColor kDefaultButtonUp = 0xE99950;
 constexpr OleColor kDefaultButtonDown = 0xE99950;
 constexpr OleColor kDefaultButtonHover = 0xFFC090;
@@ -138,21 +138,7 @@ QRgb CandyButton::containerBackground() const {
     return container->palette().color(container->backgroundRole()).rgb();
 }
 
-// ---- Host side: new placement, loading and saving ----
-
-void CandyButton::initProperties() {
-    if (m_designMode) {
-        m_ColorButtonUp = kDefaultButtonUp;
-        m_ColorButtonDown = kDefaultButtonDown;
-        m_ColorButtonHover = kDefaultButtonHover;
-        m_ColorBright = kDefaultBright;
-        m_Enabled = true;
-        setWindowEnabledQuietly(true);
-        m_surface.fill(containerBackground());
-    }
-    m_Caption = objectName();
-    m_Ready = true;
-}
+// ---- Host side: loading and saving ----
 
 void CandyButton::readProperties(const PropertyBag& bag) {
     QScopedValueRollback quiet(m_quiet, m_quiet + 1);
@@ -182,8 +168,7 @@ void CandyButton::readProperties(const PropertyBag& bag) {
 
     setCursor(m_DisplayHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     m_surfaceTextColor = m_ForeColor;
-    if (!m_designMode)
-        installHoverTracking();
+    installHoverTracking();
     m_Ready = true;
 }
 

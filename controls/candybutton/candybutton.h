@@ -48,19 +48,15 @@ class CandyButton : public QWidget {
 
 public:
     // How the button starts: loaded from empty saved data (every setting at its default,
-    // hover tracking on), or waiting for the host to initialise or load it.
+    // hover tracking on), or waiting for the host to load its saved data.
     enum class Start { EmptyDesign, AwaitingDesign };
 
     explicit CandyButton(QWidget* parent = nullptr, PlatformServices* services = nullptr,
                          Start start = Start::EmptyDesign);
     ~CandyButton() override;
 
-    // The host side. Design mode is the form designer; the program itself runs in run mode.
-    void setDesignMode(bool designMode) { m_designMode = designMode; }
-    bool isDesignMode() const { return m_designMode; }
-    // A newly placed button with no saved data yet.
-    void initProperties();
-    // Loads saved settings: values go straight into the members, with no setter effects.
+    // The host side. Loads saved settings: values go straight into the members, with no
+    // setter effects; hover tracking starts with the first load.
     void readProperties(const PropertyBag& bag);
     void writeProperties(PropertyBag& bag) const;
     // Where hook errors are shown and logged.
@@ -207,7 +203,6 @@ private:
     OleColor m_surfaceTextColor = 0;
     VisualState m_visualState = VisualState::Up;
 
-    bool m_designMode = false;
     int m_quiet = 0;            // window changes made by the button itself, not property writes
     bool m_leftPressed = false; // a left press started here, so its release may click
     // The Enter key went down on this button: only then does its release click. A question

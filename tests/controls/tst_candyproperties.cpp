@@ -76,14 +76,11 @@ private Q_SLOTS:
     void savedEnabledState();
     void displayHandPointerComesWithLoading();
     void enabledThroughQWidgetIsTheProperty();
-    void newPlacementInDesignMode();
-    void newPlacementInRunMode();
     void nothingIsPaintedBeforeReady();
     void designedButton_data();
     void designedButton();
     void designBagIsWhatTheDesignerWrites_data();
     void designBagIsWhatTheDesignerWrites();
-    void himetricRoundTrip();
 };
 
 void TestCandyProperties::cleanup() {
@@ -238,11 +235,11 @@ void TestCandyProperties::schemeOutsidePresetsKeepsColours() {
 }
 
 void TestCandyProperties::writeLeavesDefaultsOut() {
-    // A button just placed in the designer: its name as caption, the designer's colours.
-    CandyButton button(nullptr, nullptr, CandyButton::Start::AwaitingDesign);
-    button.setObjectName(QStringLiteral("CandyButton1"));
-    button.setDesignMode(true);
-    button.initProperties();
+    // Every setting at its default but the caption and the two highlight colours.
+    CandyButton button;
+    button.setCaption(QStringLiteral("CandyButton1"));
+    button.setIconHighLiteColor(0);
+    button.setCaptionHighLiteColor(0);
     PropertyBag bag;
     button.writeProperties(bag);
     QCOMPARE(bag.names(),
@@ -257,10 +254,8 @@ void TestCandyProperties::writeLeavesDefaultsOut() {
 }
 
 void TestCandyProperties::writeOrderFollowsTheTable() {
-    CandyButton button(nullptr, nullptr, CandyButton::Start::AwaitingDesign);
+    CandyButton button;
     button.resize(40, 20);
-    button.setDesignMode(true);
-    button.initProperties();
     setEverything(button, solidPicture(4, 4, Qt::red));
     PropertyBag bag;
     button.writeProperties(bag);
@@ -275,16 +270,13 @@ void TestCandyProperties::writeOrderFollowsTheTable() {
 void TestCandyProperties::roundTripKeepsEverySetting() {
     QWidget form;
     const QPixmap picture = solidPicture(6, 5, Qt::blue);
-    CandyButton designed(&form, nullptr, CandyButton::Start::AwaitingDesign);
+    CandyButton designed(&form);
     designed.resize(40, 20);
-    designed.setDesignMode(true);
-    designed.initProperties();
     setEverything(designed, picture);
     PropertyBag saved;
     designed.writeProperties(saved);
 
     CandyButton loaded(&form, nullptr, CandyButton::Start::AwaitingDesign);
-    loaded.setDesignMode(true);
     loaded.readProperties(saved);
     PropertyBag again;
     loaded.writeProperties(again);
@@ -417,32 +409,6 @@ void TestCandyProperties::enabledThroughQWidgetIsTheProperty() {
     QVERIFY(button.isEnabled());
 }
 
-void TestCandyProperties::newPlacementInDesignMode() {
-    CandyButton button(nullptr, nullptr, CandyButton::Start::AwaitingDesign);
-    QVERIFY(!button.isReady());
-    button.setObjectName(QStringLiteral("CandyButton7"));
-    button.setDesignMode(true);
-    button.initProperties();
-    QVERIFY(button.isReady());
-    QCOMPARE(button.caption(), QStringLiteral("CandyButton7"));
-    QCOMPARE(button.colorButtonUp(), 0xE99950u);
-    QCOMPARE(button.colorButtonDown(), 0xE99950u);
-    QCOMPARE(button.colorButtonHover(), 0xFFC090u);
-    QCOMPARE(button.colorBright(), 0xFFEDB0u);
-    QVERIFY(button.isEnabled());
-    QVERIFY(!button.isTrackingOn()); // hover tracking comes only with loading
-}
-
-void TestCandyProperties::newPlacementInRunMode() {
-    CandyButton button(nullptr, nullptr, CandyButton::Start::AwaitingDesign);
-    button.setObjectName(QStringLiteral("cn9"));
-    button.initProperties();
-    QVERIFY(button.isReady());
-    QCOMPARE(button.caption(), QStringLiteral("cn9"));
-    QCOMPARE(button.colorButtonUp(), 0u); // the designer's colours are not given at run time
-    QCOMPARE(button.colorBright(), 0u);
-}
-
 void TestCandyProperties::nothingIsPaintedBeforeReady() {
     QWidget form;
     ProbeButton button(&form, nullptr, CandyButton::Start::AwaitingDesign);
@@ -510,10 +476,8 @@ void TestCandyProperties::designBagIsWhatTheDesignerWrites() {
     QFETCH(bool, enabled);
     QWidget form;
     form.setFont(QFont(QStringLiteral("DejaVu Serif"), 8));
-    CandyButton designed(&form, nullptr, CandyButton::Start::AwaitingDesign);
+    CandyButton designed(&form);
     designed.setObjectName(QString::fromLatin1(name));
-    designed.setDesignMode(true);
-    designed.initProperties();
     designed.setCaption(QString::fromUtf8(caption));
     designed.setEnabled(enabled);
     designed.setFont(candyDesignFont());
@@ -524,21 +488,7 @@ void TestCandyProperties::designBagIsWhatTheDesignerWrites() {
 
     const PropertyBag saved = buttonDesignBag(
         {name.constData(), caption.constData(), size.width(), size.height(), enabled});
-    PropertyBag settings;
-    for (const PropertyBag::Entry& entry : saved.entries()) {
-        if (!entry.name.startsWith(QLatin1Char('_')))
-            settings.writeProperty(entry.name, entry.value);
-    }
-    QVERIFY(settings == written);
-    QCOMPARE(saved.value("_ExtentX").toInt(), himetricFromPixels(size.width()));
-    QCOMPARE(saved.value("_ExtentY").toInt(), himetricFromPixels(size.height()));
-}
-
-void TestCandyProperties::himetricRoundTrip() {
-    QCOMPARE(himetricFromPixels(89), 2355);
-    QCOMPARE(himetricFromPixels(25), 661);
-    for (int pixels = 1; pixels <= 400; ++pixels)
-        QCOMPARE(pixelsFromHimetric(himetricFromPixels(pixels)), pixels);
+    QVERIFY(saved == written);
 }
 
 QTEST_MAIN(TestCandyProperties)
