@@ -584,7 +584,7 @@ void MainWindow::showChanges() {
 }
 
 bool MainWindow::saveScript() {
-    if (m_services.messageBox(u8("모든설정을 저장하시겠습니까?"), QStringLiteral("Orvandelver.1"),
+    if (m_services.messageBox(u8("모든설정을 저장하시겠습니까?"), saveQuestionTitle(),
                               PlatformServices::Icon::None,
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)
         return false;

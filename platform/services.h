@@ -52,9 +52,22 @@ public:
     virtual QString programFolder() const = 0;
 };
 
-// The application title, shown by message boxes that name no title of their own.
+// The program's title. Its windows and message boxes have always spelled it three ways, and
+// players know each box by it, so each place keeps its own spelling.
+//
+// The application title: the main window's caption before a script is open, the About box,
+// and every message box that names no title of its own (the input checks among them).
 inline QString applicationTitle() {
     return QStringLiteral("Orvandel Ver.1");
+}
+// The settings windows' questions and notices, the menus' notices and the copy-address
+// questions.
+inline QString dialogTitle() {
+    return QStringLiteral("OrvandelVer.1");
+}
+// The question before every save, "모든설정을 저장하시겠습니까?".
+inline QString saveQuestionTitle() {
+    return QStringLiteral("Orvandelver.1");
 }
 
 } // namespace orv

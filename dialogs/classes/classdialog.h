@@ -58,7 +58,8 @@ public:
     ~ClassDialog() override = default;
 
     // Ticks the switches whose true line is in the script (never unticks) and cuts every
-    // value again, keeping it as the field's old value. Done once when the window is made.
+    // value again, keeping it as the field's old value. Done when the window is made, and
+    // again whenever the main window shows every open window the script as it now is.
     void refreshFromScript() override;
 
     // The question asked when the window closes.

@@ -69,7 +69,8 @@ public:
     LineListDialog(ScriptDocument& document, PlatformServices& services, const LineListForm& form);
     ~LineListDialog() override = default;
 
-    // Ticks the switch when the script has it on and appends the section's lines to the list.
+    // Ticks the switch when the script has it on (never unticks) and shows the section's lines
+    // in the list in place of what it showed.
     void refreshFromScript() override;
 
 private:

@@ -68,14 +68,10 @@ ListEditor::ListEditor(QLineEdit* lineField, QListWidget* list, ScriptDocument& 
 }
 
 void ListEditor::refillSection() {
-    if (m_list)
-        m_list->clear();
-    appendSection();
-}
-
-void ListEditor::appendSection() {
-    if (m_list)
-        m_list->addItems(sectionLines(m_document.plainText(), m_marker, m_terminator));
+    if (!m_list)
+        return;
+    m_list->clear();
+    m_list->addItems(sectionLines(m_document.plainText(), m_marker, m_terminator));
 }
 
 bool ListEditor::isDuplicate(const QString& line) const {

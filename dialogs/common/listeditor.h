@@ -72,9 +72,7 @@ public:
                PlatformServices& services, const ListEditorTexts& texts, QObject* parent);
     ~ListEditor() override = default;
 
-    // Appends the lines of the script's section to the list (the list is not cleared).
-    void appendSection();
-    // The list shows the script's section once: cleared, then filled.
+    // The list shows the lines of the script's section, in place of what it showed.
     void refillSection();
     void add();
     void remove();

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QWidget>
 
 namespace orv {
 
 class PlatformServices;
 class ScriptDocument;
-
-// The title of the dialogs' own questions and notices.
-inline QString dialogTitle() {
-    return QStringLiteral("OrvandelVer.1");
-}
 
 // Sizes in the window layouts are given in twips: 15 twips make one pixel at 96 dpi.
 constexpr int twips(int value) {
@@ -28,13 +25,13 @@ public:
 
     // Shows the window, or brings it forward when it is already shown.
     void bringForward();
-    // After an undo or redo: every box shows the document as it now is, and value fields take
-    // the restored values as their old values.
+    // After an undo or redo, a reset or an open: every box shows the document as it now is,
+    // and value fields take its values as their old values.
     void showScriptState();
 
     // Sets the window's boxes, fields and lists from the script it edits, as that script now
     // stands. Writes nothing. Each window says what setting means for it: some boxes are only
-    // ever ticked, never cleared, and a list is appended to, not replaced.
+    // ever ticked, never cleared; a list shows the script's lines in place of what it showed.
     virtual void refreshFromScript() = 0;
 
     ScriptDocument& document() const { return m_document; }
