@@ -1,0 +1,1321 @@
+#include "text/assignmentreader.h"
+
+#include "text/findany.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace orv {
+
+namespace {
+
+constexpr bool isIdentifierStart(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u'$';
+}
+constexpr bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+constexpr bool isHexDigit(char16_t c) {
+    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+constexpr int hexValue(char16_t c) {
+    return isDigit(c) ? c - u'0' : (c >= u'a' && c <= u'f') ? c - u'a' + 10 : c - u'A' + 10;
+}
+constexpr bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+}
+constexpr bool isLineEnd(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+// Whether s is exactly the ASCII text `word`, without a call into Qt.
+template <size_t N> bool isWord(QStringView s, const char (&word)[N]) {
+    if (s.size() != qsizetype(N - 1))
+        return false;
+    for (size_t i = 0; i + 1 < N; ++i) {
+        if (s[qsizetype(i)].unicode() != char16_t(word[i]))
+            return false;
+    }
+    return true;
+}
+
+// QStringView::trimmed without a call into Qt for the usual ASCII ends.
+inline QStringView trimmedView(QStringView s) {
+    qsizetype from = 0;
+    qsizetype to = s.size();
+    while (from < to && s[from].isSpace())
+        ++from;
+    while (to > from && s[to - 1].isSpace())
+        --to;
+    return s.sliced(from, to - from);
+}
+
+// An operator character that makes a following '=' one of another operator (==, !=, <=, >=,
+// +=, -=, and the like).
+constexpr bool joinsEquals(char16_t c) {
+    switch (c) {
+    case u'=':
+    case u'!':
+    case u'<':
+    case u'>':
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'%':
+    case u'&':
+    case u'|':
+    case u'^':
+    case u'?':
+    case u'~':
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr std::array<bool, 128> kIdentifierChars = [] {
+    std::array<bool, 128> table{};
+    for (char16_t c = 0; c < 128; ++c)
+        table[c] = isIdentifierStart(c) || isDigit(c);
+    return table;
+}();
+inline bool isIdentifierChar(char16_t c) {
+    return c < 128 && kIdentifierChars[c];
+}
+
+// A character after which a line break does not end a statement: an operator or a comma
+// still waits for what follows it (x++ and x-- do not; see scanValue).
+constexpr bool waitsForMore(char16_t c) {
+    switch (c) {
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'/':
+    case u'%':
+    case u'&':
+    case u'|':
+    case u'^':
+    case u'!':
+    case u'~':
+    case u'<':
+    case u'>':
+    case u'=':
+    case u'?':
+    case u':':
+    case u',':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character after which a '/' opens a regular expression rather than dividing.
+constexpr bool regexMayFollow(char16_t c) {
+    switch (c) {
+    case u'(':
+    case u',':
+    case u'=':
+    case u':':
+    case u'[':
+    case u'!':
+    case u'&':
+    case u'|':
+    case u'?':
+    case u'{':
+    case u'}':
+    case u';':
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'%':
+    case u'<':
+    case u'>':
+    case u'~':
+    case u'^':
+    case u'/':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What a character means inside a value.
+enum CharClass : std::uint8_t { Plain, Blank, LineEnd, Slash, Quote, Backtick, Open, Close, Semi };
+
+constexpr std::array<std::uint8_t, 128> kClasses = [] {
+    std::array<std::uint8_t, 128> table{};
+    for (char16_t c = 0; c < 128; ++c) {
+        CharClass k = Plain;
+        if (isBlank(c))
+            k = Blank;
+        else if (isLineEnd(c))
+            k = LineEnd;
+        else if (c == u'/')
+            k = Slash;
+        else if (c == u'\'' || c == u'"')
+            k = Quote;
+        else if (c == u'`')
+            k = Backtick;
+        else if (c == u'(' || c == u'[' || c == u'{')
+            k = Open;
+        else if (c == u')' || c == u']' || c == u'}')
+            k = Close;
+        else if (c == u';')
+            k = Semi;
+        table[c] = k;
+    }
+    return table;
+}();
+inline CharClass classOf(char16_t c) {
+    return c < 128 ? CharClass(kClasses[c]) : Plain;
+}
+
+// The first position at or after from holding '=', '(', '/' or a quote: between statements
+// nothing else needs a look, so eight characters are compared at a time.
+qsizetype nextCodeEvent(const char16_t* c, qsizetype from, qsizetype n) {
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i equals = _mm_set1_epi16(short(u'='));
+    const __m128i paren = _mm_set1_epi16(short(u'('));
+    const __m128i slash = _mm_set1_epi16(short(u'/'));
+    const __m128i apostrophe = _mm_set1_epi16(short(u'\''));
+    const __m128i quote = _mm_set1_epi16(short(u'"'));
+    const __m128i backtick = _mm_set1_epi16(short(u'`'));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(eight, equals), _mm_cmpeq_epi16(eight, paren)),
+                _mm_or_si128(_mm_cmpeq_epi16(eight, slash), _mm_cmpeq_epi16(eight, apostrophe))),
+            _mm_or_si128(_mm_cmpeq_epi16(eight, quote), _mm_cmpeq_epi16(eight, backtick)));
+        if (const int mask = _mm_movemask_epi8(hit))
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t k = c[i];
+        if (k == u'=' || k == u'(' || k == u'/' || k == u'\'' || k == u'"' || k == u'`')
+            return i;
+    }
+    return n;
+}
+
+// The LF characters in [from, to).
+qsizetype countLineFeeds(const char16_t* c, qsizetype from, qsizetype to) {
+    qsizetype count = 0;
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi16(short(u'\n'));
+    while (i + 8 <= to) {
+        // Each 16-bit lane counts up to 32767 before the lanes are added up.
+        __m128i lanes = _mm_setzero_si128();
+        __m128i more = _mm_setzero_si128(); // two sums, so that no step waits for the last
+        const qsizetype stop = std::min(to, i + 8 * qsizetype(32767));
+        for (; i + 16 <= stop; i += 16) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
+            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(eight, lf));
+            more = _mm_sub_epi16(more, _mm_cmpeq_epi16(next, lf));
+        }
+        if (i + 8 <= stop) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(eight, lf));
+            i += 8;
+        }
+        lanes = _mm_add_epi16(lanes, more);
+        __m128i sums = _mm_madd_epi16(lanes, _mm_set1_epi16(1)); // four 32-bit sums
+        sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
+        sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
+        count += _mm_cvtsi128_si32(sums);
+    }
+#endif
+    for (; i < to; ++i)
+        count += c[i] == u'\n';
+    return count;
+}
+
+qsizetype lineEndFrom(const char16_t* c, qsizetype n, qsizetype from) {
+    return findAny(QStringView(c, n), from, u'\r', u'\n', u'\r', u'\n');
+}
+
+// After the "*/" that closes a block comment whose text begins at from, or -1 when it never
+// closes.
+qsizetype blockCommentEnd(const char16_t* c, qsizetype n, qsizetype from) {
+    const QStringView text(c, n);
+    for (qsizetype star = findAny(text, from, u'*', u'*', u'*', u'*'); star + 1 < n;
+         star = findAny(text, star + 1, u'*', u'*', u'*', u'*')) {
+        if (c[star + 1] == u'/')
+            return star + 2;
+    }
+    return -1;
+}
+
+// The end of the ' or " string opening at `at`: after its closing quote, or, when its line or
+// the text ends first, the position of that end with *closed false. A backslash escapes the
+// next character (a CR LF after it continues the string).
+qsizetype quotedEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed) {
+    const char16_t quote = c[at];
+    const QStringView text(c, n);
+    qsizetype i = findAny(text, at + 1, quote, u'\\', u'\r', u'\n');
+    while (i < n) {
+        const char16_t k = c[i];
+        if (k == quote) {
+            *closed = true;
+            return i + 1;
+        }
+        if (k != u'\\')
+            break; // the line ends inside the string
+        i += (i + 2 < n && c[i + 1] == u'\r' && c[i + 2] == u'\n') ? 3 : 2;
+        i = findAny(text, i, quote, u'\\', u'\r', u'\n');
+    }
+    *closed = false;
+    return std::min(i, n);
+}
+
+// After the ` that closes the template string opening at `at`, or the text's end.
+qsizetype templateEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed) {
+    const QStringView text(c, n);
+    for (qsizetype i = findAny(text, at + 1, u'`', u'\\', u'`', u'`'); i < n;
+         i = findAny(text, i + 2, u'`', u'\\', u'`', u'`')) {
+        if (c[i] == u'`') {
+            *closed = true;
+            return i + 1;
+        }
+    }
+    *closed = false;
+    return n;
+}
+
+// After the regular expression opening at `at` (and its flags), or -1 when its line ends
+// first.
+qsizetype regexEnd(const char16_t* c, qsizetype n, qsizetype at) {
+    bool inClass = false;
+    for (qsizetype i = at + 1; i < n; ++i) {
+        const char16_t k = c[i];
+        if (isLineEnd(k))
+            return -1;
+        if (k == u'\\') {
+            if (i + 1 < n && isLineEnd(c[i + 1]))
+                return -1;
+            ++i;
+        } else if (k == u'[') {
+            inClass = true;
+        } else if (k == u']') {
+            inClass = false;
+        } else if (k == u'/' && !inClass) {
+            ++i;
+            while (i < n && isIdentifierChar(c[i]))
+                ++i;
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Whether the line after the line end at `at` goes on with the expression before it: it
+// begins with an operator, a '.', a '(' or a '['.
+bool nextLineContinues(const char16_t* c, qsizetype n, qsizetype at) {
+    qsizetype k = at + ((c[at] == u'\r' && at + 1 < n && c[at + 1] == u'\n') ? 2 : 1);
+    while (k < n && isBlank(c[k]))
+        ++k;
+    if (k >= n)
+        return false;
+    switch (c[k]) {
+    case u'/':
+        return !(k + 1 < n && (c[k + 1] == u'/' || c[k + 1] == u'*'));
+    case u'.':
+    case u'?':
+    case u':':
+    case u'+':
+    case u'-':
+    case u'*':
+    case u'%':
+    case u'&':
+    case u'|':
+    case u'^':
+    case u'<':
+    case u'>':
+    case u'=':
+    case u',':
+    case u'(':
+    case u'[':
+        return true;
+    default:
+        return false;
+    }
+}
+
+enum class ValueMode {
+    Set,     // up to ';' (or a line end, a closing '}', the text's end)
+    Push,    // up to the ')' that closes the call, and its ';'
+    Bracket, // from an opening bracket to the one that closes it
+};
+
+struct ValueScan {
+    bool ok = false;
+    qsizetype first = -1;    // the value's first character
+    qsizetype last = -1;     // after its last character
+    qsizetype resume = 0;    // where reading goes on
+    qsizetype after = -1;    // where a comment describing the statement may begin
+    qsizetype trailing = -1; // a comment right after a value that ended at its line end
+};
+
+// No script nests brackets this deep; deeper is taken for junk.
+constexpr qsizetype kMaxNesting = 1000;
+
+// Reads a value from `from` in one pass. The brackets are matched by kind; strings, comments
+// and regular expressions are skipped whole. Used both for the statements of a script and for
+// a value alone (kindOfValue), so both read a value alike.
+ValueScan scanValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode) {
+    ValueScan r;
+    QVarLengthArray<char16_t, 32> open;
+    qsizetype braces = 0;
+    char16_t lastCode = mode == ValueMode::Push ? u'(' : u'=';
+    // Whether the value so far ends with an operator. Such a value cannot end: a line break
+    // after it goes on, and a ';' or '}' after it is broken code. So where a value ends never
+    // depends on its own last character, and writing another value in its place leaves the
+    // rest of the script read as before.
+    bool waiting = true;
+    bool lineEndSinceCode = false;
+    qsizetype trailing = -1;
+    const auto fail = [&r](qsizetype resume) {
+        r.ok = false;
+        r.resume = resume;
+        return r;
+    };
+    const auto code = [&](qsizetype at, qsizetype end, char16_t lastChar) {
+        waiting = waitsForMore(lastChar);
+        if (r.first < 0)
+            r.first = at;
+        r.last = end;
+        lastCode = lastChar;
+        trailing = -1;
+        lineEndSinceCode = false;
+    };
+    const auto endsHere = [&](qsizetype resume, qsizetype after) {
+        r.ok = true;
+        r.resume = resume;
+        r.after = after;
+        return r;
+    };
+
+    qsizetype i = from;
+    for (;;) {
+        if (i >= n) {
+            if (mode == ValueMode::Set && open.isEmpty() && r.first >= 0 && !waiting) {
+                r.trailing = trailing;
+                return endsHere(n, -1);
+            }
+            return fail(n);
+        }
+        const char16_t ch = c[i];
+        switch (classOf(ch)) {
+        case Plain: {
+            const qsizetype start = i;
+            while (++i < n && classOf(c[i]) == Plain) {
+            }
+            code(start, i, c[i - 1]);
+            if (i - start >= 2 && (c[i - 1] == u'+' || c[i - 1] == u'-') && c[i - 2] == c[i - 1])
+                waiting = false; // x++ or x--
+            continue;
+        }
+        case Blank:
+            ++i;
+            continue;
+        case LineEnd:
+            if (mode == ValueMode::Set && open.isEmpty() && r.first >= 0 && !waiting &&
+                !nextLineContinues(c, n, i)) {
+                r.trailing = trailing;
+                return endsHere(i, -1);
+            }
+            lineEndSinceCode = true;
+            ++i;
+            continue;
+        case Slash:
+            if (i + 1 < n && (c[i + 1] == u'/' || c[i + 1] == u'*')) {
+                const qsizetype end =
+                    c[i + 1] == u'/' ? lineEndFrom(c, n, i + 2) : blockCommentEnd(c, n, i + 2);
+                if (end < 0)
+                    return fail(n);
+                if (r.first >= 0 && trailing < 0 && !lineEndSinceCode)
+                    trailing = i;
+                i = end;
+                continue;
+            }
+            if (regexMayFollow(lastCode)) {
+                const qsizetype end = regexEnd(c, n, i);
+                if (end < 0)
+                    return fail(lineEndFrom(c, n, i));
+                code(i, end, u'a');
+                i = end;
+                continue;
+            }
+            code(i, i + 1, u'/');
+            ++i;
+            continue;
+        case Quote:
+        case Backtick: {
+            bool closed = false;
+            const qsizetype end =
+                ch == u'`' ? templateEnd(c, n, i, &closed) : quotedEnd(c, n, i, &closed);
+            if (!closed)
+                return fail(end);
+            code(i, end, u'"');
+            i = end;
+            continue;
+        }
+        case Open:
+            if (open.size() >= kMaxNesting)
+                return fail(i + 1);
+            open.append(ch);
+            braces += ch == u'{';
+            code(i, i + 1, ch);
+            ++i;
+            continue;
+        case Close:
+            if (open.isEmpty()) {
+                if (mode == ValueMode::Push && ch == u')') {
+                    if (r.first < 0)
+                        return fail(i + 1);
+                    // The call may stand alone on its line without ';'.
+                    qsizetype k = i + 1;
+                    while (k < n && isBlank(c[k]))
+                        ++k;
+                    if (k < n && c[k] == u';')
+                        return endsHere(k + 1, k + 1);
+                    if (k >= n || isLineEnd(c[k]) || c[k] == u'}' ||
+                        (c[k] == u'/' && k + 1 < n && (c[k + 1] == u'/' || c[k + 1] == u'*')))
+                        return endsHere(i + 1, i + 1);
+                    return fail(i + 1);
+                }
+                if (mode == ValueMode::Set && ch == u'}' && r.first >= 0 && !waiting)
+                    return endsHere(i, -1);
+                return fail(i);
+            }
+            if (open.back() != (ch == u')' ? u'(' : ch == u']' ? u'[' : u'{'))
+                return fail(i);
+            braces -= ch == u'}';
+            open.removeLast();
+            code(i, i + 1, ch);
+            ++i;
+            if (mode == ValueMode::Bracket && open.isEmpty())
+                return endsHere(i, -1);
+            continue;
+        case Semi:
+            if (open.isEmpty()) {
+                if (mode == ValueMode::Set && r.first >= 0 && !waiting)
+                    return endsHere(i + 1, i + 1);
+                return fail(i + 1);
+            }
+            if (braces == 0)
+                return fail(i + 1); // a ';' inside [ ] or ( ): the value is broken
+            code(i, i + 1, u';');
+            ++i;
+            continue;
+        }
+    }
+}
+
+// The text of the comment starting at `at` (whose end is known to be in the text), trimmed,
+// and where it ends.
+struct Comment {
+    QStringView text;
+    qsizetype end = -1;
+};
+
+Comment commentAt(const char16_t* c, qsizetype n, qsizetype at) {
+    if (c[at + 1] == u'/') {
+        const qsizetype end = lineEndFrom(c, n, at + 2);
+        return {trimmedView(QStringView(c + at + 2, end - at - 2)), end};
+    }
+    const qsizetype end = blockCommentEnd(c, n, at + 2);
+    if (end < 0)
+        return {};
+    return {trimmedView(QStringView(c + at + 2, end - at - 4)), end};
+}
+
+// A comment after `from` with only blanks before it on its line, if one begins there.
+Comment commentAfter(const char16_t* c, qsizetype n, qsizetype from) {
+    qsizetype k = from;
+    while (k < n && isBlank(c[k]))
+        ++k;
+    if (k + 1 < n && c[k] == u'/' && (c[k + 1] == u'/' || c[k + 1] == u'*'))
+        return commentAt(c, n, k);
+    return {};
+}
+
+// Whether the text of a comment line is commented-out code rather than words: it starts with
+// a dotted name followed by an assignment or a call, or it ends with ';'.
+bool looksLikeCode(QStringView t) {
+    if (t.endsWith(u';'))
+        return true;
+    const qsizetype n = t.size();
+    if (n == 0 || !isIdentifierStart(t[0].unicode()))
+        return false;
+    qsizetype i = 1;
+    int joins = 0;
+    while (i < n && isIdentifierChar(t[i].unicode()))
+        ++i;
+    for (;;) {
+        if (i + 1 < n && t[i] == u'.' && isIdentifierStart(t[i + 1].unicode())) {
+            i += 2;
+            while (i < n && isIdentifierChar(t[i].unicode()))
+                ++i;
+        } else if (i < n && t[i] == u'[') {
+            const qsizetype close = t.indexOf(u']', i + 1);
+            if (close < 0)
+                break;
+            i = close + 1;
+        } else {
+            break;
+        }
+        ++joins;
+    }
+    if (joins == 0)
+        return false;
+    while (i < n && isBlank(t[i].unicode()))
+        ++i;
+    if (i >= n)
+        return false;
+    const char16_t k = t[i].unicode();
+    if (k == u'(')
+        return true;
+    if (k == u'=')
+        return !(i + 1 < n && (t[i + 1] == u'=' || t[i + 1] == u'>'));
+    // a compound assignment, ++ or --
+    qsizetype j = i;
+    while (j < n && j - i < 3 && t[j] != u'=' && joinsEquals(t[j].unicode()))
+        ++j;
+    return j > i && ((j < n && t[j] == u'=' && !(j + 1 < n && t[j + 1] == u'=')) ||
+                     QStringView(t.mid(i, 2)) == u"++" || QStringView(t.mid(i, 2)) == u"--");
+}
+
+// Keys, end-of-line comments and headings are copied into shared blocks: one allocation for many
+// strings instead of one each, and no atomic count per string while they are made (together
+// they were most of the time spent on a long script). Each string refers to its block through
+// Qt's own reference count, so copying, changing and dropping one works as for any QString (a
+// change copies it out first while the block is shared) and the block goes with its last
+// string. The counts are set at once by finish(); until then no string made here may be
+// dropped, so the strings of an entry are made only once nothing can fail before the entry
+// holds them.
+class StringBlocks {
+public:
+    // Where a stored text stands, to make any number of strings of it.
+    struct Place {
+        size_t block = 0;
+        const char16_t* data = nullptr;
+        qsizetype size = 0;
+    };
+
+    StringBlocks() = default;
+    StringBlocks(const StringBlocks&) = delete;
+    StringBlocks& operator=(const StringBlocks&) = delete;
+    ~StringBlocks() { finish(); }
+
+    // Room for `chars` characters (each text's '\0' included) in the open block.
+    void reserve(qsizetype chars) {
+        if (m_capacity - m_used < chars)
+            open(chars);
+    }
+
+    // Copies the texts one after the other, joined by `separator`, into the open block (which
+    // has room for them and a '\0').
+    template <typename Texts> Place store(const Texts& texts, char16_t separator = 0) {
+        char16_t* const start = m_data + m_used;
+        char16_t* at = start;
+        for (QStringView text : texts) {
+            if (at != start)
+                *at++ = separator;
+            std::memcpy(at, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+            at += text.size();
+        }
+        *at = 0; // a QString's text is followed by '\0'
+        m_used += at - start + 1;
+        return {m_blocks.size() - 1, start, at - start};
+    }
+    Place store(QStringView text) { return store(std::array<QStringView, 1>{text}); }
+
+    QString make(const Place& place) {
+        if (place.size == 0)
+            return QString();
+        Block& block = m_blocks[place.block];
+        ++block.users;
+        return QString(
+            QString::DataPointer(block.header, const_cast<char16_t*>(place.data), place.size));
+    }
+
+    // Sets each block's reference count to the strings made of it.
+    void finish() {
+        for (const Block& block : m_blocks) {
+            if (block.users == 0)
+                Data::deallocate(block.header);
+            else
+                block.header->ref_.storeRelaxed(int(block.users));
+        }
+        m_blocks.clear();
+        m_capacity = m_used = 0;
+    }
+
+private:
+    using Data = QTypedArrayData<char16_t>;
+    static constexpr qsizetype kBlockSize = 8192;
+    struct Block {
+        Data* header;
+        qsizetype users;
+    };
+
+    void open(qsizetype chars) {
+        if (m_blocks.size() == m_blocks.capacity()) // nothing may fail once it is allocated
+            m_blocks.reserve(2 * m_blocks.size() + 8);
+        const qsizetype capacity = std::max(kBlockSize, chars);
+        const auto block = Data::allocate(capacity);
+        if (!block.first)
+            qBadAlloc();
+        m_blocks.push_back({block.first, 0});
+        m_data = block.second;
+        m_used = 0;
+        m_capacity = capacity;
+    }
+
+    std::vector<Block> m_blocks;
+    char16_t* m_data = nullptr;
+    qsizetype m_used = 0;
+    qsizetype m_capacity = 0;
+};
+
+class Reader {
+public:
+    explicit Reader(QStringView text) : m_c(text.utf16()), m_n(text.size()) {
+        // A script holds about one assignment per 70 characters, a dense one more; a huge text
+        // of anything else reserves no more than a script of 12 MiB characters would.
+        m_out.reserve(size_t(std::min<qsizetype>(m_n / 48, 1 << 18) + 8));
+    }
+
+    std::vector<Assignment> read();
+
+private:
+    qsizetype atEquals(qsizetype at);
+    qsizetype atParen(qsizetype at);
+    qsizetype atSlash(qsizetype at);
+    qsizetype targetStart(qsizetype end, qsizetype floor, int* joins) const;
+    qsizetype statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valueFrom,
+                        Assignment::Form form);
+    void wholeLineComment(qsizetype start, qsizetype end, bool block);
+    void headingBefore(qsizetype keyStart);
+    bool codeInGap(qsizetype to, int* lineBreaks);
+    void closeRun();
+    int lineOf(qsizetype pos);
+
+    const char16_t* m_c;
+    qsizetype m_n;
+    std::vector<Assignment> m_out;
+    StringBlocks m_strings; // after m_out: it counts its blocks' users before they are dropped
+    // No key reaches back before m_floor: the end of the last statement, comment, '=' or '('.
+    qsizetype m_floor = 0;
+
+    // Headings. m_gapStart: the end of the last whole-line comment or statement; what stands
+    // between it and the next one decides whether a run of comment lines goes on, ends or is
+    // cancelled by code (m_gapHasCode, once seen).
+    qsizetype m_gapStart = 0;
+    bool m_gapHasCode = false;
+    bool m_runOpen = false;
+    std::vector<QStringView> m_run;     // the heading lines of the run being read
+    std::vector<QStringView> m_pending; // the last finished run with heading lines
+    StringBlocks::Place m_section;
+
+    qsizetype m_linePos = 0; // m_line is the line of m_linePos
+    int m_line = 1;
+};
+
+std::vector<Assignment> Reader::read() {
+    qsizetype i = 0;
+    for (;;) {
+        i = nextCodeEvent(m_c, i, m_n);
+        if (i >= m_n)
+            break;
+        bool closed = false;
+        switch (m_c[i]) {
+        case u'=':
+            i = atEquals(i);
+            break;
+        case u'(':
+            i = atParen(i);
+            break;
+        case u'/':
+            i = atSlash(i);
+            break;
+        case u'`':
+            i = templateEnd(m_c, m_n, i, &closed);
+            break;
+        default:
+            i = quotedEnd(m_c, m_n, i, &closed);
+            break;
+        }
+    }
+    m_strings.finish();
+    return std::move(m_out);
+}
+
+// The start of the dotted or indexed name that ends at `end`, or -1; *joins counts its '.name'
+// and '[...]' parts. Read backwards, never before floor.
+qsizetype Reader::targetStart(qsizetype end, qsizetype floor, int* joins) const {
+    const char16_t* c = m_c;
+    qsizetype j = end;
+    *joins = 0;
+    for (;;) {
+        if (j <= floor)
+            return -1;
+        const char16_t k = c[j - 1];
+        if (k == u']') { // an index: [digits] or ["text"] or ['text']
+            qsizetype i = j - 2;
+            if (i < floor)
+                return -1;
+            if (isDigit(c[i])) {
+                while (i >= floor && isDigit(c[i]))
+                    --i;
+            } else if (c[i] == u'"' || c[i] == u'\'') {
+                const char16_t quote = c[i];
+                for (--i; i >= floor && c[i] != quote; --i) {
+                    if (c[i] == u'\\' || isLineEnd(c[i]))
+                        return -1;
+                }
+                --i; // before the opening quote
+            } else {
+                return -1;
+            }
+            if (i < floor || c[i] != u'[')
+                return -1;
+            j = i;
+            ++*joins;
+            continue; // a name or another index stands before it
+        }
+        if (!isIdentifierChar(k))
+            return -1;
+        qsizetype i = j - 1;
+        while (i > floor && isIdentifierChar(c[i - 1]))
+            --i;
+        if (!isIdentifierStart(c[i]))
+            return -1;
+        if (i > floor && c[i - 1] == u'.') {
+            j = i - 1;
+            ++*joins;
+            continue;
+        }
+        if (i > 0 && (isIdentifierChar(c[i - 1]) || c[i - 1] == u'.'))
+            return -1; // the name goes on before floor
+        return i;
+    }
+}
+
+qsizetype Reader::atEquals(qsizetype at) {
+    const char16_t* c = m_c;
+    const qsizetype floor = m_floor;
+    m_floor = at + 1;
+    // ==, ===, => and the compound assignments (+= and the like) are no statements to edit.
+    if (at + 1 < m_n && (c[at + 1] == u'=' || c[at + 1] == u'>'))
+        return at + 1;
+    if (at > 0 && joinsEquals(c[at - 1]))
+        return at + 1;
+    qsizetype end = at;
+    while (end > floor && isBlank(c[end - 1]))
+        --end;
+    int joins = 0;
+    const qsizetype start = targetStart(end, floor, &joins);
+    if (start < 0 || joins == 0)
+        return at + 1;
+    return statement(start, end, at + 1, Assignment::Form::Set);
+}
+
+qsizetype Reader::atParen(qsizetype at) {
+    const char16_t* c = m_c;
+    const qsizetype floor = m_floor;
+    m_floor = at + 1;
+    qsizetype end = at;
+    while (end > floor && isBlank(c[end - 1]))
+        --end;
+    if (end - 5 < floor || !isWord(QStringView(c + end - 5, 5), ".push"))
+        return at + 1;
+    int joins = 0;
+    const qsizetype start = targetStart(end - 5, floor, &joins);
+    if (start < 0 || joins == 0)
+        return at + 1;
+    return statement(start, end - 5, at + 1, Assignment::Form::Push);
+}
+
+qsizetype Reader::atSlash(qsizetype at) {
+    const char16_t* c = m_c;
+    if (at + 1 >= m_n || (c[at + 1] != u'/' && c[at + 1] != u'*'))
+        return at + 1;
+    const bool block = c[at + 1] == u'*';
+    const qsizetype end = block ? blockCommentEnd(c, m_n, at + 2) : lineEndFrom(c, m_n, at + 2);
+    if (end < 0)
+        return m_n; // the rest of the text is comment
+    m_floor = end;
+    // Only blanks before it on its line (and, for a block comment, after it).
+    qsizetype k = at;
+    while (k > 0 && isBlank(c[k - 1]))
+        --k;
+    bool wholeLine = k == 0 || isLineEnd(c[k - 1]);
+    if (wholeLine && block) {
+        k = end;
+        while (k < m_n && isBlank(c[k]))
+            ++k;
+        wholeLine = k >= m_n || isLineEnd(c[k]);
+    }
+    if (wholeLine)
+        wholeLineComment(at, end, block);
+    return end;
+}
+
+qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valueFrom,
+                            Assignment::Form form) {
+    const bool push = form == Assignment::Form::Push;
+    const ValueScan v = scanValue(m_c, m_n, valueFrom, push ? ValueMode::Push : ValueMode::Set);
+    m_floor = v.resume;
+    if (!v.ok)
+        return v.resume;
+    headingBefore(keyStart);
+
+    qsizetype end = v.resume;
+    Comment note;
+    if (v.after >= 0) {
+        note = commentAfter(m_c, m_n, v.after);
+        if (note.end >= 0)
+            end = note.end;
+    } else if (v.trailing >= 0) {
+        note = commentAt(m_c, m_n, v.trailing);
+    }
+    bool hex = false;
+    const Assignment::Kind kind = kindOfValue(QStringView(m_c + v.first, v.last - v.first), &hex);
+    // Everything that may fail comes before the strings are made.
+    if (m_out.size() == m_out.capacity())
+        m_out.reserve(2 * m_out.size());
+    m_strings.reserve(keyEnd - keyStart + note.text.size() + 2);
+    const StringBlocks::Place key = m_strings.store(QStringView(m_c + keyStart, keyEnd - keyStart));
+    const StringBlocks::Place about =
+        note.text.isEmpty() ? StringBlocks::Place() : m_strings.store(note.text);
+    Assignment& a = m_out.emplace_back();
+    a.key = m_strings.make(key);
+    a.form = form;
+    a.valueStart = v.first;
+    a.valueLength = v.last - v.first;
+    a.kind = kind;
+    a.hexNumber = hex;
+    a.description = m_strings.make(about);
+    a.section = m_strings.make(m_section);
+    a.line = lineOf(keyStart);
+
+    m_floor = end;
+    m_gapStart = end;
+    m_gapHasCode = false;
+    m_run.clear();
+    m_runOpen = false;
+    return end;
+}
+
+// Whether something other than blanks and line breaks stands between m_gapStart and `to`;
+// if not, *lineBreaks counts the line breaks there.
+bool Reader::codeInGap(qsizetype to, int* lineBreaks) {
+    if (m_gapHasCode)
+        return true;
+    const char16_t* c = m_c;
+    for (qsizetype i = m_gapStart; i < to; ++i) {
+        const char16_t k = c[i];
+        if (k == u'\n' || (k == u'\r' && !(i + 1 < m_n && c[i + 1] == u'\n'))) {
+            ++*lineBreaks;
+        } else if (k != u'\r' && !isBlank(k)) {
+            m_gapHasCode = true;
+            m_gapStart = i; // so that no later look reads the blanks again
+            return true;
+        }
+    }
+    return false;
+}
+
+void Reader::closeRun() {
+    if (!m_run.empty())
+        m_pending.swap(m_run);
+    m_run.clear();
+    m_runOpen = false;
+}
+
+void Reader::wholeLineComment(qsizetype start, qsizetype end, bool block) {
+    int lineBreaks = 0;
+    if (codeInGap(start, &lineBreaks)) {
+        m_run.clear();
+        m_pending.clear();
+    } else if (!(m_runOpen && lineBreaks == 1)) {
+        closeRun();
+    }
+    m_runOpen = true;
+    const auto addLine = [this](QStringView line, bool inBlock) {
+        QStringView t = trimmedView(line);
+        if (inBlock && t.startsWith(u'*'))
+            t = trimmedView(t.sliced(1));
+        if (!t.isEmpty() && !looksLikeCode(t))
+            m_run.push_back(t);
+    };
+    if (!block) {
+        addLine(QStringView(m_c + start + 2, end - start - 2), false);
+    } else {
+        const QStringView inner(m_c + start + 2, end - start - 4);
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype lineEnd = findAny(inner, from, u'\r', u'\n', u'\r', u'\n');
+            addLine(inner.sliced(from, lineEnd - from), true);
+            if (lineEnd >= inner.size())
+                break;
+            from = lineEnd + 1;
+        }
+    }
+    m_gapStart = end;
+    m_gapHasCode = false;
+}
+
+void Reader::headingBefore(qsizetype keyStart) {
+    int lineBreaks = 0;
+    if (codeInGap(keyStart, &lineBreaks)) {
+        m_run.clear();
+        m_pending.clear();
+        m_runOpen = false;
+        return;
+    }
+    closeRun();
+    if (m_pending.empty())
+        return;
+    qsizetype size = 0;
+    for (QStringView line : m_pending)
+        size += line.size() + 1;
+    m_strings.reserve(size);
+    m_section = m_strings.store(m_pending, u'\n');
+    m_pending.clear();
+}
+
+int Reader::lineOf(qsizetype pos) {
+    m_line += int(countLineFeeds(m_c, m_linePos, pos));
+    m_linePos = pos;
+    return m_line;
+}
+
+// Whether `literal` is one complete string literal, its text given to `out` one UTF-16 unit
+// at a time.
+template <typename Out> bool decodeLiteral(QStringView s, Out&& out) {
+    const qsizetype n = s.size();
+    if (n < 2)
+        return false;
+    const char16_t quote = s[0].unicode();
+    if ((quote != u'"' && quote != u'\'' && quote != u'`') || s[n - 1] != quote)
+        return false;
+    const bool isTemplate = quote == u'`';
+    const qsizetype end = n - 1;
+    qsizetype i = 1;
+    const auto hexDigits = [&](qsizetype count, char32_t* value) {
+        if (end - i < count)
+            return false;
+        char32_t v = 0;
+        for (qsizetype k = 0; k < count; ++k) {
+            const char16_t h = s[i + k].unicode();
+            if (!isHexDigit(h))
+                return false;
+            v = v * 16 + char32_t(hexValue(h));
+        }
+        i += count;
+        *value = v;
+        return true;
+    };
+    const auto codePoint = [&](char32_t v) {
+        if (v >= 0x10000) {
+            out(char16_t(0xD800 + ((v - 0x10000) >> 10)));
+            out(char16_t(0xDC00 + ((v - 0x10000) & 0x3FF)));
+        } else {
+            out(char16_t(v));
+        }
+    };
+    while (i < end) {
+        const char16_t k = s[i].unicode();
+        if (k == quote)
+            return false; // the literal closes before its end
+        if (k == u'\\') {
+            if (i + 1 >= end)
+                return false; // the closing quote is escaped
+            const char16_t e = s[i + 1].unicode();
+            i += 2;
+            char32_t v = 0;
+            switch (e) {
+            case u'n':
+                out(u'\n');
+                break;
+            case u'r':
+                out(u'\r');
+                break;
+            case u't':
+                out(u'\t');
+                break;
+            case u'b':
+                out(u'\b');
+                break;
+            case u'f':
+                out(u'\f');
+                break;
+            case u'v':
+                out(u'\v');
+                break;
+            case u'0':
+                if (i < end && isDigit(s[i].unicode()))
+                    return false;
+                out(u'\0');
+                break;
+            case u'1':
+            case u'2':
+            case u'3':
+            case u'4':
+            case u'5':
+            case u'6':
+            case u'7':
+            case u'8':
+            case u'9':
+                return false;
+            case u'x':
+                if (!hexDigits(2, &v))
+                    return false;
+                out(char16_t(v));
+                break;
+            case u'u':
+                if (i < end && s[i] == u'{') {
+                    ++i;
+                    const qsizetype digitsStart = i;
+                    while (i < end && isHexDigit(s[i].unicode())) {
+                        v = v * 16 + char32_t(hexValue(s[i].unicode()));
+                        if (v > 0x10FFFF)
+                            return false;
+                        ++i;
+                    }
+                    if (i == digitsStart || i >= end || s[i] != u'}')
+                        return false;
+                    ++i;
+                } else if (!hexDigits(4, &v)) {
+                    return false;
+                }
+                codePoint(v);
+                break;
+            case u'\r':
+                if (i < end && s[i] == u'\n')
+                    ++i;
+                break; // a line continuation stands for nothing
+            case u'\n':
+            case u'\x2028':
+            case u'\x2029':
+                break;
+            default:
+                out(e);
+            }
+            continue;
+        }
+        if (isTemplate) {
+            if (k == u'$' && i + 1 < end && s[i + 1] == u'{')
+                return false;
+            if (k == u'\r') {
+                out(u'\n');
+                i += (i + 1 < end && s[i + 1] == u'\n') ? 2 : 1;
+                continue;
+            }
+        } else if (isLineEnd(k)) {
+            return false;
+        }
+        out(k);
+        ++i;
+    }
+    return true;
+}
+
+// Whether v is an optional '-' and a decimal or hex number literal; *hex tells which.
+bool isNumberLiteral(QStringView v, bool* hex) {
+    qsizetype i = v.startsWith(u'-') ? 1 : 0;
+    const qsizetype n = v.size();
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(v[i].unicode()))
+            ++i;
+        return i - from;
+    };
+    if (n - i > 2 && v[i] == u'0' && (v[i + 1] == u'x' || v[i + 1] == u'X')) {
+        for (i += 2; i < n; ++i) {
+            if (!isHexDigit(v[i].unicode()))
+                return false;
+        }
+        *hex = true;
+        return true;
+    }
+    *hex = false;
+    qsizetype count = digits();
+    if (i < n && v[i] == u'.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (i < n && (v[i] == u'e' || v[i] == u'E')) {
+        ++i;
+        if (i < n && (v[i] == u'+' || v[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == n;
+}
+} // namespace
+
+std::vector<Assignment> readAssignments(QStringView text) {
+    return Reader(text).read();
+}
+
+Assignment::Kind kindOfValue(QStringView value, bool* hex) {
+    bool isHex = false;
+    Assignment::Kind kind = Assignment::Kind::Expression;
+    // Only the blanks the reader leaves out of a value's span, so that a value and its span
+    // are of one kind.
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && (isBlank(value[from].unicode()) || isLineEnd(value[from].unicode())))
+        ++from;
+    while (to > from && (isBlank(value[to - 1].unicode()) || isLineEnd(value[to - 1].unicode())))
+        --to;
+    const QStringView v = value.sliced(from, to - from);
+    if (!v.isEmpty()) {
+        const char16_t first = v[0].unicode();
+        if (isWord(v, "true") || isWord(v, "false")) {
+            kind = Assignment::Kind::Boolean;
+        } else if (first == u'-' || first == u'.' || isDigit(first)) {
+            if (isNumberLiteral(v, &isHex))
+                kind = Assignment::Kind::Number;
+        } else if (first == u'"' || first == u'\'' || first == u'`') {
+            if (decodeLiteral(v, [](char16_t) {}))
+                kind = Assignment::Kind::String;
+        } else if (first == u'[' || first == u'{') {
+            const ValueScan scan = scanValue(v.utf16(), v.size(), 0, ValueMode::Bracket);
+            if (scan.ok && scan.resume == v.size())
+                kind = first == u'[' ? Assignment::Kind::Array : Assignment::Kind::Object;
+        }
+    }
+    if (hex)
+        *hex = kind == Assignment::Kind::Number && isHex;
+    return kind;
+}
+
+std::optional<QString> decodeStringLiteral(QStringView literal) {
+    QString text;
+    text.reserve(literal.size());
+    if (!decodeLiteral(literal, [&text](char16_t k) { text += QChar(k); }))
+        return std::nullopt;
+    return text;
+}
+
+QString encodeStringLiteral(QStringView text) {
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    QString literal;
+    literal.reserve(text.size() + 2);
+    literal += u'"';
+    for (const QChar q : text) {
+        const char16_t k = q.unicode();
+        switch (k) {
+        case u'\\':
+            literal += u"\\\\";
+            break;
+        case u'"':
+            literal += u"\\\"";
+            break;
+        case u'\n':
+            literal += u"\\n";
+            break;
+        case u'\r':
+            literal += u"\\r";
+            break;
+        case u'\t':
+            literal += u"\\t";
+            break;
+        default:
+            // Other control characters, and the two line separators an older engine takes
+            // for line ends.
+            if (k < 0x20 || k == 0x7F || k == 0x2028 || k == 0x2029) {
+                literal += u"\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    literal += QChar(kHex[(k >> shift) & 0xF]);
+            } else {
+                literal += q;
+            }
+        }
+    }
+    literal += u'"';
+    return literal;
+}
+
+std::optional<QString> numberInFormOf(QStringView original, QStringView typed) {
+    const QStringView t = typed.trimmed();
+    const bool negative = t.startsWith(u'-');
+    const QStringView body = t.sliced(negative ? 1 : 0);
+    const bool typedHex =
+        body.size() > 2 && body[0] == u'0' && (body[1] == u'x' || body[1] == u'X') &&
+        std::all_of(body.begin() + 2, body.end(), [](QChar q) { return isHexDigit(q.unicode()); });
+    qsizetype point = -1;
+    bool typedDecimal = !body.isEmpty();
+    for (qsizetype i = 0; i < body.size() && typedDecimal; ++i) {
+        if (body[i] == u'.' && point < 0 && i > 0 && i + 1 < body.size())
+            point = i;
+        else if (!isDigit(body[i].unicode()))
+            typedDecimal = false;
+    }
+    if (!typedHex && !typedDecimal)
+        return std::nullopt;
+
+    QStringView o = original.trimmed();
+    if (o.startsWith(u'-'))
+        o = o.sliced(1);
+    const bool originalHex = o.size() > 2 && o[0] == u'0' && (o[1] == u'x' || o[1] == u'X');
+    if (!originalHex || (typedDecimal && point >= 0))
+        return t.toString();
+
+    // The hex digits of what was typed.
+    QString digits;
+    if (typedHex) {
+        digits = body.sliced(2).toString();
+    } else {
+        // Decimal to hex by long division, so that no length overflows.
+        std::vector<int> decimal;
+        for (const QChar q : body)
+            decimal.push_back(q.unicode() - u'0');
+        while (!decimal.empty()) {
+            std::vector<int> quotient;
+            int rest = 0;
+            for (const int d : decimal) {
+                const int current = rest * 10 + d;
+                if (!quotient.empty() || current / 16 != 0)
+                    quotient.push_back(current / 16);
+                rest = current % 16;
+            }
+            digits.prepend(QChar(u"0123456789abcdef"[rest]));
+            decimal.swap(quotient);
+        }
+    }
+    bool upper = o[1] == u'X';
+    const QStringView originalDigits = o.sliced(2);
+    if (std::any_of(originalDigits.begin(), originalDigits.end(),
+                    [](QChar q) { return q >= u'a' && q <= u'f'; }))
+        upper = false;
+    else if (std::any_of(originalDigits.begin(), originalDigits.end(),
+                         [](QChar q) { return q >= u'A' && q <= u'F'; }))
+        upper = true;
+    digits = upper ? digits.toUpper() : digits.toLower();
+    return (negative ? QStringLiteral("-0") : QStringLiteral("0")) + o[1] + digits;
+}
+
+} // namespace orv
