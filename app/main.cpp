@@ -1,5 +1,7 @@
 #include "app/applycommand.h"
+#include "app/consoleoutput.h"
 #include "app/mainwindow.h"
+#include "app/qttranslations.h"
 #include "app/versionscommand.h"
 #include "document/versionstore.h"
 #include "platform/qtservices.h"
@@ -87,22 +89,27 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    orv::ConsoleOutput standardOutput(stdout);
+    orv::ConsoleOutput standardError(stderr);
+    QTextStream& out = standardOutput.stream();
+    QTextStream& err = standardError.stream();
 
     // The apply command runs without a window, so without a display.
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("apply")) {
         QCoreApplication app(argc, argv);
+        orv::installQtTranslations(app);
         return orv::runApply(QCoreApplication::arguments(), out, err);
     }
     // So do the earlier versions' commands.
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("versions")) {
         QCoreApplication app(argc, argv);
+        orv::installQtTranslations(app);
         return orv::runVersions(QCoreApplication::arguments(), orv::VersionStore::standard(), out,
                                 err);
     }
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("restore")) {
         QCoreApplication app(argc, argv);
+        orv::installQtTranslations(app);
         return orv::runRestore(QCoreApplication::arguments(), orv::VersionStore::standard(), out,
                                err);
     }
@@ -112,19 +119,32 @@ int main(int argc, char* argv[]) {
     {
         QCommandLineParser early;
         describe(early);
-        if (!early.parse(withoutQtOptions(arguments)) || early.positionalArguments().size() > 1) {
-            err << (early.errorText().isEmpty() ? orv::u8("스크립트는 하나만 열 수 있습니다.")
-                                                : early.errorText())
-                << Qt::endl;
-            return 2;
-        }
-        if (early.isSet(QStringLiteral("help"))) {
-            // Without an application object the parser cannot name the program itself.
-            out << early.helpText().replace(QStringLiteral("<executable_name>"),
-                                            QStringLiteral("orvandel"));
-            return 0;
-        }
-        if (early.isSet(QStringLiteral("version"))) {
+        const bool understood =
+            early.parse(withoutQtOptions(arguments)) && early.positionalArguments().size() <= 1;
+        if (!understood || early.isSet(QStringLiteral("help")) ||
+            early.isSet(QStringLiteral("version"))) {
+            // The answer is read again with Qt's own words (the help's headings, the name of a
+            // mistake) in Korean, which needs an application object, though still no display.
+            QCoreApplication app(argc, argv);
+            orv::installQtTranslations(app);
+            QCommandLineParser parser;
+            describe(parser);
+            if (!parser.parse(withoutQtOptions(arguments)) ||
+                parser.positionalArguments().size() > 1) {
+                err << (parser.errorText().isEmpty() ? orv::u8("스크립트는 하나만 열 수 있습니다.")
+                                                     : parser.errorText())
+                    << Qt::endl;
+                return 2;
+            }
+            if (parser.isSet(QStringLiteral("help"))) {
+                // The help names the program as it is typed, whatever path started it.
+                QString help = parser.helpText();
+                const QString started = QCoreApplication::arguments().constFirst();
+                if (const qsizetype at = help.indexOf(started); at >= 0 && !started.isEmpty())
+                    help.replace(at, started.size(), QStringLiteral("orvandel"));
+                out << help;
+                return 0;
+            }
             out << QCoreApplication::applicationName() << ' '
                 << QCoreApplication::applicationVersion() << Qt::endl;
             return 0;
@@ -133,6 +153,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     mark("application object made");
+    orv::installQtTranslations(app);
+    mark("Qt's own texts in Korean");
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(orv::MainWindow::applicationIcon());
     mark("program icon set");

@@ -5,7 +5,8 @@
 # Works as root, or through sudo when it exists.
 set -euo pipefail
 
-packages=(g++ cmake make qt6-base-dev libdtl-dev libgl-dev fonts-nanum)
+# qt6-translations-l10n: Qt's own Korean texts (qtbase_ko.qm), compiled into the program.
+packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libdtl-dev libgl-dev fonts-nanum)
 if [ "${1:-}" = --test ]; then
     shift
     packages+=(libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool time)

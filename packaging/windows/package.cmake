@@ -1,8 +1,9 @@
 # Windows (tools/windows/build.sh): the program folder as players get it, both in the zip and
-# through the installer: the executable, the Qt libraries and plugins it loads, and the
+# through the installer: the executable, its console twin (orvandel.com, which cmd.exe and
+# PowerShell run when "orvandel" is typed), the Qt libraries and plugins they load, and the
 # compiler's runtime libraries. Qt finds its plugins in the folders beside the executable, so
 # no qt.conf is needed.
-install(TARGETS orvandel RUNTIME DESTINATION .)
+install(TARGETS orvandel orvandel_console RUNTIME DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)

@@ -77,7 +77,7 @@ private slots:
             << u8("스크립트는 하나만 열 수 있습니다.");
         QTest::newRow("help names the program")
             << QStringList{QStringLiteral("--help")} << none << 0
-            << QStringLiteral("Usage: orvandel [options] [PATH]") << QString();
+            << u8("사용 방법: orvandel [옵션] [PATH]") << QString();
         QTest::newRow("Qt's own options are left to Qt")
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                            QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),

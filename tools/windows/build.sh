@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Orvandel and its tests for 64-bit Windows against the Qt that
 # tools/windows/build-qt.sh made, then packs the program two ways:
-#   build-windows/orvandel-<version>-windows-x64/       the portable folder
+#   build-windows/orvandel-<version>-windows-x64/       the portable folder (orvandel.exe, and
+#                                                       orvandel.com, its console twin)
 #   build-windows/orvandel-<version>-windows-x64.zip    that folder, zipped
 #   build-windows/orvandel-<version>-setup.exe          the installer (CPack, NSIS)
 # Run the tests with tools/windows/test.sh.
@@ -12,8 +13,9 @@ here=tools/windows
 started=$(date +%s)
 say() { printf '== [%s] %s\n' "$(orvandel_since "$started")" "$*"; }
 
+# qt6-translations-l10n: Qt's own Korean texts, compiled into the program as on Linux.
 orvandel_need_packages cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev \
-    qt6-base-dev-tools nsis zip libdtl-dev
+    qt6-base-dev-tools qt6-translations-l10n nsis zip libdtl-dev
 if [ ! -f "$orvandel_qt_stamp" ]; then
     echo "No complete Qt for Windows in $orvandel_qt_mingw: run tools/windows/build-qt.sh first." >&2
     exit 1
@@ -47,10 +49,12 @@ name=orvandel-$version-windows-x64
 say "Portable folder $build/$name"
 rm -rf "${build:?}/$name"
 cmake --install "$build" --prefix "$build/$name" --strip >/dev/null
-[ -f "$build/$name/orvandel_syntaxengine.dll" ] || {
-    echo "The syntax check's module is missing from $build/$name" >&2
-    exit 1
-}
+for f in orvandel.exe orvandel.com orvandel_syntaxengine.dll; do
+    [ -f "$build/$name/$f" ] || {
+        echo "$f is missing from $build/$name" >&2
+        exit 1
+    }
+done
 
 say "Zip $build/$name.zip"
 rm -f "$build/$name.zip"

@@ -44,7 +44,7 @@ ok() { echo "ok: $*"; }
 wine64 "$(orvandel_winpath "$PWD/$setup")" /S
 wineserver -w
 orvandel_wine_up 2
-for f in orvandel.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for f in orvandel.exe orvandel.com Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
          styles/qwindowsvistastyle.dll imageformats/qico.dll libstdc++-6.dll \
          libgcc_s_seh-1.dll libwinpthread-1.dll Uninstall.exe; do
     [ -f "$program_dir/$f" ] || fail "not installed: $f"

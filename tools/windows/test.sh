@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the whole test suite of the Windows build (tools/windows/build.sh) under Wine, offscreen,
-# through CTest and its cross-compiling emulator (tools/windows/wine-run); then saves a script
-# as a new user would with the installed program (tools/windows/check-save.sh).
+# through CTest and its cross-compiling emulator (tools/windows/wine-run); then checks the
+# console twin orvandel.com in cmd (tools/windows/check-console.sh) and saves a script as a new
+# user would with the installed program (tools/windows/check-save.sh).
 #   tools/windows/test.sh [ctest arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -24,6 +25,10 @@ echo "== Under Wine $(wine64 --version), $(orvandel_since "$started"):"
 grep -E 'tests passed|tests failed' "$log" | tail -n1
 [ "$status" = 0 ] || exit "$status"
 wineserver -k 2>/dev/null || true
+
+# orvandel.com, the console twin, in Wine's cmd: status, Korean in code pages 949 and 65001.
+echo "== The console twin in cmd"
+tools/windows/check-console.sh
 
 # A new user's save through Windows' own file dialogs, with the installed program.
 echo "== Saving a script opened from another folder, with the installed program"
