@@ -6,6 +6,8 @@
 
 #include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/candybutton.h"
+#include "dialogs/allsettings/allsettingsdialog.h"
+#include "dialogs/allsettings/allsettingsmodel.h"
 #include "dialogs/apply/applytoscriptsdialog.h"
 #include "dialogs/changes/changesview.h"
 #include "dialogs/character/characterdialog.h"
@@ -87,6 +89,10 @@ constexpr std::array<SettingsWindowKind, kSettingsWindowCount> kSettingsWindows{
     {make<CubingDialog>, true},
     {make<RunewordDialog>, true},
     {make<MuleDialog>, false},
+    {[](ScriptDocument& document, PlatformServices& services) -> SettingsDialog* {
+         return new AllSettingsDialog(document, services, allKnownSettings());
+     },
+     true},
 }};
 
 // The window's buttons as its saved design places them.
@@ -240,8 +246,17 @@ MainWindow::~MainWindow() {
 
 SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
     QPointer<SettingsDialog>& slot = m_settingsWindows[std::size_t(which)];
-    if (!slot)
-        slot = kSettingsWindows[std::size_t(which)].make(m_document, m_services);
+    if (slot)
+        return slot;
+    slot = kSettingsWindows[std::size_t(which)].make(m_document, m_services);
+    if (auto* all = qobject_cast<AllSettingsDialog*>(slot.data())) {
+        // A value changed in the table of every setting shows in the other open windows.
+        connect(all->model(), &AllSettingsModel::wrote, this, [this, all] {
+            for (SettingsDialog* window : openSettingsWindows())
+                if (window != all)
+                    window->showScriptState();
+        });
+    }
     return slot;
 }
 
@@ -346,6 +361,14 @@ void MainWindow::buildFileAndEditMenus() {
     edit->addSeparator();
     addMenuItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
                 [this] { showChanges(); });
+    edit->addSeparator();
+    // Every assignment of the script in one table; Ctrl+F reaches it from every window.
+    addMenuItem(edit, "모든 설정", {}, [this] { showSettingsWindow(SettingsWindow::AllSettings); });
+    QAction* find = addMenuItem(edit, "설정 찾기", {QKeySequence::Find}, [this] {
+        showSettingsWindow(SettingsWindow::AllSettings);
+        static_cast<AllSettingsDialog*>(settingsWindow(SettingsWindow::AllSettings))->focusSearch();
+    });
+    find->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::rebuildRecentMenu() {

@@ -36,8 +36,9 @@ enum class SettingsWindow {
     Cubing,
     Runewords,
     Mule,
+    AllSettings,
 };
-inline constexpr std::size_t kSettingsWindowCount = 8;
+inline constexpr std::size_t kSettingsWindowCount = 9;
 
 // The main window: it owns the script document, opens, resets and saves it, and opens every
 // settings window from its menu and its class selector.

@@ -1,5 +1,7 @@
 #include "text/applysteps.h"
 
+#include "text/assignmentreader.h"
+
 #include "text/listlines.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
@@ -174,6 +176,8 @@ QString StepOutcome::reasonText(Reason reason) {
         return u8("이 스크립트에 그 줄이 없습니다");
     case Reason::WholeTextOnly:
         return u8("그 스크립트에만 해당하는 변경입니다");
+    case Reason::KeySetTwiceDiffering:
+        return u8("이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
     }
     return {};
 }
@@ -199,6 +203,31 @@ std::optional<bool> switchState(const QString& text, const QString& falseLine,
     return on;
 }
 
+namespace {
+
+StepOutcome applyAssignment(QString& text, const EditStep& step) {
+    std::vector<Assignment> found;
+    for (Assignment& each : readAssignments(text))
+        if (each.form == Assignment::Form::Set && each.key == step.key)
+            found.push_back(std::move(each));
+    if (found.empty())
+        return skipped(Reason::KeyMissing);
+    const auto valueOf = [&text](const Assignment& each) {
+        return QStringView(text).mid(each.valueStart, each.valueLength);
+    };
+    for (const Assignment& each : found)
+        if (valueOf(each) != valueOf(found.front()))
+            return skipped(Reason::KeySetTwiceDiffering);
+    if (valueOf(found.front()) == step.newValue)
+        return {Status::AlreadySo, Reason::None};
+    // From the last to the first, so the earlier spans stay where they were read.
+    for (auto each = found.rbegin(); each != found.rend(); ++each)
+        text.replace(each->valueStart, each->valueLength, step.newValue);
+    return {Status::Applied, Reason::None};
+}
+
+} // namespace
+
 int ApplyResult::count(StepOutcome::Status status) const {
     int n = 0;
     for (const StepOutcome& outcome : outcomes)
@@ -218,6 +247,8 @@ StepOutcome applyStep(QString& text, const EditStep& step, const KnownSettings& 
         return removeListLine(text, step);
     case EditStep::Kind::WholeText:
         return skipped(Reason::WholeTextOnly);
+    case EditStep::Kind::Assignment:
+        return applyAssignment(text, step);
     }
     return skipped(Reason::ListUnknown);
 }

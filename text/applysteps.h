@@ -29,8 +29,9 @@ struct StepOutcome {
         ListMarkerMissing,  // the list's marker line is not in the script
         ListLineAlreadyThere,
         ListLineIncomplete,
-        ListLineMissing, // the line to remove is not in the script
-        WholeTextOnly,   // the whole text of one script (a restored version) fits no other
+        ListLineMissing,      // the line to remove is not in the script
+        WholeTextOnly,        // the whole text of one script (a restored version) fits no other
+        KeySetTwiceDiffering, // the script sets the key more than once, to different values
     };
 
     Status status = Status::Applied;
@@ -59,7 +60,9 @@ struct ApplyResult {
 //   its place (every key & value & terminator);
 // - an added list line goes below the list's marker, refused as the list editor refuses it
 //   (already in the section, or a clean copy of an active item; incomplete; no marker);
-// - a removed list line removes every whole line equal to it.
+// - a removed list line removes every whole line equal to it;
+// - an assignment step writes its new value in place of the value of every live
+//   `key = value;` of the script (skipped when there is none, or when they disagree).
 // Lists are looked up by marker in known, for their terminator, line key and line end.
 ApplyResult applySteps(const QString& text, const QList<EditStep>& steps,
                        const KnownSettings& known);

@@ -68,6 +68,16 @@ EditStep EditStep::wholeText(const QString& label) {
     return step;
 }
 
+EditStep EditStep::assignmentStep(const QString& key, const QString& oldValue,
+                                  const QString& newValue) {
+    EditStep step;
+    step.kind = Kind::Assignment;
+    step.key = key;
+    step.oldValue = oldValue;
+    step.newValue = newValue;
+    return step;
+}
+
 QString EditStep::description() const {
     const QString arrow = u8(" → ");
     switch (kind) {
@@ -81,6 +91,8 @@ QString EditStep::description() const {
         return label + u8(" 줄 제거: ") + line.trimmed();
     case Kind::WholeText:
         return label;
+    case Kind::Assignment:
+        return key + QStringLiteral(": ") + oldValue + arrow + newValue;
     }
     return {};
 }

@@ -16,6 +16,8 @@ struct EditStep {
         ListLineRemoved, // every whole line equal to line
         WholeText,       // the whole text replaced (an earlier version, recovered work);
                          // label says which. It belongs to this script alone.
+        Assignment,      // any `key = value;` of the script: key; oldValue -> newValue, the
+                         // value literals as written
     };
 
     Kind kind = Kind::Switch;
@@ -42,8 +44,11 @@ struct EditStep {
     static EditStep listLineAdded(const QString& label, const QString& marker, const QString& line);
     static EditStep listLineRemoved(const QString& label, const QString& line);
     static EditStep wholeText(const QString& label);
+    static EditStep assignmentStep(const QString& key, const QString& oldValue,
+                                   const QString& newValue);
 
     // A short Korean description: "바알 사냥: 꺼짐 → 켜짐", "Config.HealHP: 50 → 65",
+    // "Config.ClearType: 0xF → 0x7",
     // "큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);".
     QString description() const;
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -37,16 +38,18 @@ QWidget* topLevel(const QString& name) {
     return nullptr;
 }
 
-bool shoot(const QString& name, const QString& folder) {
+// Saves the window named name as folder/<file or name>.png.
+bool shoot(const QString& name, const QString& folder, const QString& file = {}) {
     settle();
     QWidget* window = topLevel(name);
     if (!window) {
         qWarning("window %s did not open", qPrintable(name));
         return false;
     }
-    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
-    const bool ok = window->grab().save(file);
-    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(file), window->width(),
+    const QString path =
+        QDir(folder).filePath((file.isEmpty() ? name : file) + QStringLiteral(".png"));
+    const bool ok = window->grab().save(path);
+    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(path), window->width(),
           window->height());
     return ok;
 }
@@ -126,6 +129,16 @@ int main(int argc, char* argv[]) {
             table->selectRow(1);
     }
     ok &= shoot(QStringLiteral("ApplyToScriptsDialog"), folder);
+
+    // Every setting of the script, the ones just changed in bold; then searched for by the
+    // caption the hunting window gives a setting.
+    trigger("모든 설정");
+    ok &= shoot(QStringLiteral("AllSettingsDialog"), folder, QStringLiteral("AllSettingsDialog"));
+    if (QWidget* all = topLevel(QStringLiteral("AllSettingsDialog")))
+        if (auto* search = all->findChild<QLineEdit*>(QStringLiteral("search")))
+            search->setText(orv::u8("사냥"));
+    ok &= shoot(QStringLiteral("AllSettingsDialog"), folder,
+                QStringLiteral("AllSettingsDialog-search"));
 
     // The edit menu, open over the main window, naming the step it would take back.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -1,0 +1,156 @@
+#include "dialogs/allsettings/allsettingsdialog.h"
+
+#include "dialogs/allsettings/allsettingsmodel.h"
+#include "document/scriptdocument.h"
+#include "text/knownsettings.h"
+#include "text/u8.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace orv {
+
+QHash<QString, QString> captionsByKey(const KnownSettings& known) {
+    QHash<QString, QString> captions;
+    for (const KnownSwitch& each : known.switches) {
+        // The key a switch's true line sets: "Scripts.Baal = true;" sets Scripts.Baal.
+        const std::vector<Assignment> set = readAssignments(each.trueLine);
+        if (set.size() == 1 && !captions.contains(set.front().key))
+            captions.insert(set.front().key, each.label);
+    }
+    return captions;
+}
+
+AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices& services,
+                                     const KnownSettings& known)
+    : SettingsDialog(document, services, QStringLiteral("AllSettingsDialog"), u8("모든 설정")) {
+    m_model = new AllSettingsModel(document, this);
+    m_model->setCaptions(captionsByKey(known));
+
+    auto* column = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* searchLabel = new QLabel(u8("찾기:"), this);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("search"));
+    m_search->setPlaceholderText(u8("설정, 값, 설명 또는 창의 이름 (예: 바알)"));
+    m_search->setClearButtonEnabled(true);
+    searchLabel->setBuddy(m_search);
+    m_changedOnly = new QCheckBox(u8("바뀐 설정만"), this);
+    m_changedOnly->setObjectName(u8("바뀐 설정만"));
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("count"));
+    bar->addWidget(searchLabel);
+    bar->addWidget(m_search, 1);
+    bar->addWidget(m_changedOnly);
+    bar->addWidget(m_count);
+    column->addLayout(bar);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("settings"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
+                             QAbstractItemView::DoubleClicked);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setColumnWidth(AllSettingsModel::KeyColumn, 260);
+    m_table->setColumnWidth(AllSettingsModel::ValueColumn, 220);
+    m_table->setWordWrap(false);
+    m_table->installEventFilter(this);
+    column->addWidget(m_table, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_revert = new QPushButton(u8("되돌리기"), this);
+    m_revert->setObjectName(u8("되돌리기"));
+    m_revert->setToolTip(u8("고른 설정에 열 때의 값을 다시 씁니다"));
+    buttons->addStretch(1);
+    buttons->addWidget(m_revert);
+    column->addLayout(buttons);
+
+    connect(m_search, &QLineEdit::textChanged, this, &AllSettingsDialog::applyFilter);
+    connect(m_changedOnly, &QCheckBox::toggled, this, &AllSettingsDialog::applyFilter);
+    connect(m_revert, &QPushButton::clicked, this, &AllSettingsDialog::revertCurrent);
+    connect(m_model, &AllSettingsModel::refused, this, &AllSettingsDialog::report);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        spanHeadings();
+        showCount();
+    });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &AllSettingsDialog::showCount);
+    connect(m_table, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { toggleRow(index.row()); });
+    spanHeadings();
+    showCount();
+    resize(760, 560);
+}
+
+AllSettingsDialog::~AllSettingsDialog() = default;
+
+void AllSettingsDialog::refreshFromScript() {
+    showCount();
+}
+
+void AllSettingsDialog::focusSearch() {
+    bringForward();
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
+}
+
+void AllSettingsDialog::applyFilter() {
+    m_model->setFilter(m_search->text(), m_changedOnly->isChecked());
+}
+
+void AllSettingsDialog::showCount() {
+    m_count->setText(u8("%1 / %2개").arg(m_model->shownCount()).arg(m_model->totalCount()));
+}
+
+void AllSettingsDialog::spanHeadings() {
+    m_table->clearSpans();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->isHeading(row))
+            m_table->setSpan(row, 0, 1, AllSettingsModel::ColumnCount);
+}
+
+void AllSettingsDialog::revertCurrent() {
+    const QModelIndex current = m_table->currentIndex();
+    if (current.isValid())
+        report(m_model->revert(current.row()));
+}
+
+void AllSettingsDialog::toggleRow(int row) {
+    const Assignment* assignment = m_model->assignmentAt(row);
+    if (assignment && assignment->kind == Assignment::Kind::Boolean)
+        report(m_model->toggle(row));
+}
+
+void AllSettingsDialog::report(const QString& refusal) {
+    if (refusal.isEmpty())
+        return;
+    m_services.messageBox(refusal, dialogTitle(), PlatformServices::Icon::Warning,
+                          PlatformServices::Buttons::Ok);
+}
+
+bool AllSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Space turns a true/false value over wherever the row's focus is (an open editor gets its
+    // keys itself).
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        const QModelIndex current = m_table->currentIndex();
+        if (current.isValid() && m_model->assignmentAt(current.row()) &&
+            m_model->assignmentAt(current.row())->kind == Assignment::Kind::Boolean) {
+            toggleRow(current.row());
+            return true;
+        }
+    }
+    return SettingsDialog::eventFilter(watched, event);
+}
+
+} // namespace orv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "dialogs/common/settingsdialog.h"
+
+#include <QHash>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace orv {
+
+class AllSettingsModel;
+struct KnownSettings;
+
+// "모든 설정": every assignment of the script in one table, with a search box, a filter for
+// the changed ones, and an editor fitting each value's kind. Every change is a recorded step
+// that writes only that value; the window follows every change of the document.
+class AllSettingsDialog : public SettingsDialog {
+    Q_OBJECT
+public:
+    // known gives the captions the other windows show for the same settings.
+    AllSettingsDialog(ScriptDocument& document, PlatformServices& services,
+                      const KnownSettings& known);
+    ~AllSettingsDialog() override;
+
+    // The table reads the script by itself whenever it changes; this only shows it again.
+    void refreshFromScript() override;
+    // Brings the window forward with the search box focused and its text selected.
+    void focusSearch();
+
+    AllSettingsModel* model() const { return m_model; }
+    QTableView* table() const { return m_table; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyFilter();
+    void showCount();
+    void spanHeadings();
+    void revertCurrent();
+    void toggleRow(int row);
+    void report(const QString& refusal);
+
+    AllSettingsModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
+    QLineEdit* m_search = nullptr;
+    QCheckBox* m_changedOnly = nullptr;
+    QLabel* m_count = nullptr;
+    QPushButton* m_revert = nullptr;
+};
+
+// What the other windows call each setting they edit, by the setting's key (a switch's
+// caption; a value's key without its " = ").
+QHash<QString, QString> captionsByKey(const KnownSettings& known);
+
+} // namespace orv

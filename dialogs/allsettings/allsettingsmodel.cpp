@@ -1,0 +1,342 @@
+#include "dialogs/allsettings/allsettingsmodel.h"
+
+#include "document/scriptdocument.h"
+#include "document/syntaxcheck.h"
+#include "text/editstep.h"
+#include "text/u8.h"
+
+#include <QFont>
+
+namespace orv {
+
+namespace {
+
+using Kind = Assignment::Kind;
+
+QString keyText(const Assignment& assignment) {
+    return assignment.form == Assignment::Form::Push ? assignment.key + QStringLiteral(".push()")
+                                                     : assignment.key;
+}
+
+QString identity(const Assignment& assignment) {
+    return keyText(assignment);
+}
+
+// Whether literal can stand alone as a value: what the bot's JavaScript would read.
+bool parsesAsValue(const QString& literal) {
+    if (literal.trimmed().isEmpty())
+        return false;
+    if (!isSyntaxCheckAvailable())
+        return kindOfValue(literal) != Kind::Expression || !literal.contains(u';');
+    // A value followed by a line end and a statement of its own: a value that swallows the
+    // rest of its line (an open comment or string) or ends its statement early fails.
+    return !checkScriptSyntax(QStringLiteral("var v = (") + literal + QStringLiteral("\n);"));
+}
+
+} // namespace
+
+AllSettingsModel::AllSettingsModel(ScriptDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), m_document(document) {
+    connect(&m_document, &ScriptDocument::changed, this, &AllSettingsModel::reread);
+    reread();
+}
+
+void AllSettingsModel::setCaptions(QHash<QString, QString> captionsByKey) {
+    beginResetModel();
+    m_captions = std::move(captionsByKey);
+    m_entries.clear();
+    m_rows.clear();
+    endResetModel();
+    reread();
+}
+
+QString AllSettingsModel::baselineOf(const Assignment& assignment, int occurrence) const {
+    const QStringList values = m_baseline.value(identity(assignment));
+    return occurrence < values.size() ? values[occurrence] : QString();
+}
+
+void AllSettingsModel::reread() {
+    const QString& text = m_document.plainText();
+    if (m_baselineSource.isNull() || m_baselineSource != m_document.savedText()) {
+        m_baselineSource = m_document.savedText();
+        if (m_baselineSource.isNull())
+            m_baselineSource = QStringLiteral("");
+        m_baseline.clear();
+        for (const Assignment& each : readAssignments(m_baselineSource))
+            m_baseline[identity(each)].append(
+                m_baselineSource.mid(each.valueStart, each.valueLength));
+    }
+    std::vector<Assignment> read = readAssignments(text);
+    // The same settings in the same order: only values changed, the rows stay.
+    bool sameKeys = read.size() == m_entries.size();
+    for (std::size_t i = 0; sameKeys && i < read.size(); ++i)
+        sameKeys = read[i].key == m_entries[i].assignment.key &&
+                   read[i].form == m_entries[i].assignment.form;
+    if (!sameKeys)
+        beginResetModel();
+    QHash<QString, int> seen;
+    std::vector<Entry> entries;
+    entries.reserve(read.size());
+    for (Assignment& each : read) {
+        Entry entry;
+        entry.occurrence = seen[identity(each)]++;
+        entry.baseline = baselineOf(each, entry.occurrence);
+        const QString value = text.mid(each.valueStart, each.valueLength);
+        entry.haystack = (keyText(each) + u'\n' + value + u'\n' + each.description + u'\n' +
+                          m_captions.value(each.key))
+                             .toLower();
+        entry.assignment = std::move(each);
+        entries.push_back(std::move(entry));
+    }
+    m_entries = std::move(entries);
+    if (sameKeys) {
+        rebuildRows();
+        if (!m_rows.empty())
+            Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+    } else {
+        rebuildRows();
+        endResetModel();
+    }
+}
+
+bool AllSettingsModel::matches(const Entry& entry) const {
+    if (m_changedOnly && m_document.plainText().mid(entry.assignment.valueStart,
+                                                    entry.assignment.valueLength) == entry.baseline)
+        return false;
+    for (const QString& word : m_words)
+        if (!entry.haystack.contains(word))
+            return false;
+    return true;
+}
+
+void AllSettingsModel::rebuildRows() {
+    m_rows.clear();
+    const QString* section = nullptr;
+    for (int i = 0; i < int(m_entries.size()); ++i) {
+        const Entry& entry = m_entries[std::size_t(i)];
+        if (!matches(entry))
+            continue;
+        if (!entry.assignment.section.isEmpty() &&
+            (!section || *section != entry.assignment.section)) {
+            m_rows.push_back({-1, entry.assignment.section});
+        }
+        section = &entry.assignment.section;
+        m_rows.push_back({i, {}});
+    }
+}
+
+void AllSettingsModel::setFilter(const QString& search, bool changedOnly) {
+    beginResetModel();
+    m_words = search.toLower().split(u' ', Qt::SkipEmptyParts);
+    m_changedOnly = changedOnly;
+    rebuildRows();
+    endResetModel();
+}
+
+int AllSettingsModel::shownCount() const {
+    int shown = 0;
+    for (const Row& row : m_rows)
+        shown += row.entry >= 0 ? 1 : 0;
+    return shown;
+}
+
+bool AllSettingsModel::isHeading(int row) const {
+    return row >= 0 && row < int(m_rows.size()) && m_rows[std::size_t(row)].entry < 0;
+}
+
+const Assignment* AllSettingsModel::assignmentAt(int row) const {
+    if (row < 0 || row >= int(m_rows.size()) || m_rows[std::size_t(row)].entry < 0)
+        return nullptr;
+    return &m_entries[std::size_t(m_rows[std::size_t(row)].entry)].assignment;
+}
+
+QString AllSettingsModel::valueText(int row) const {
+    const Assignment* assignment = assignmentAt(row);
+    return assignment ? m_document.plainText().mid(assignment->valueStart, assignment->valueLength)
+                      : QString();
+}
+
+QString AllSettingsModel::baselineText(int row) const {
+    return assignmentAt(row) ? m_entries[std::size_t(m_rows[std::size_t(row)].entry)].baseline
+                             : QString();
+}
+
+bool AllSettingsModel::isChanged(int row) const {
+    return assignmentAt(row) && valueText(row) != baselineText(row);
+}
+
+AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString& literal) {
+    const Assignment* assignment = assignmentAt(row);
+    if (!assignment)
+        return u8("설정이 아닌 줄입니다.");
+    const QString old = valueText(row);
+    if (literal == old)
+        return {};
+    if (!parsesAsValue(literal))
+        return u8("%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.")
+            .arg(keyText(*assignment), literal);
+    QString text = m_document.plainText();
+    text.replace(assignment->valueStart, assignment->valueLength, literal);
+    const EditStep step = assignment->form == Assignment::Form::Set
+                              ? EditStep::assignmentStep(assignment->key, old, literal)
+                              : EditStep::wholeText(keyText(*assignment) + QStringLiteral(": ") +
+                                                    old + u8(" → ") + literal);
+    m_document.applyEdit(step, text);
+    Q_EMIT wrote();
+    return {};
+}
+
+AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& typed) {
+    const Assignment* assignment = assignmentAt(row);
+    if (!assignment)
+        return u8("설정이 아닌 줄입니다.");
+    const QString old = valueText(row);
+    switch (assignment->kind) {
+    case Kind::Number: {
+        const std::optional<QString> number = numberInFormOf(old, typed);
+        if (!number)
+            return u8("%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.")
+                .arg(keyText(*assignment), typed);
+        return writeLiteral(row, *number);
+    }
+    case Kind::String:
+        // An unchanged text keeps the literal as it was written (its quotes and escapes).
+        if (decodeStringLiteral(old) == typed)
+            return {};
+        return writeLiteral(row, encodeStringLiteral(typed));
+    case Kind::Boolean:
+        if (typed.trimmed() != QLatin1String("true") && typed.trimmed() != QLatin1String("false"))
+            return u8("%1: true 나 false 만 쓸 수 있습니다.").arg(keyText(*assignment));
+        return writeLiteral(row, typed.trimmed());
+    default:
+        return writeLiteral(row, typed.trimmed());
+    }
+}
+
+AllSettingsModel::Refusal AllSettingsModel::revert(int row) {
+    if (!isChanged(row) || baselineText(row).isNull())
+        return {};
+    return writeLiteral(row, baselineText(row));
+}
+
+AllSettingsModel::Refusal AllSettingsModel::toggle(int row) {
+    const Assignment* assignment = assignmentAt(row);
+    if (!assignment || assignment->kind != Kind::Boolean)
+        return {};
+    return writeLiteral(row, valueText(row) == QLatin1String("true") ? QStringLiteral("false")
+                                                                     : QStringLiteral("true"));
+}
+
+int AllSettingsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int AllSettingsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    const int row = index.row();
+    if (isHeading(row)) {
+        if (role == Qt::DisplayRole && index.column() == KeyColumn)
+            return m_rows[std::size_t(row)].heading;
+        if (role == Qt::FontRole) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
+        return {};
+    }
+    const Assignment& assignment = *assignmentAt(row);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case KeyColumn:
+            return keyText(assignment);
+        case ValueColumn:
+            if (assignment.kind == Kind::String && role == Qt::EditRole)
+                return decodeStringLiteral(valueText(row)).value_or(valueText(row));
+            return valueText(row);
+        case DescriptionColumn:
+            return assignment.description;
+        }
+        return {};
+    case Qt::CheckStateRole:
+        if (index.column() == ValueColumn && assignment.kind == Kind::Boolean)
+            return valueText(row) == QLatin1String("true") ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::FontRole:
+        if (isChanged(row)) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    case Qt::ToolTipRole: {
+        QString tip;
+        if (const QString caption = m_captions.value(assignment.key); !caption.isEmpty())
+            tip = caption;
+        if (index.column() == ValueColumn && isChanged(row))
+            tip = baselineText(row).isNull() ? u8("열 때 없던 설정")
+                                             : u8("열 때 값: ") + baselineText(row);
+        else if (index.column() == DescriptionColumn && !assignment.description.isEmpty())
+            tip = assignment.description;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
+    default:
+        return {};
+    }
+}
+
+bool AllSettingsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != ValueColumn || !assignmentAt(index.row()))
+        return false;
+    Refusal why;
+    if (role == Qt::CheckStateRole) {
+        const bool on = value.toInt() == Qt::Checked;
+        why = writeLiteral(index.row(), on ? QStringLiteral("true") : QStringLiteral("false"));
+    } else if (role == Qt::EditRole) {
+        why = writeTyped(index.row(), value.toString());
+    } else {
+        return false;
+    }
+    if (!why.isEmpty()) {
+        Q_EMIT refused(why);
+        return false;
+    }
+    return true;
+}
+
+Qt::ItemFlags AllSettingsModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isHeading(index.row()))
+        return Qt::ItemIsEnabled;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == ValueColumn) {
+        if (assignmentAt(index.row())->kind == Kind::Boolean)
+            flags |= Qt::ItemIsUserCheckable;
+        else
+            flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+QVariant AllSettingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case KeyColumn:
+        return u8("설정");
+    case ValueColumn:
+        return u8("값");
+    case DescriptionColumn:
+        return u8("설명");
+    }
+    return {};
+}
+
+} // namespace orv

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "text/assignmentreader.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace orv {
+
+class ScriptDocument;
+
+// Every assignment of the script as a table (설정, 값, 설명), grouped under the script's own
+// section headings, read again whenever the document changes. Edits write only the value's
+// span, as one recorded step each. A row is changed when its value differs from the value the
+// same key (its same occurrence) has in the text as it was opened or last saved.
+class AllSettingsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { KeyColumn, ValueColumn, DescriptionColumn, ColumnCount };
+    // A value that cannot be written says why in Korean; empty when it was written.
+    using Refusal = QString;
+
+    explicit AllSettingsModel(ScriptDocument& document, QObject* parent = nullptr);
+
+    // What people call some settings ("바알 사냥" for Scripts.Baal): matched by the search
+    // and shown in the key's tooltip.
+    void setCaptions(QHash<QString, QString> captionsByKey);
+
+    // Shows only the settings whose key, value, description or caption holds every word of
+    // search (case ignored), and only changed ones when changedOnly.
+    void setFilter(const QString& search, bool changedOnly);
+    int shownCount() const;
+    int totalCount() const { return int(m_entries.size()); }
+
+    // A heading row stands for its section, across the columns; it has no setting.
+    bool isHeading(int row) const;
+    // The setting a row shows; nullptr for a heading.
+    const Assignment* assignmentAt(int row) const;
+    // The value's literal as written in the script, and as it was opened or last saved
+    // (empty when the key was not there then).
+    QString valueText(int row) const;
+    QString baselineText(int row) const;
+    bool isChanged(int row) const;
+
+    // Writes literal as the row's value (one step); the refusal when it cannot stand there.
+    Refusal writeLiteral(int row, const QString& literal);
+    // What the user typed for the row's value, by its kind: a number keeps its form, a
+    // string's text is quoted and escaped, anything else is the literal itself.
+    Refusal writeTyped(int row, const QString& typed);
+    // Writes the row's opened value back.
+    Refusal revert(int row);
+    // Turns a true/false value over.
+    Refusal toggle(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+Q_SIGNALS:
+    // A value the user gave through the table was refused.
+    void refused(const QString& why);
+    // A value was written into the document.
+    void wrote();
+
+private:
+    struct Entry {
+        Assignment assignment;
+        int occurrence = 0; // how many earlier entries have the same key and form
+        QString baseline;   // the value as opened or saved; null when absent then
+        QString haystack;   // what the search looks through, lower case
+    };
+    struct Row {
+        int entry = -1;  // -1 for a heading
+        QString heading; // a heading's text
+    };
+
+    void reread();
+    void rebuildRows();
+    bool matches(const Entry& entry) const;
+    QString baselineOf(const Assignment& assignment, int occurrence) const;
+
+    ScriptDocument& m_document;
+    QHash<QString, QString> m_captions;
+    std::vector<Entry> m_entries;
+    std::vector<Row> m_rows;
+    QStringList m_words;
+    bool m_changedOnly = false;
+    // The opened or saved text, read once for the baselines: key and occurrence to value.
+    QString m_baselineSource;
+    QHash<QString, QStringList> m_baseline;
+};
+
+} // namespace orv

@@ -1,0 +1,322 @@
+#include "app/allsettings.h"
+#include "app/mainwindow.h"
+#include "dialogs/allsettings/allsettingsdialog.h"
+#include "dialogs/allsettings/allsettingsmodel.h"
+#include "dialogs/hunting/huntingdialog.h"
+#include "document/scriptdocument.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/fixtures.h"
+#include "text/u8.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace orv;
+
+class TestAllSettings : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void searchFinds_data();
+    void searchFinds();
+    void editorsWriteByKind_data();
+    void editorsWriteByKind();
+    void refusedValueWritesNothing_data();
+    void refusedValueWritesNothing();
+    void spaceTogglesATrueFalseValue();
+    void changedRowIsBoldAndReverts();
+    void editIsAnUndoableStepThatOtherWindowsShow();
+    void changedOnlyFilterAndCounts();
+    void savesOnlyTheValuesBytes_data();
+    void savesOnlyTheValuesBytes();
+    void findKeyOpensItFromAnyWindow();
+};
+
+namespace {
+
+const QString kScript = QStringLiteral("function LoadConfig() {\r\n"
+                                       "\t// Boss runs\r\n"
+                                       "\tScripts.Baal = false; // kill Baal\r\n"
+                                       "\tConfig.Baal.HotTPMessage = \"Hot TP!\";\r\n"
+                                       "\r\n"
+                                       "\t// Town settings\r\n"
+                                       "\tConfig.HealHP = 50; // Go to a healer\r\n"
+                                       "\tConfig.ClearType = 0xF;\r\n"
+                                       "\tConfig.Traps = [271, 271, 276];\r\n"
+                                       "\tConfig.PickitFiles.push(\"kolton.nip\");\r\n"
+                                       "}\r\n");
+
+struct Window {
+    ScriptDocument document;
+    test::FakeServices services;
+    std::unique_ptr<AllSettingsDialog> dialog;
+
+    explicit Window(const QString& text = kScript) {
+        QVERIFY(document.loadBytes(QStringLiteral("char.js"), text.toUtf8()));
+        dialog = std::make_unique<AllSettingsDialog>(document, services, allKnownSettings());
+    }
+    AllSettingsModel& model() { return *dialog->model(); }
+    // The row of key (the first one), or -1.
+    int rowOf(const QString& key) {
+        for (int row = 0; row < model().rowCount(); ++row)
+            if (const Assignment* each = model().assignmentAt(row); each && each->key == key)
+                return row;
+        return -1;
+    }
+    QStringList shownKeys() {
+        QStringList keys;
+        for (int row = 0; row < model().rowCount(); ++row)
+            if (const Assignment* each = model().assignmentAt(row))
+                keys << each->key;
+        return keys;
+    }
+    QModelIndex valueOf(const QString& key) {
+        return model().index(rowOf(key), AllSettingsModel::ValueColumn);
+    }
+};
+
+} // namespace
+
+void TestAllSettings::searchFinds_data() {
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("key, any case") << "healhp" << QStringList{"Config.HealHP"};
+    QTest::newRow("the hunting window's caption") << u8("바알") << QStringList{"Scripts.Baal"};
+    QTest::newRow("value") << "276" << QStringList{"Config.Traps"};
+    QTest::newRow("description") << "healer" << QStringList{"Config.HealHP"};
+    QTest::newRow("every word") << "config baal" << QStringList{"Config.Baal.HotTPMessage"};
+    QTest::newRow("nothing") << "zzz" << QStringList{};
+}
+
+void TestAllSettings::searchFinds() {
+    QFETCH(QString, search);
+    QFETCH(QStringList, keys);
+    Window window;
+    window.dialog->findChild<QLineEdit*>(QStringLiteral("search"))->setText(search);
+    QCOMPARE(window.shownKeys(), keys);
+    QCOMPARE(window.model().shownCount(), keys.size());
+    QCOMPARE(window.model().totalCount(), 6);
+}
+
+void TestAllSettings::editorsWriteByKind_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("hex stays hex") << "Config.ClearType"
+                                   << "7"
+                                   << "\tConfig.ClearType = 0x7;"
+                                   << "Config.ClearType: 0xF → 0x7";
+    QTest::newRow("decimal") << "Config.HealHP"
+                             << "65"
+                             << "\tConfig.HealHP = 65; // Go to a healer"
+                             << "Config.HealHP: 50 → 65";
+    QTest::newRow("string: quotes and backslash escaped")
+        << "Config.Baal.HotTPMessage"
+        << "Say \"hi\" \\o/"
+        << "\tConfig.Baal.HotTPMessage = \"Say \\\"hi\\\" \\\\o/\";"
+        << "Config.Baal.HotTPMessage: \"Hot TP!\" → \"Say \\\"hi\\\" \\\\o/\"";
+    QTest::newRow("string: Korean as it is")
+        << "Config.Baal.HotTPMessage" << u8("핫 텔포!")
+        << u8("\tConfig.Baal.HotTPMessage = \"핫 텔포!\";")
+        << u8("Config.Baal.HotTPMessage: \"Hot TP!\" → \"핫 텔포!\"");
+    QTest::newRow("array as its literal") << "Config.Traps"
+                                          << "[271, 276]"
+                                          << "\tConfig.Traps = [271, 276];"
+                                          << "Config.Traps: [271, 271, 276] → [271, 276]";
+}
+
+void TestAllSettings::editorsWriteByKind() {
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, step);
+    Window window;
+    QVERIFY(window.model().setData(window.valueOf(key), typed, Qt::EditRole));
+    const QStringList lines = window.document.plainText().split(QStringLiteral("\r\n"));
+    const QStringList before = kScript.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), before.size());
+    int differing = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i] != before[i]) {
+            ++differing;
+            QCOMPARE(lines[i], line);
+        }
+    }
+    QCOMPARE(differing, 1);
+    QCOMPARE(window.document.history()->undoText(), step);
+    QVERIFY(window.services.messages.isEmpty());
+}
+
+void TestAllSettings::refusedValueWritesNothing_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("open array") << "Config.Traps"
+                                << "[271, 276";
+    QTest::newRow("ends the statement") << "Config.Traps"
+                                        << "1; Scripts.Baal = true";
+    QTest::newRow("opens a comment") << "Config.Traps"
+                                     << "1 /* x";
+    QTest::newRow("letters in a number") << "Config.HealHP"
+                                         << "4a";
+    QTest::newRow("empty number") << "Config.HealHP"
+                                  << "";
+}
+
+void TestAllSettings::refusedValueWritesNothing() {
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    Window window;
+    QVERIFY(!window.model().setData(window.valueOf(key), typed, Qt::EditRole));
+    QCOMPARE(window.document.plainText(), kScript);
+    QCOMPARE(window.document.history()->count(), 0);
+    QCOMPARE(window.services.messages.size(), 1);
+    QVERIFY2(window.services.messages.first().text.contains(key),
+             qPrintable(window.services.messages.first().text));
+}
+
+void TestAllSettings::spaceTogglesATrueFalseValue() {
+    Window window;
+    QTableView* table = window.dialog->table();
+    window.dialog->show();
+    table->setFocus();
+    table->setCurrentIndex(window.valueOf(QStringLiteral("Scripts.Baal")));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(window.document.plainText().contains(QStringLiteral("\tScripts.Baal = true; // kill")));
+    QCOMPARE(window.valueOf(QStringLiteral("Scripts.Baal")).data(Qt::CheckStateRole).toInt(),
+             int(Qt::Checked));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(window.document.plainText(), kScript);
+}
+
+void TestAllSettings::changedRowIsBoldAndReverts() {
+    Window window;
+    const QModelIndex heal = window.valueOf(QStringLiteral("Config.HealHP"));
+    QVERIFY(!heal.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(window.model().setData(heal, QStringLiteral("65"), Qt::EditRole));
+    const QModelIndex changed = window.valueOf(QStringLiteral("Config.HealHP"));
+    QVERIFY(changed.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(changed.data(Qt::ToolTipRole).toString().contains(QStringLiteral("50")));
+    window.dialog->table()->setCurrentIndex(changed);
+    window.dialog->findChild<QPushButton*>(u8("되돌리기"))->click();
+    QCOMPARE(window.document.plainText(), kScript);
+    QVERIFY(
+        !window.valueOf(QStringLiteral("Config.HealHP")).data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(window.document.history()->count(), 2); // the edit and its reversal, each undoable
+}
+
+void TestAllSettings::editIsAnUndoableStepThatOtherWindowsShow() {
+    Window window;
+    HuntingDialog hunting(window.document, window.services);
+    auto* baal = hunting.findChild<QCheckBox*>(QStringLiteral("Check41"));
+    QVERIFY(baal);
+    QVERIFY(!baal->isChecked());
+    QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Scripts.Baal")), Qt::Checked,
+                                   Qt::CheckStateRole));
+    hunting.refreshFromScript();
+    QVERIFY(baal->isChecked());
+    // A change in the hunting window reaches the table at once.
+    baal->click();
+    QCOMPARE(window.valueOf(QStringLiteral("Scripts.Baal")).data(Qt::DisplayRole).toString(),
+             QStringLiteral("false"));
+    window.document.history()->undo();
+    window.document.history()->undo();
+    QCOMPARE(window.document.plainText(), kScript);
+    QCOMPARE(window.valueOf(QStringLiteral("Scripts.Baal")).data(Qt::DisplayRole).toString(),
+             QStringLiteral("false"));
+}
+
+void TestAllSettings::changedOnlyFilterAndCounts() {
+    Window window;
+    QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.ClearType")),
+                                   QStringLiteral("0"), Qt::EditRole));
+    window.dialog->findChild<QCheckBox*>(u8("바뀐 설정만"))->setChecked(true);
+    QCOMPARE(window.shownKeys(), QStringList{QStringLiteral("Config.ClearType")});
+    QCOMPARE(window.dialog->findChild<QLabel*>(QStringLiteral("count"))->text(), u8("1 / 6개"));
+    // Grouped: the row stands under its section's heading.
+    QVERIFY(window.model().isHeading(0));
+    QCOMPARE(window.model().index(0, 0).data().toString(), QStringLiteral("Town settings"));
+}
+
+void TestAllSettings::savesOnlyTheValuesBytes_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("cp949, CR LF") << "korean-cp949.js";
+    QTest::newRow("utf-8 with BOM") << "korean-utf8-bom.js";
+    QTest::newRow("LF only") << "basic-lf.js";
+}
+
+void TestAllSettings::savesOnlyTheValuesBytes() {
+    QFETCH(QString, fixture);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("char.js"));
+    const QByteArray before = test::fixtureBytes(fixture);
+    test::writeBytes(path, before);
+    ScriptDocument document;
+    QString error;
+    QVERIFY(document.load(path, &error));
+    test::FakeServices services;
+    AllSettingsDialog dialog(document, services, allKnownSettings());
+    AllSettingsModel& model = *dialog.model();
+    int row = -1;
+    for (int each = 0; each < model.rowCount() && row < 0; ++each)
+        if (const Assignment* a = model.assignmentAt(each);
+            a && a->key == QStringLiteral("Config.HealHP"))
+            row = each;
+    QVERIFY2(row >= 0, "the fixture sets Config.HealHP");
+    const QString old = model.valueText(row);
+    QVERIFY(model.setData(model.index(row, AllSettingsModel::ValueColumn), QStringLiteral("77"),
+                          Qt::EditRole));
+    QVERIFY(document.save(path, &error));
+    QByteArray expected = before;
+    const QByteArray oldLine = "Config.HealHP = " + old.toLatin1() + ";";
+    const qsizetype at = expected.indexOf(oldLine);
+    QVERIFY(at >= 0);
+    expected.replace(at, oldLine.size(), "Config.HealHP = 77;");
+    QCOMPARE(test::readBytes(path), expected);
+}
+
+void TestAllSettings::findKeyOpensItFromAnyWindow() {
+    test::FakeServices services;
+    auto form = std::make_unique<MainWindow>(services);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("char.js"));
+    test::writeBytes(path, kScript.toUtf8());
+    QVERIFY(form->openScriptFile(path));
+    form->show();
+    // The hunting window in front, then Ctrl+F in it.
+    form->findChild<QAction*>(u8("사냥터설정"))->trigger();
+    HuntingDialog* hunting = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* each = qobject_cast<HuntingDialog*>(window))
+            hunting = each;
+    QVERIFY(hunting);
+    hunting->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(hunting));
+    QCheckBox* baal = hunting->findChild<QCheckBox*>(QStringLiteral("Check41"));
+    QVERIFY(baal && !baal->isChecked());
+    QTest::keyClick(hunting, Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(qobject_cast<AllSettingsDialog*>(QApplication::activeWindow()));
+    auto* all = qobject_cast<AllSettingsDialog*>(QApplication::activeWindow());
+    QTRY_COMPARE(QApplication::focusWidget(), all->findChild<QLineEdit*>(QStringLiteral("search")));
+    // A change made in the table shows in the hunting window still open.
+    AllSettingsModel& model = *all->model();
+    // Typed Hangul comes as committed text from the input method.
+    qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert(u8("바알"));
+    QCOMPARE(model.shownCount(), 1);
+    const int row = model.isHeading(0) ? 1 : 0;
+    QVERIFY(model.setData(model.index(row, AllSettingsModel::ValueColumn), Qt::Checked,
+                          Qt::CheckStateRole));
+    QVERIFY(baal->isChecked());
+    QVERIFY(form->document().isModified());
+    form.reset();
+}
+
+QTEST_MAIN(TestAllSettings)
+#include "tst_allsettings.moc"
