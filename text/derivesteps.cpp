@@ -1,6 +1,7 @@
 #include "text/derivesteps.h"
 
 #include "text/applysteps.h"
+#include "text/assignmentreader.h"
 #include "text/listlines.h"
 #include "text/scriptreader.h"
 #include "text/textprocedures.h"
@@ -120,6 +121,51 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
             placed.append({original.indexOf(item), EditStep::listLineRemoved(list.label, item)});
             explainedLines.insert(item);
         }
+    }
+
+    // Any other assignment whose value differs: each script sets the key to one value (once,
+    // or several times alike), and no known setting explains its lines.
+    auto explainedSoFar = [&](const QString& line) {
+        return explainedLines.contains(line) ||
+               std::any_of(explainingParts.begin(), explainingParts.end(),
+                           [&line](const QString& part) { return line.contains(part); });
+    };
+    struct Setting {
+        QString value;
+        bool agree = true;
+        QStringList lines; // the statements' lines
+        qsizetype position = 0;
+    };
+    auto settingsOf = [](const QString& text) {
+        QHash<QString, Setting> settings;
+        const QStringList lines = text.split(u'\n');
+        for (const Assignment& each : readAssignments(text)) {
+            if (each.form != Assignment::Form::Set)
+                continue;
+            const QString value = text.mid(each.valueStart, each.valueLength);
+            auto found = settings.find(each.key);
+            if (found == settings.end())
+                found = settings.insert(each.key, {value, true, {}, each.valueStart});
+            else if (found->value != value)
+                found->agree = false;
+            const int last = each.line + int(value.count(u'\n'));
+            for (int line = each.line; line <= last && line <= lines.size(); ++line)
+                found->lines.append(QString(lines[line - 1]).remove(u'\r'));
+        }
+        return settings;
+    };
+    const QHash<QString, Setting> before = settingsOf(original);
+    const QHash<QString, Setting> after = settingsOf(edited);
+    for (auto now = after.begin(); now != after.end(); ++now) {
+        const auto was = before.find(now.key());
+        if (was == before.end() || !was->agree || !now->agree || was->value == now->value)
+            continue;
+        if (std::any_of(now->lines.begin(), now->lines.end(), explainedSoFar) ||
+            std::any_of(was->lines.begin(), was->lines.end(), explainedSoFar))
+            continue;
+        placed.append({now->position, EditStep::assignmentStep(now.key(), was->value, now->value)});
+        for (const QString& line : now->lines + was->lines)
+            explainedLines.insert(line);
     }
 
     std::stable_sort(placed.begin(), placed.end(), [](const PlacedStep& a, const PlacedStep& b) {

@@ -32,6 +32,8 @@ struct DerivedSteps {
 // - a line of a known list (one holding the list's line key) that is in the edited section and
 //   not in the original's -> an added line (an active item as its clean line, as the list
 //   editor would add it), and the reverse -> a removed line (the whole line as it stands).
+// - any other `key = value;` that each script sets to one value, differing between them, and
+//   whose lines no known setting explains -> an assignment step from the one to the other.
 // Every other line that is in one script and not the other is an unknown change.
 // Steps come in the order their lines stand in the edited script.
 DerivedSteps deriveSteps(const QString& original, const QString& edited,

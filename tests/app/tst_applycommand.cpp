@@ -23,6 +23,7 @@ private Q_SLOTS:
     void targetsWrittenInTheirOwnForm_data();
     void targetsWrittenInTheirOwnForm();
     void targetAlreadySoHasNothingToDo();
+    void anyAssignmentIsCarried();
     void dryRunWritesNothing();
     void skippedStepsAreListed();
     void unwritableTargetFailsAndStaysUnchanged_data();
@@ -132,6 +133,25 @@ void TestApplyCommand::targetsWrittenInTheirOwnForm() {
     QCOMPARE(test::readBytes(target), expected);
     QVERIFY2(m_out.contains(target + u8(": 저장함 (적용 2, 이미 같음 0, 건너뜀 0)")),
              qPrintable(m_out));
+}
+
+void TestApplyCommand::anyAssignmentIsCarried() {
+    // No window edits Config.Cubing; the reader of every assignment carries it all the same.
+    const QByteArray original = test::fixtureBytes(QStringLiteral("cubing-stock.js"));
+    QVERIFY(test::writeBytes(path(QStringLiteral("original.js")), original));
+    QVERIFY(test::writeBytes(
+        path(QStringLiteral("edited.js")),
+        QByteArray(original).replace("Config.Cubing = false;", "Config.Cubing = true;")));
+    const QString target = copyFixture(QStringLiteral("character-stock.js"));
+    QCOMPARE(run({QStringLiteral("apply"), path(QStringLiteral("original.js")),
+                  path(QStringLiteral("edited.js")), target}),
+             int(ApplyDone));
+    QCOMPARE(test::readBytes(target),
+             test::fixtureBytes(QStringLiteral("character-stock.js"))
+                 .replace("Config.Cubing = false;", "Config.Cubing = true;"));
+    QVERIFY2(m_out.contains(target + u8(": 저장함 (적용 1, 이미 같음 0, 건너뜀 0)")),
+             qPrintable(m_out));
+    QVERIFY2(!m_out.contains(u8("알려진 설정이 아님")), qPrintable(m_out));
 }
 
 void TestApplyCommand::targetAlreadySoHasNothingToDo() {

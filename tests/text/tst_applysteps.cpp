@@ -31,6 +31,7 @@ private Q_SLOTS:
     void applyOneStep_data();
     void applyOneStep();
     void stepsApplyInOrderOnEachOthersText();
+    void assignmentSetTwice();
     void switchStateReadsCommentedLines_data();
     void switchStateReadsCommentedLines();
 };
@@ -158,6 +159,16 @@ void TestApplySteps::applyOneStep_data() {
         << Status::Applied << Reason::None
         << "\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);\r\n"
         << "";
+    QTest::newRow("any assignment")
+        << cubing << EditStep::assignmentStep("Config.Cubing", "false", "true") << Status::Applied
+        << Reason::None << "\tConfig.Cubing = false;"
+        << "\tConfig.Cubing = true;";
+    QTest::newRow("assignment already so")
+        << cubing << EditStep::assignmentStep("Config.Cubing", "true", "false") << Status::AlreadySo
+        << Reason::None << none << none;
+    QTest::newRow("assignment whose key is not there")
+        << mule << EditStep::assignmentStep("Config.Cubing", "false", "true") << Status::Skipped
+        << Reason::KeyMissing << none << none;
     QTest::newRow("list line to remove not there")
         << cubing << removed("Config.Recipes.push([Recipe.Rune, \"PulRune\"]);") << Status::Skipped
         << Reason::ListLineMissing << none << none;
@@ -216,6 +227,22 @@ void TestApplySteps::stepsApplyInOrderOnEachOthersText() {
     QCOMPARE(result.text, QString(text).replace(QStringLiteral("Config.HealHP = 50;"),
                                                 QStringLiteral("Config.HealHP = 80;")));
     QCOMPARE(result.outcomes.at(1).text(), u8("건너뜀: 이미 목록에 있는 줄입니다"));
+}
+
+void TestApplySteps::assignmentSetTwice() {
+    const EditStep step = EditStep::assignmentStep("Config.ClearType", "0xF", "0");
+    // Alike: both are written, so the bot still reads one value.
+    QString alike =
+        QStringLiteral("Config.ClearType = 0xF;\r\n// x\r\nConfig.ClearType = 0xF;\r\n");
+    QCOMPARE(applyStep(alike, step, test::stockSettings()).status, Status::Applied);
+    QCOMPARE(alike, QStringLiteral("Config.ClearType = 0;\r\n// x\r\nConfig.ClearType = 0;\r\n"));
+    // Different: which one the user meant is not clear.
+    QString differing = QStringLiteral("Config.ClearType = 0xF;\r\nConfig.ClearType = 7;\r\n");
+    const QString before = differing;
+    const StepOutcome outcome = applyStep(differing, step, test::stockSettings());
+    QCOMPARE(outcome.status, Status::Skipped);
+    QCOMPARE(outcome.reason, Reason::KeySetTwiceDiffering);
+    QCOMPARE(differing, before);
 }
 
 void TestApplySteps::switchStateReadsCommentedLines_data() {

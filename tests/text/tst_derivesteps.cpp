@@ -79,10 +79,18 @@ void TestDeriveSteps::derive_data() {
     QTest::newRow("list line removed")
         << cubing << QStringList{pulRune + "\r\n", ""}
         << QList{EditStep::listLineRemoved(u8("큐빙"), pulRune)} << QList<UnknownChange>{} << true;
-    QTest::newRow("not a known setting")
-        << cubing << QStringList{useMerc.arg("true"), useMerc.arg("false")} << QList<EditStep>{}
-        << QList<UnknownChange>{{false, useMerc.arg("true")}, {true, useMerc.arg("false")}}
-        << false;
+    // No window edits Config.UseMerc or Config.Cubing: any assignment is a step of its own.
+    QTest::newRow("any other assignment")
+        << cubing << QStringList{useMerc.arg("true"), useMerc.arg("false")}
+        << QList{EditStep::assignmentStep("Config.UseMerc", "true", "false")}
+        << QList<UnknownChange>{} << true;
+    QTest::newRow("cubing turned on")
+        << cubing << QStringList{"Config.Cubing = false;", "Config.Cubing = true;"}
+        << QList{EditStep::assignmentStep("Config.Cubing", "false", "true")}
+        << QList<UnknownChange>{} << true;
+    QTest::newRow("not a setting")
+        << cubing << QStringList{"// Town settings", "// Town"} << QList<EditStep>{}
+        << QList<UnknownChange>{{false, "\t// Town settings"}, {true, "\t// Town"}} << false;
     // Both of the switch's lines in the edited copy: its state is not clear, so no step.
     QTest::newRow("switch left in both states")
         << cubing
@@ -100,14 +108,16 @@ void TestDeriveSteps::derive_data() {
                        marker,
                        marker + "\r\n" + token,
                        useMerc.arg("true"),
-                       useMerc.arg("false")}
+                       useMerc.arg("false"),
+                       "// Town settings",
+                       "// Town"}
         << QList{EditStep::switchStep(u8("메피스토 사냥"), "Scripts.Mephisto = false;",
                                       "Scripts.Mephisto = true;", true),
                  EditStep::valueStep(healHP, semicolon, "50", "70"),
+                 EditStep::assignmentStep("Config.UseMerc", "true", "false"),
                  EditStep::listLineAdded(u8("큐빙"), marker, token),
                  EditStep::listLineRemoved(u8("큐빙"), pulRune)}
-        << QList<UnknownChange>{{false, useMerc.arg("true")}, {true, useMerc.arg("false")}}
-        << false;
+        << QList<UnknownChange>{{false, "\t// Town settings"}, {true, "\t// Town"}} << false;
 }
 
 void TestDeriveSteps::derive() {
