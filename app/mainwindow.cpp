@@ -393,8 +393,9 @@ void MainWindow::setScriptLoaded(bool loaded) {
 }
 
 void MainWindow::showCaption(const QString& path) {
-    // "[*]" shows that the script has unsaved changes.
-    setWindowTitle(path + QStringLiteral("[*]"));
+    // "[*]" shows that the script has unsaved changes. The path as the system writes it: a
+    // name from the file dialog comes with forward slashes on Windows too.
+    setWindowTitle(QDir::toNativeSeparators(path) + QStringLiteral("[*]"));
     setWindowModified(m_document.isModified());
 }
 

@@ -67,8 +67,12 @@ void ScriptFile::warn(const QString& error) {
                           PlatformServices::Buttons::Ok);
 }
 
+QString ScriptFile::openTitle() {
+    return u8("파일 열기");
+}
+
 ScriptFile::Result ScriptFile::open() {
-    m_state.title = u8("파일 열기");
+    m_state.title = openTitle();
     if (!runDialog(FileDialogMode::Open))
         return Result::Cancelled;
     QString error;
@@ -89,11 +93,14 @@ ScriptFile::Result ScriptFile::load(const QString& path) {
         return Result::Failed;
     }
     m_state.fileName = file;
+    // The save dialog is titled as after an open, however the script came.
+    m_state.title = openTitle();
     return Result::Done;
 }
 
 void ScriptFile::adopt(const QString& path, const QByteArray& bytes) {
     m_state.fileName = absolute(path);
+    m_state.title = openTitle();
     m_document.loadBytes(m_state.fileName, bytes);
 }
 

@@ -28,7 +28,9 @@ public:
     // Takes bytes as path's content without reading the file (recovered work whose script is
     // gone); the next save offers that name.
     void adopt(const QString& path, const QByteArray& bytes);
-    // Asks where to save (the title stays whatever the last open left) and saves there. A
+    // The open dialog's title, which the save dialog keeps once a script is known.
+    static QString openTitle();
+    // Asks where to save (titled as the last open left it) and saves there. A
     // failed save is reported and leaves the old file whole.
     Result save();
 

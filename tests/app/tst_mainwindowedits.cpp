@@ -504,6 +504,8 @@ void TestMainWindowEdits::dialogsStartInTheScriptsFolder() {
     QCOMPARE(saving.mode, FileDialogMode::Save);
     QCOMPARE(saving.state.initialDir, folder);
     QCOMPARE(saving.state.fileName, QStringLiteral("my.js"));
+    // However the script came, saving it shows the same dialog, titled as after an open.
+    QCOMPARE(saving.state.title, QStringLiteral("파일 열기"));
 
     // After a reset the open dialog starts there too.
     m_form->resetScript();
