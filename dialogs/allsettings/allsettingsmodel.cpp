@@ -5,6 +5,7 @@
 #include "text/editstep.h"
 #include "text/u8.h"
 
+#include <QColor>
 #include <QFont>
 
 namespace orv {
@@ -261,8 +262,14 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
                 return decodeStringLiteral(valueText(row)).value_or(valueText(row));
             return valueText(row);
         case DescriptionColumn:
-            return assignment.description;
+            // The script's own comment, or else what the windows call the setting.
+            return assignment.description.isEmpty() ? m_captions.value(assignment.key)
+                                                    : assignment.description;
         }
+        return {};
+    case Qt::ForegroundRole:
+        if (index.column() == DescriptionColumn && assignment.description.isEmpty())
+            return QColor(Qt::darkGray);
         return {};
     case Qt::CheckStateRole:
         if (index.column() == ValueColumn && assignment.kind == Kind::Boolean)
