@@ -4,6 +4,8 @@
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 
+#include <QKeyEvent>
+
 namespace orv {
 
 SettingsDialog::SettingsDialog(ScriptDocument& document, PlatformServices& services,
@@ -27,6 +29,14 @@ void SettingsDialog::showScriptState() {
     for (SwitchBinding* binding : findChildren<SwitchBinding*>())
         fill.addSwitch(binding, SwitchBinding::Show::ScriptState);
     fill.fill(m_document.plainText());
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool SettingsDialog::askYesNo(const QString& question) const {

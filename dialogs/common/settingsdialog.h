@@ -38,6 +38,8 @@ public:
     PlatformServices& services() const { return m_services; }
 
 protected:
+    // Escape closes the window as its close button does, with its own closing question.
+    void keyPressEvent(QKeyEvent* event) override;
     // Asks question (Yes/No, no icon, the dialogs' title); true for Yes.
     bool askYesNo(const QString& question) const;
 

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void savesOnlyTheValuesBytes_data();
     void savesOnlyTheValuesBytes();
     void findKeyOpensItFromAnyWindow();
+    void escapeClosesASettingsWindow();
 };
 
 namespace {
@@ -316,6 +317,19 @@ void TestAllSettings::findKeyOpensItFromAnyWindow() {
     QVERIFY(baal->isChecked());
     QVERIFY(form->document().isModified());
     form.reset();
+}
+
+void TestAllSettings::escapeClosesASettingsWindow() {
+    Window window;
+    HuntingDialog hunting(window.document, window.services);
+    for (QWidget* each :
+         {static_cast<QWidget*>(&hunting), static_cast<QWidget*>(window.dialog.get())}) {
+        each->setAttribute(Qt::WA_DeleteOnClose, false);
+        each->show();
+        QVERIFY(each->isVisible());
+        QTest::keyClick(each, Qt::Key_Escape);
+        QVERIFY(!each->isVisible());
+    }
 }
 
 QTEST_MAIN(TestAllSettings)
