@@ -16,45 +16,32 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace orv {
 
 namespace {
 
-constexpr const char* kMax99 = "99가 최대치입니다.";
+// The frames, indexed by what they hold.
+enum FrameIndex : std::size_t {
+    Chicken,
+    Inventory,
+    Gambling,
+    Belt,
+    Uber,
+    Skills,
+    Other,
+    PickIt,
+    FrameCount,
+};
 
-// The value fields, in the order they are written back when the window closes.
-constexpr std::array<FieldRow, 29> kFields{{
-    {"Text1", "Config.HealHP = ", ";", 2, kMax99},
-    {"Text2", "Config.HealMP = ", ";", 2, kMax99},
-    {"Text3", "Config.LifeChicken = ", ";", 2, kMax99},
-    {"Text4", "Config.ManaChicken = ", ";", 2, kMax99},
-    {"Text5", "Config.UseHP = ", ";", 2, kMax99},
-    {"Text6", "Config.UseMP = ", ";", 2, kMax99},
-    {"Text7", "Config.UseRejuvHP = ", ";", 2, kMax99},
-    {"Text8", "Config.UseMercHP = ", ";", 2, kMax99},
-    {"Text10", "Config.UseMercRejuv = ", ";", 2, kMax99},
-    {"Text15", "Config.StashGold = ", ";", 7, "최대골드소지량은 백만단위입니다."},
-    {"Text16", "Config.GambleGoldStart = ", ";", 7, "최대 시작금액은 백만단위 입니다."},
-    {"Text17", "Config.GambleGoldStop = ", ";", 7, "최대 종료금액은 백만단위 입니다."},
-    {"Text11", "Config.Inventory[0] = ", ";"},
-    {"Text12", "Config.Inventory[1] = ", ";"},
-    {"Text13", "Config.Inventory[2] = ", ";"},
-    {"Text14", "Config.Inventory[3] = ", ";"},
-    {"Text19", "Config.PickitFiles.push(", ");"},
-    {"Combo1", "Config.BeltColumn[0] = ", ";"},
-    {"Combo2", "Config.BeltColumn[1] = ", ";"},
-    {"Combo3", "Config.BeltColumn[2] = ", ";"},
-    {"Combo4", "Config.BeltColumn[3] = ", ";"},
-    {"Text18", "Config.SoJWaitTime = ", ";", 2, "최대 99분까지 가능합니다."},
-    {"Text37", "Config.AttackSkill[0] = ", ";"},
-    {"Text38", "Config.AttackSkill[1] = ", ";"},
-    {"Text39", "Config.AttackSkill[2] = ", ";"},
-    {"Text40", "Config.AttackSkill[3] = ", ";"},
-    {"Text41", "Config.AttackSkill[4] = ", ";"},
-    {"Text42", "Config.AttackSkill[5] = ", ";"},
-    {"Text43", "Config.AttackSkill[6] = ", ";"},
-}};
+// What kind of box a value field is.
+enum class BoxKind {
+    Edit,             // any text: an inventory row, the pick-it file
+    NumberEdit,       // digits only: a percent, an amount of gold, minutes
+    SignedNumberEdit, // digits after an optional '-': a skill number, -1 for none
+    DropDown,         // a belt column: its three entries, or any value typed in
+};
 
 // How a field is set from the script.
 enum class Fill {
@@ -64,25 +51,111 @@ enum class Fill {
     InventoryRow,
 };
 
-struct FillStep {
-    const char* box;
-    Fill how = Fill::Value;
+// Box widths, in twips.
+constexpr int kShortWidth = 495; // a box for two characters
+constexpr int kGoldWidth = 1095; // a box for seven characters
+constexpr int kBeltWidth = 900;  // each belt drop-down
+constexpr int kRestOfRow = 0;    // the box takes what its row leaves
+
+// One value field of the window: its box (name, kind, width and frame), what a notice calls
+// it, and what it binds (key, terminator, input check, how it is read).
+struct ValueBox {
+    const char* name;
+    BoxKind kind;
+    int width;
+    FrameIndex frame;
+    const char* title; // the label beside the box, with the heading it stands under
+    const char* key;
+    const char* terminator = ";";
+    int longest = 0; // no input check
+    const char* notice = nullptr;
+    Fill fill = Fill::Value;
 };
+
+constexpr const char* kMax99 = "99가 최대치입니다.";
+
+// The value fields, in the order they are written back when the window closes.
+// clang-format off
+constexpr std::array<ValueBox, 29> kValueBoxes{{
+    {.name = "Text1", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "포탈 치킨 설정 HP", .key = "Config.HealHP = ", .longest = 2, .notice = kMax99},
+    {.name = "Text2", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "포탈 치킨 설정 MP", .key = "Config.HealMP = ", .longest = 2, .notice = kMax99},
+    {.name = "Text3", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "캐릭터 치킨 설정 HP", .key = "Config.LifeChicken = ", .longest = 2,
+     .notice = kMax99},
+    {.name = "Text4", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "캐릭터 치킨 설정 MP", .key = "Config.ManaChicken = ", .longest = 2,
+     .notice = kMax99},
+    {.name = "Text5", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "포션 설정 HP", .key = "Config.UseHP = ", .longest = 2, .notice = kMax99},
+    {.name = "Text6", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "포션 설정 MP", .key = "Config.UseMP = ", .longest = 2, .notice = kMax99},
+    {.name = "Text7", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "포션 설정 RV", .key = "Config.UseRejuvHP = ", .longest = 2, .notice = kMax99},
+    {.name = "Text8", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "용병 포션 설정 HP", .key = "Config.UseMercHP = ", .longest = 2, .notice = kMax99},
+    {.name = "Text10", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
+     .title = "용병 포션 설정 RV", .key = "Config.UseMercRejuv = ", .longest = 2,
+     .notice = kMax99},
+    {.name = "Text15", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Inventory,
+     .title = "골드 소지량", .key = "Config.StashGold = ", .longest = 7,
+     .notice = "최대골드소지량은 백만단위입니다."},
+    {.name = "Text16", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Gambling,
+     .title = "도박 시작금액", .key = "Config.GambleGoldStart = ", .longest = 7,
+     .notice = "최대 시작금액은 백만단위 입니다."},
+    {.name = "Text17", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Gambling,
+     .title = "도박 종료금액", .key = "Config.GambleGoldStop = ", .longest = 7,
+     .notice = "최대 종료금액은 백만단위 입니다."},
+    {.name = "Text11", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
+     .title = "인벤토리 첫째줄", .key = "Config.Inventory[0] = ", .fill = Fill::InventoryRow},
+    {.name = "Text12", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
+     .title = "인벤토리 둘째줄", .key = "Config.Inventory[1] = ", .fill = Fill::InventoryRow},
+    {.name = "Text13", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
+     .title = "인벤토리 셋째줄", .key = "Config.Inventory[2] = ", .fill = Fill::InventoryRow},
+    {.name = "Text14", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
+     .title = "인벤토리 넷째줄", .key = "Config.Inventory[3] = ", .fill = Fill::InventoryRow},
+    {.name = "Text19", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = PickIt,
+     .title = "사용할 아이템 이니 NIP파일 제목", .key = "Config.PickitFiles.push(",
+     .terminator = ");"},
+    {.name = "Combo1", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
+     .title = "벨트 첫째칸", .key = "Config.BeltColumn[0] = "},
+    {.name = "Combo2", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
+     .title = "벨트 둘째칸", .key = "Config.BeltColumn[1] = "},
+    {.name = "Combo3", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
+     .title = "벨트 셋째칸", .key = "Config.BeltColumn[2] = "},
+    {.name = "Combo4", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
+     .title = "벨트 넷째칸", .key = "Config.BeltColumn[3] = "},
+    {.name = "Text18", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Uber,
+     .title = "마을에서 대기할시간", .key = "Config.SoJWaitTime = ", .longest = 2,
+     .notice = "최대 99분까지 가능합니다."},
+    {.name = "Text37", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "사전공격스킬", .key = "Config.AttackSkill[0] = "},
+    {.name = "Text38", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "보스에대한 기본기술", .key = "Config.AttackSkill[1] = "},
+    {.name = "Text39", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "보스에대한 기본오라", .key = "Config.AttackSkill[2] = "},
+    {.name = "Text40", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "다른사람에게 기본기술", .key = "Config.AttackSkill[3] = "},
+    {.name = "Text41", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "다른사람에게 기본오라", .key = "Config.AttackSkill[4] = "},
+    {.name = "Text42", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "면역인경우 2차스킬", .key = "Config.AttackSkill[5] = "},
+    {.name = "Text43", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
+     .title = "2차 오라", .key = "Config.AttackSkill[6] = "},
+}};
 
 // The order the window fills itself in: these fields, then the switches and gamble items,
 // then the fields after them.
-// clang-format off
-constexpr FillStep kFillBeforeSwitches[] = {
-    {"Text1"}, {"Text2"}, {"Text3"}, {"Text4"}, {"Text5"}, {"Text6"}, {"Text7"}, {"Text8"},
-    {"Text10"}, {"Text18"},
-    {"Text11", Fill::InventoryRow}, {"Text12", Fill::InventoryRow},
-    {"Text13", Fill::InventoryRow}, {"Text14", Fill::InventoryRow},
-    {"Text15"}, {"Text16"}, {"Text17"},
-    {"Combo1"}, {"Combo2"}, {"Combo3"}, {"Combo4"},
+constexpr const char* kFillBeforeSwitches[] = {
+    "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10", "Text18",
+    "Text11", "Text12", "Text13", "Text14",
+    "Text15", "Text16", "Text17",
+    "Combo1", "Combo2", "Combo3", "Combo4",
 };
-constexpr FillStep kFillAfterSwitches[] = {
-    {"Text37"}, {"Text38"}, {"Text39"}, {"Text40"}, {"Text41"}, {"Text42"}, {"Text43"},
-    {"Text19"},
+constexpr const char* kFillAfterSwitches[] = {
+    "Text37", "Text38", "Text39", "Text40", "Text41", "Text42", "Text43",
+    "Text19",
 };
 // clang-format on
 
@@ -95,36 +168,50 @@ constexpr std::array<const char*, 3> kBeltEntries{"\"hp\"", "\"mp\"", "\"rv\""};
 // A switch or gamble item, in the order the window sets them from the script.
 struct SwitchEntry {
     SwitchRow row;
+    FrameIndex frame;
     // A gamble item is on unless its line is commented out; any other switch is ticked when
     // its true line occurs.
     bool gambleItem = false;
 };
 
+// clang-format off
 constexpr std::array<SwitchEntry, 13> kSwitches{{
-    {{"Check1", "도박", "Config.Gamble = false;", "Config.Gamble = true;"}},
-    {{"Check2", "링", "//Config.GambleItems.push(\"Ring\");", "Config.GambleItems.push(\"Ring\");"},
-     true},
-    {{"Check3", "아뮬렛", "//Config.GambleItems.push(\"Amulet\");",
-      "Config.GambleItems.push(\"Amulet\");"},
-     true},
-    {{"Check4", "써클렛", "//Config.GambleItems.push(\"Circlet\");",
-      "Config.GambleItems.push(\"Circlet\");"},
-     true},
-    {{"Check5", "코로넷", "//Config.GambleItems.push(\"Coronet\");",
-      "Config.GambleItems.push(\"Coronet\");"},
-     true},
-    {{"Check8", "상자열기", "Config.OpenChests = false;", "Config.OpenChests = true;"}},
-    {{"Check13", "맵핵", "Config.AutoMap = false;", "Config.AutoMap = true;"}},
-    {{"Check11", "패킷쇼핑", "Config.PacketShopping = false;", "Config.PacketShopping = true;"}},
-    {{"Check9", "샵봇", "Config.MiniShopBot = false;", "Config.MiniShopBot = true;"}},
+    {.row = {"Check1", "도박", "Config.Gamble = false;", "Config.Gamble = true;"},
+     .frame = Gambling},
+    {.row = {"Check2", "링", "//Config.GambleItems.push(\"Ring\");",
+             "Config.GambleItems.push(\"Ring\");"},
+     .frame = Gambling, .gambleItem = true},
+    {.row = {"Check3", "아뮬렛", "//Config.GambleItems.push(\"Amulet\");",
+             "Config.GambleItems.push(\"Amulet\");"},
+     .frame = Gambling, .gambleItem = true},
+    {.row = {"Check4", "써클렛", "//Config.GambleItems.push(\"Circlet\");",
+             "Config.GambleItems.push(\"Circlet\");"},
+     .frame = Gambling, .gambleItem = true},
+    {.row = {"Check5", "코로넷", "//Config.GambleItems.push(\"Coronet\");",
+             "Config.GambleItems.push(\"Coronet\");"},
+     .frame = Gambling, .gambleItem = true},
+    {.row = {"Check8", "상자열기", "Config.OpenChests = false;", "Config.OpenChests = true;"},
+     .frame = Other},
+    {.row = {"Check13", "맵핵", "Config.AutoMap = false;", "Config.AutoMap = true;"},
+     .frame = Other},
+    {.row = {"Check11", "패킷쇼핑", "Config.PacketShopping = false;",
+             "Config.PacketShopping = true;"},
+     .frame = Other},
+    {.row = {"Check9", "샵봇", "Config.MiniShopBot = false;", "Config.MiniShopBot = true;"},
+     .frame = Other},
     // Clearing every monster type is the value 0; 0xF is the bot's default mask.
-    {{"Check12", "몬스터 클리어 타입", "Config.ClearType = 0xF;", "Config.ClearType = 0;"}},
-    {{"Check10", "경험치로그기록", "Config.LogExperience = false;",
-      "Config.LogExperience = true;"}},
-    {{"Check6", "조던 팔리면 마을대기", "Config.StopOnDClone = false;",
-      "Config.StopOnDClone = true;"}},
-    {{"Check7", "우버잡기", "Config.KillDclone = false;", "Config.KillDclone = true;"}},
+    {.row = {"Check12", "몬스터 클리어 타입", "Config.ClearType = 0xF;", "Config.ClearType = 0;"},
+     .frame = Other},
+    {.row = {"Check10", "경험치로그기록", "Config.LogExperience = false;",
+             "Config.LogExperience = true;"},
+     .frame = Other},
+    {.row = {"Check6", "조던 팔리면 마을대기", "Config.StopOnDClone = false;",
+             "Config.StopOnDClone = true;"},
+     .frame = Uber},
+    {.row = {"Check7", "우버잡기", "Config.KillDclone = false;", "Config.KillDclone = true;"},
+     .frame = Uber},
 }};
+// clang-format on
 
 // What stands on one row of a frame.
 enum class Item {
@@ -221,19 +308,6 @@ constexpr FrameItem kPickItItems[] = {
 };
 // clang-format on
 
-// The frames, indexed by what they hold.
-enum FrameIndex : std::size_t {
-    Chicken,
-    Inventory,
-    Gambling,
-    Belt,
-    Uber,
-    Skills,
-    Other,
-    PickIt,
-    FrameCount,
-};
-
 struct FrameSpec {
     const char* name;
     const char* caption;
@@ -252,20 +326,37 @@ constexpr std::array<FrameSpec, FrameCount> kFrames{{
     {"Frame8", "아이템이니설정", 6735, 855, kPickItItems},
 }};
 
-constexpr int kMargin = 120;     // around and between the frames, twips
-constexpr int kBeltWidth = 900;  // each belt drop-down, twips
-constexpr int kShortWidth = 495; // a box for two characters, twips
-constexpr int kGoldWidth = 1095; // a box for seven characters, twips
+constexpr int kMargin = 120; // around and between the frames, twips
 
-// Adds the fields named by steps, in their order. An inventory row is cut after its bare key
-// and shown without the " = " before its value.
-void addFields(WindowFill& fill, const ValueFieldSet& fields, std::span<const FillStep> steps) {
-    for (const FillStep& step : steps) {
-        ValueField* field = fields.find(u8(step.box));
-        Q_ASSERT_X(field, "CharacterDialog", "the fill order names a box that is no value field");
-        if (!field)
-            continue;
-        if (step.how != Fill::InventoryRow) {
+// The index of the value field called name. A table naming a box the window does not have
+// stops the program, in every build, before the window is used.
+std::size_t valueBoxIndex(const char* name, const char* table) {
+    for (std::size_t index = 0; index < kValueBoxes.size(); ++index)
+        if (qstrcmp(kValueBoxes[index].name, name) == 0)
+            return index;
+    qFatal("CharacterDialog: %s names the box %s, which is no value field of the window", table,
+           name);
+}
+
+// The fields named by names, in their order, and how often each is filled.
+std::vector<std::size_t> fillOrder(std::span<const char* const> names,
+                                   std::vector<int>& timesFilled) {
+    std::vector<std::size_t> order;
+    for (const char* name : names) {
+        const std::size_t index = valueBoxIndex(name, "the fill order");
+        ++timesFilled[index];
+        order.push_back(index);
+    }
+    return order;
+}
+
+// Adds the fields of order to fill, in that order. An inventory row is cut after its bare
+// key and shown without the " = " before its value.
+void addFields(WindowFill& fill, const ValueFieldSet& fields,
+               const std::vector<std::size_t>& order) {
+    for (const std::size_t index : order) {
+        ValueField* field = fields.fields()[index].get();
+        if (kValueBoxes[index].fill != Fill::InventoryRow) {
             fill.addField(field);
             continue;
         }
@@ -278,15 +369,33 @@ void addFields(WindowFill& fill, const ValueFieldSet& fields, std::span<const Fi
     }
 }
 
+FieldRow fieldRowOf(const ValueBox& box) {
+    return {box.name, box.key, box.terminator, box.longest, box.notice};
+}
+
+ValueField::Entry entryOf(BoxKind kind) {
+    switch (kind) {
+    case BoxKind::NumberEdit:
+        return ValueField::Entry::Number;
+    case BoxKind::SignedNumberEdit:
+        return ValueField::Entry::SignedNumber;
+    case BoxKind::Edit:
+    case BoxKind::DropDown:
+        break;
+    }
+    return ValueField::Entry::AnyText;
+}
+
 } // namespace
 
 CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& services)
     : SettingsDialog(document, services, QStringLiteral("Form3"), QStringLiteral("캐릭터설정")) {
-    for (const FieldRow& row : kFields) {
-        const QString name = u8(row.box);
-        if (name.startsWith(QLatin1String("Combo"))) {
+    for (const ValueBox& box : kValueBoxes) {
+        const FieldRow row = fieldRowOf(box);
+        ValueField* field = nullptr;
+        if (box.kind == BoxKind::DropDown) {
             auto* combo = new QComboBox(this);
-            combo->setObjectName(name);
+            combo->setObjectName(u8(box.name));
             for (const char* entry : kBeltEntries)
                 combo->addItem(u8(entry));
             // Editable, so that a value that is none of the entries is shown and kept as it
@@ -295,42 +404,74 @@ CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& ser
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
             combo->setCurrentIndex(-1);
-            combo->setFixedWidth(twips(kBeltWidth));
-            m_fields.add(std::make_unique<ValueField>(combo, m_document, m_services, row));
+            combo->setFixedWidth(twips(box.width));
+            field = m_fields.add(std::make_unique<ValueField>(combo, m_document, m_services, row));
         } else {
             auto* edit = new QLineEdit(this);
-            edit->setObjectName(name);
-            if (row.longest == 2)
-                edit->setFixedWidth(twips(kShortWidth));
-            else if (row.longest > 0)
-                edit->setFixedWidth(twips(kGoldWidth));
-            m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, row));
+            edit->setObjectName(u8(box.name));
+            if (box.width != kRestOfRow)
+                edit->setFixedWidth(twips(box.width));
+            field = m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, row));
+            field->setEntry(entryOf(box.kind));
         }
+        field->setTitle(u8(box.title));
     }
     for (const SwitchEntry& entry : kSwitches) {
-        SwitchBinding* binding = SwitchBinding::create(this, m_document, entry.row);
+        SwitchBinding* binding = SwitchBinding::create(*this, entry.row);
         if (entry.gambleItem)
             binding->setFillRule(SwitchBinding::FillRule::BothWaysOnFalseLine);
         m_switches.add(binding);
     }
+
+    // Every field is filled once, in the fill order.
+    std::vector<int> timesFilled(kValueBoxes.size(), 0);
+    m_fillBeforeSwitches = fillOrder(kFillBeforeSwitches, timesFilled);
+    m_fillAfterSwitches = fillOrder(kFillAfterSwitches, timesFilled);
+    for (std::size_t index = 0; index < kValueBoxes.size(); ++index)
+        if (timesFilled[index] != 1)
+            qFatal("CharacterDialog: the fill order sets %s %d times instead of once",
+                   kValueBoxes[index].name, timesFilled[index]);
+    for (const char* box : kSecondSkills)
+        valueBoxIndex(box, "the Barbarian's missing skills");
+
     buildLayout();
     resize(twips(11400), twips(7650));
 }
 
-QWidget* CharacterDialog::boxNamed(const char* name) const {
-    const QString boxName = u8(name);
-    if (const ValueField* field = m_fields.find(boxName))
-        return field->widget();
-    if (const SwitchBinding* binding = m_switches.find(boxName))
-        return binding->box();
-    Q_ASSERT_X(false, "CharacterDialog", "a layout table names a box the window does not have");
-    return nullptr;
-}
-
 void CharacterDialog::buildLayout() {
+    // Each value field and switch stands once, in the frame its row names.
+    std::vector<bool> fieldPlaced(kValueBoxes.size(), false);
+    std::vector<bool> switchPlaced(kSwitches.size(), false);
+    auto claim = [](std::vector<bool>& placed, std::size_t index, const char* name,
+                    FrameIndex rowFrame, FrameIndex frame) {
+        if (rowFrame != frame)
+            qFatal("CharacterDialog: the layout puts %s into %s, but its row names %s", name,
+                   kFrames[frame].name, kFrames[rowFrame].name);
+        if (placed[index])
+            qFatal("CharacterDialog: the layout places %s twice", name);
+        placed[index] = true;
+    };
+    auto place = [&](const char* name, FrameIndex frame) -> QWidget* {
+        for (std::size_t index = 0; index < kValueBoxes.size(); ++index) {
+            if (qstrcmp(kValueBoxes[index].name, name) == 0) {
+                claim(fieldPlaced, index, name, kValueBoxes[index].frame, frame);
+                return m_fields.fields()[index]->widget();
+            }
+        }
+        for (std::size_t index = 0; index < kSwitches.size(); ++index) {
+            if (qstrcmp(kSwitches[index].row.box, name) == 0) {
+                claim(switchPlaced, index, name, kSwitches[index].frame, frame);
+                return m_switches.bindings()[index]->box();
+            }
+        }
+        qFatal("CharacterDialog: the layout names the box %s, which the window does not have",
+               name);
+    };
+
     std::array<QGroupBox*, FrameCount> frames{};
     for (std::size_t index = 0; index < kFrames.size(); ++index) {
         const FrameSpec& frameSpec = kFrames[index];
+        const auto frameIndex = static_cast<FrameIndex>(index);
         auto* frame = new QGroupBox(u8(frameSpec.caption), this);
         frame->setObjectName(u8(frameSpec.name));
         auto* grid = new QGridLayout(frame);
@@ -345,7 +486,7 @@ void CharacterDialog::buildLayout() {
                 grid->addWidget(new QLabel(u8(item.text), frame), line, 0);
                 // Boxes of a fixed width stand at the left; the others (inventory rows,
                 // skills, pick-it file) take the rest of the row.
-                QWidget* box = boxNamed(item.box);
+                QWidget* box = place(item.box, frameIndex);
                 grid->addWidget(box, line, 1,
                                 box->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft
                                                                       : Qt::Alignment());
@@ -353,7 +494,7 @@ void CharacterDialog::buildLayout() {
             }
             case Item::FieldThen: {
                 auto* row = new QHBoxLayout;
-                row->addWidget(boxNamed(item.box));
+                row->addWidget(place(item.box, frameIndex));
                 row->addWidget(new QLabel(u8(item.text), frame));
                 row->addStretch(1);
                 grid->addLayout(row, line, 0, 1, 2);
@@ -362,7 +503,7 @@ void CharacterDialog::buildLayout() {
             case Item::Boxes: {
                 auto* row = new QHBoxLayout;
                 for (const char* box : item.boxes)
-                    row->addWidget(boxNamed(box));
+                    row->addWidget(place(box, frameIndex));
                 row->addStretch(1);
                 grid->addLayout(row, line, 0, 1, 2);
                 break;
@@ -376,6 +517,13 @@ void CharacterDialog::buildLayout() {
             QSize(twips(frameSpec.width), twips(frameSpec.height))));
         frames[index] = frame;
     }
+    for (std::size_t index = 0; index < kValueBoxes.size(); ++index)
+        if (!fieldPlaced[index])
+            qFatal("CharacterDialog: the layout leaves out %s", kValueBoxes[index].name);
+    for (std::size_t index = 0; index < kSwitches.size(); ++index)
+        if (!switchPlaced[index])
+            qFatal("CharacterDialog: the layout leaves out %s", kSwitches[index].row.box);
+
     // Chicken, inventory and gambling on the left with the other settings and the pick-it
     // file below them; belt, uber and skills down the right.
     const int gap = twips(kMargin);
@@ -407,30 +555,33 @@ void CharacterDialog::buildLayout() {
 void CharacterDialog::refreshFromScript() {
     // One reading of the script for every box, set in the fill order.
     WindowFill fill;
-    addFields(fill, m_fields, kFillBeforeSwitches);
+    addFields(fill, m_fields, m_fillBeforeSwitches);
     for (const auto& binding : m_switches.bindings())
         if (binding)
             fill.addSwitch(binding);
-    addFields(fill, m_fields, kFillAfterSwitches);
+    addFields(fill, m_fields, m_fillAfterSwitches);
     fill.fill(m_document.plainText());
 }
 
 void CharacterDialog::disableSecondSkills() {
     for (const char* box : kSecondSkills)
-        if (ValueField* field = m_fields.find(u8(box)))
-            field->widget()->setEnabled(false);
+        m_fields.fields()[valueBoxIndex(box, "the Barbarian's missing skills")]
+            ->widget()
+            ->setEnabled(false);
 }
 
 void CharacterDialog::closeEvent(QCloseEvent* event) {
-    // Switches were written when pressed; the value fields are written only now, on Yes.
+    // Switches were written when pressed; the value fields are written only now, on Yes. A
+    // field left as it was (empty, or its line not found) is named, so the user does not take
+    // it for saved.
     if (askYesNo(u8("캐릭터 설정을 저장 하시겠습니까?")))
-        m_fields.writeBack();
+        m_fields.writeBack().tell(m_services);
     event->accept();
 }
 
 void addCharacterSettings(KnownSettings& known) {
-    for (const FieldRow& row : kFields)
-        addFieldRow(known, row);
+    for (const ValueBox& box : kValueBoxes)
+        addFieldRow(known, fieldRowOf(box));
     for (const SwitchEntry& entry : kSwitches)
         addSwitchRow(known, entry.row);
 }

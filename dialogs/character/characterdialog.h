@@ -3,6 +3,9 @@
 #include "dialogs/common/bindings.h"
 #include "dialogs/common/settingsdialog.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace orv {
 
 struct KnownSettings;
@@ -27,12 +30,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Places every box in its frame; a layout table that names a box the window does not
+    // have, or puts one where its row does not say, stops the program.
     void buildLayout();
-    // The value field's or switch's box named in a layout table.
-    QWidget* boxNamed(const char* name) const;
 
     ValueFieldSet m_fields;
     SwitchSet m_switches;
+    // The value fields in the order the window fills them, before and after the switches
+    // (indices of the window's field table).
+    std::vector<std::size_t> m_fillBeforeSwitches;
+    std::vector<std::size_t> m_fillAfterSwitches;
 };
 
 // Adds the settings this window edits, from its own tables.

@@ -7,28 +7,39 @@ namespace orv {
 
 namespace {
 
+constexpr auto kNumber = ValueField::Entry::Number;
+
 // clang-format off
 constexpr ClassFrame kFrame = {
-    "Form5", "어쌔신 전용 스크립트설정", 5025, 3195,
-    "Frame3", "특수 캐릭터 전용 스크립트 설정", 120, 120, 4815, 3015,
-    "Label16", "어쌔신 전용 스크립트", 1320, 360};
+    .window = {.name = "Form5", .caption = "어쌔신 전용 스크립트설정",
+               .clientWidth = 5025, .clientHeight = 3195},
+    .frame = {.name = "Frame3", .caption = "특수 캐릭터 전용 스크립트 설정",
+              .left = 120, .top = 120, .width = 4815, .height = 3015},
+    .heading = {.name = "Label16", .text = "어쌔신 전용 스크립트", .left = 1320, .top = 360},
+};
 
 constexpr std::array<ClassSwitch, 2> kSwitches = {{
-    {{"Check3", "닷지",      "Config.Dodge = false;",    "Config.Dodge = true;"},    720},
-    {{"Check4", "트랩 사용", "Config.UseTraps = false;", "Config.UseTraps = true;"}, 1920},
+    {.row = {"Check3", "닷지",      "Config.Dodge = false;",    "Config.Dodge = true;"},
+     .top = 720},
+    {.row = {"Check4", "트랩 사용", "Config.UseTraps = false;", "Config.UseTraps = true;"},
+     .top = 1920},
 }};
 
 // A trap list is the text between the key's bracket and "];", edited as a whole and taken at
 // any length.
 constexpr std::array<ClassField, 4> kFields = {{
-    {{"Text14", "Config.DodgeRange = ", ";", 2, "99가 최대치입니다."},
-     "Label17", "몬스터와의 거리",              1080, 855,  1200},
-    {{"Text15", "Config.DodgeHP = ",    ";", 3, "100이 최대치입니다."},
-     "Label18", "보다 적을경우 회피",           1440, 855,  1200},
-    {{"Text16", "Config.Traps = [",      "];"},
-     "Label19", "액트보스 제외 모든 함정스킬",  2210, 2055, 2400},
-    {{"Text17", "Config.BossTraps = [",  "];"},
-     "Label20", "액트보스 시전 함정스킬",       2570, 2055, 2400},
+    {.row = {"Text14", "Config.DodgeRange = ", ";", 2, "99가 최대치입니다."},
+     .label = "Label17", .caption = "몬스터와의 거리",             .top = 1080, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text15", "Config.DodgeHP = ",    ";", 3, "100이 최대치입니다."},
+     .label = "Label18", .caption = "보다 적을경우 회피",          .top = 1440, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text16", "Config.Traps = [",     "];"},
+     .label = "Label19", .caption = "액트보스 제외 모든 함정스킬", .top = 2210, .width = 2055,
+     .labelLeft = 2400},
+    {.row = {"Text17", "Config.BossTraps = [", "];"},
+     .label = "Label20", .caption = "액트보스 시전 함정스킬",      .top = 2570, .width = 2055,
+     .labelLeft = 2400},
 }};
 // clang-format on
 

@@ -34,10 +34,10 @@ struct Row {
 } // namespace
 
 ClassDialog::ClassDialog(ScriptDocument& document, PlatformServices& services,
-                         const ClassFrame& frame, std::span<const ClassSwitch> switches,
+                         const ClassFrame& layout, std::span<const ClassSwitch> switches,
                          std::span<const ClassField> fields)
-    : SettingsDialog(document, services, u8(frame.name), u8(frame.caption)) {
-    build(frame, switches, fields);
+    : SettingsDialog(document, services, u8(layout.window.name), u8(layout.window.caption)) {
+    build(layout, switches, fields);
     // Not virtual here: the window is still being made.
     ClassDialog::refreshFromScript();
 }
@@ -46,30 +46,31 @@ QString ClassDialog::closingQuestion() {
     return u8("캐릭터 설정을 저장 하시겠습니까?");
 }
 
-void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> switches,
+void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> switches,
                         std::span<const ClassField> fields) {
+    const ClassFrame::Window& window = layout.window;
+    const ClassFrame::Frame& frame = layout.frame;
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(
-        twips(frame.frameLeft), twips(frame.frameTop),
-        twips(std::max(0, frame.clientWidth - frame.frameLeft - frame.frameWidth)),
-        twips(std::max(0, frame.clientHeight - frame.frameTop - frame.frameHeight)));
-    auto* group = new QGroupBox(u8(frame.frameCaption), this);
-    group->setObjectName(u8(frame.frame));
+    outer->setContentsMargins(twips(frame.left), twips(frame.top),
+                              twips(std::max(0, window.clientWidth - frame.left - frame.width)),
+                              twips(std::max(0, window.clientHeight - frame.top - frame.height)));
+    auto* group = new QGroupBox(u8(frame.caption), this);
+    group->setObjectName(u8(frame.name));
     outer->addWidget(group);
 
     std::vector<Row> rows;
 
-    auto* heading = new QLabel(u8(frame.headingText), group);
-    heading->setObjectName(u8(frame.heading));
+    auto* heading = new QLabel(u8(layout.heading.text), group);
+    heading->setObjectName(u8(layout.heading.name));
     auto* headingRow = new QHBoxLayout;
     headingRow->addWidget(heading);
-    rows.push_back({frame.headingTop, frame.headingLeft, kLineHeight, headingRow});
+    rows.push_back({layout.heading.top, layout.heading.left, kLineHeight, headingRow});
 
     for (const ClassSwitch& entry : switches) {
         auto* box = new QCheckBox(u8(entry.row.caption), group);
         box->setObjectName(u8(entry.row.box));
-        m_switches.push_back(
-            new SwitchBinding(box, m_document, u8(entry.row.falseLine), u8(entry.row.trueLine)));
+        m_switches.push_back(new SwitchBinding(box, m_document, m_services, u8(entry.row.falseLine),
+                                               u8(entry.row.trueLine)));
         auto* row = new QHBoxLayout;
         row->addWidget(box);
         rows.push_back({entry.top, kLeftColumn, kLineHeight, row});
@@ -81,7 +82,11 @@ void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> sw
         edit->setFixedSize(twips(entry.width), twips(kBoxHeight));
         auto* label = new QLabel(u8(entry.caption), group);
         label->setObjectName(u8(entry.label));
-        m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, entry.row));
+        ValueField* field =
+            m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, entry.row));
+        field->setEntry(entry.entry);
+        // A notice names the field by the label the user reads beside it.
+        field->setTitle(u8(entry.caption));
         auto* row = new QHBoxLayout;
         row->addWidget(edit);
         row->addSpacing(twips(entry.labelLeft - kLeftColumn - entry.width));
@@ -105,7 +110,7 @@ void ClassDialog::build(const ClassFrame& frame, std::span<const ClassSwitch> sw
     }
     column->addStretch(1);
 
-    resize(twips(frame.clientWidth), twips(frame.clientHeight));
+    resize(twips(window.clientWidth), twips(window.clientHeight));
 }
 
 void ClassDialog::refreshFromScript() {
@@ -122,8 +127,9 @@ void ClassDialog::refreshFromScript() {
 
 void ClassDialog::closeEvent(QCloseEvent* event) {
     // The switches were written when they were changed; only the values wait for the answer.
+    // A field left as it was is named, so the user does not take it for saved.
     if (askYesNo(closingQuestion()))
-        m_fields.writeBack();
+        m_fields.writeBack().tell(m_services);
     event->accept();
 }
 

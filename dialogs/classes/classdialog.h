@@ -16,8 +16,9 @@ struct ClassSwitch {
     int top;
 };
 
-// A value field of a class dialog: its binding, its label to the right of the box, and
-// where both stand inside the frame (twips).
+// A value field of a class dialog: its binding, its label to the right of the box, where
+// both stand inside the frame (twips), and what the box takes (a count, a distance or a skill
+// number only digits; a name or a list any text).
 struct ClassField {
     FieldRow row;
     const char* label;
@@ -25,25 +26,35 @@ struct ClassField {
     int top;
     int width;
     int labelLeft;
+    ValueField::Entry entry = ValueField::Entry::AnyText;
 };
 
-// The window around the switches and fields: its name and caption, its client area, the one
-// frame with its caption and position, and the heading inside the frame (all sizes in twips).
+// The window around the switches and fields, all sizes in twips: the window and its client
+// area, the one frame and where it stands in the window, and the heading inside the frame.
 struct ClassFrame {
-    const char* name;
-    const char* caption;
-    int clientWidth;
-    int clientHeight;
-    const char* frame;
-    const char* frameCaption;
-    int frameLeft;
-    int frameTop;
-    int frameWidth;
-    int frameHeight;
-    const char* heading;
-    const char* headingText;
-    int headingLeft;
-    int headingTop;
+    struct Window {
+        const char* name;
+        const char* caption;
+        int clientWidth;
+        int clientHeight;
+    };
+    struct Frame {
+        const char* name;
+        const char* caption;
+        int left;
+        int top;
+        int width;
+        int height;
+    };
+    struct Heading {
+        const char* name;
+        const char* text;
+        int left;
+        int top;
+    };
+    Window window;
+    Frame frame;
+    Heading heading;
 };
 
 // The settings of one character class: switches that rewrite the script at once when the
@@ -53,7 +64,7 @@ struct ClassFrame {
 class ClassDialog : public SettingsDialog {
     Q_OBJECT
 public:
-    ClassDialog(ScriptDocument& document, PlatformServices& services, const ClassFrame& frame,
+    ClassDialog(ScriptDocument& document, PlatformServices& services, const ClassFrame& layout,
                 std::span<const ClassSwitch> switches, std::span<const ClassField> fields);
     ~ClassDialog() override = default;
 
@@ -69,7 +80,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build(const ClassFrame& frame, std::span<const ClassSwitch> switches,
+    void build(const ClassFrame& layout, std::span<const ClassSwitch> switches,
                std::span<const ClassField> fields);
 
     std::vector<SwitchBinding*> m_switches;

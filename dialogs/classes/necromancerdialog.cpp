@@ -7,41 +7,59 @@ namespace orv {
 
 namespace {
 
+constexpr auto kNumber = ValueField::Entry::Number;
+
 // clang-format off
 constexpr ClassFrame kFrame = {
-    "Form4", "네크로맨서 전용 스크립트설정", 3360, 5580,
-    "Frame2", "특수 캐릭터 전용 스크립트 설정", 120, 120, 3135, 5415,
-    "Label4", "네크로맨서 전용 스크립트", 600, 360};
+    .window = {.name = "Form4", .caption = "네크로맨서 전용 스크립트설정",
+               .clientWidth = 3360, .clientHeight = 5580},
+    .frame = {.name = "Frame2", .caption = "특수 캐릭터 전용 스크립트 설정",
+              .left = 120, .top = 120, .width = 3135, .height = 5415},
+    .heading = {.name = "Label4", .text = "네크로맨서 전용 스크립트", .left = 600, .top = 360},
+};
 
 constexpr std::array<ClassSwitch, 1> kSwitches = {{
-    {{"Check2", "닷지", "Config.Dodge = false;", "Config.Dodge = true;"}, 720},
+    {.row = {"Check2", "닷지", "Config.Dodge = false;", "Config.Dodge = true;"}, .top = 720},
 }};
 
 // Only the number of characters is checked: the boss and monster curse share the length of
 // three, each with its own notice, and "100이 최대치입니다." lets any three characters pass.
+// Curses and corpse explosion are skill numbers (0 for none), the rest counts and percents;
+// a golem is also named ("Clay") and a summon count may be "max", so those take any text.
 constexpr std::array<ClassField, 11> kFields = {{
-    {{"Text3",  "Config.DodgeRange = ",      ";", 2, "99가 최대치입니다."},
-     "Label5",  "몬스터와의 거리",      1080, 855, 1200},
-    {{"Text4",  "Config.DodgeHP = ",         ";", 3, "100이 최대치입니다."},
-     "Label6",  "보다 적을경우 회피",   1440, 855, 1200},
-    {{"Text5",  "Config.Curse[0] = ",        ";", 3, "글자수가 최대치를 넘었습니다."},
-     "Label7",  "보스 저주",            1920, 855, 1200},
-    {{"Text6",  "Config.Curse[1] = ",        ";", 3, "999가 최대치입니다."},
-     "Label8",  "몬스터 저주",          2280, 855, 1200},
-    {{"Text7",  "Config.ExplodeCorpses = ",  ";", 2, "99가 최대치입니다."},
-     "Label9",  "시체폭발",             2760, 855, 1200},
-    {{"Text8",  "Config.Golem = ",           ";", 7, "글자수가 최대치를 넘었습니다."},
-     "Label10", "골렘",                 3120, 855, 1200},
-    {{"Text9",  "Config.Skeletons = ",       ";", 4, "글자수가 최대치를 넘었습니다."},
-     "Label11", "스켈레톤",             3480, 855, 1200},
-    {{"Text10", "Config.SkeletonMages = ",   ";", 4, "글자수가 최대치를 넘었습니다."},
-     "Label12", "스켈레톤 마법사",      3840, 855, 1200},
-    {{"Text11", "Config.Revives = ",         ";", 4, "글자수가 최대치를 넘었습니다."},
-     "Label13", "리바이브",             4200, 855, 1200},
-    {{"Text12", "Config.PoisonNovaDelay = ", ";", 2, "99가 최대치입니다."},
-     "Label14", "포이즌노바 시간지연",  4560, 855, 1200},
-    {{"Text13", "Config.IronGolemChicken = ", ";", 2, "99가 최대치입니다."},
-     "Label15", "아이언골렘 치킨",      4920, 855, 1200},
+    {.row = {"Text3",  "Config.DodgeRange = ",       ";", 2, "99가 최대치입니다."},
+     .label = "Label5",  .caption = "몬스터와의 거리",     .top = 1080, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text4",  "Config.DodgeHP = ",          ";", 3, "100이 최대치입니다."},
+     .label = "Label6",  .caption = "보다 적을경우 회피",  .top = 1440, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text5",  "Config.Curse[0] = ",         ";", 3, "글자수가 최대치를 넘었습니다."},
+     .label = "Label7",  .caption = "보스 저주",           .top = 1920, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text6",  "Config.Curse[1] = ",         ";", 3, "999가 최대치입니다."},
+     .label = "Label8",  .caption = "몬스터 저주",         .top = 2280, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text7",  "Config.ExplodeCorpses = ",   ";", 2, "99가 최대치입니다."},
+     .label = "Label9",  .caption = "시체폭발",            .top = 2760, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text8",  "Config.Golem = ",            ";", 7, "글자수가 최대치를 넘었습니다."},
+     .label = "Label10", .caption = "골렘",                .top = 3120, .width = 855,
+     .labelLeft = 1200},
+    {.row = {"Text9",  "Config.Skeletons = ",        ";", 4, "글자수가 최대치를 넘었습니다."},
+     .label = "Label11", .caption = "스켈레톤",            .top = 3480, .width = 855,
+     .labelLeft = 1200},
+    {.row = {"Text10", "Config.SkeletonMages = ",    ";", 4, "글자수가 최대치를 넘었습니다."},
+     .label = "Label12", .caption = "스켈레톤 마법사",     .top = 3840, .width = 855,
+     .labelLeft = 1200},
+    {.row = {"Text11", "Config.Revives = ",          ";", 4, "글자수가 최대치를 넘었습니다."},
+     .label = "Label13", .caption = "리바이브",            .top = 4200, .width = 855,
+     .labelLeft = 1200},
+    {.row = {"Text12", "Config.PoisonNovaDelay = ",  ";", 2, "99가 최대치입니다."},
+     .label = "Label14", .caption = "포이즌노바 시간지연", .top = 4560, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text13", "Config.IronGolemChicken = ", ";", 2, "99가 최대치입니다."},
+     .label = "Label15", .caption = "아이언골렘 치킨",     .top = 4920, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
 }};
 // clang-format on
 

@@ -7,21 +7,28 @@ namespace orv {
 
 namespace {
 
+constexpr auto kNumber = ValueField::Entry::Number;
+
 // clang-format off
 constexpr ClassFrame kFrame = {
-    "Form6", "소서리스 전용 스크립트설정", 4065, 2115,
-    "Frame1", "특수 캐릭터 전용 스크립트 설정", 120, 120, 3855, 1935,
-    "Label1", "소서리스 전용 스크립트", 960, 360};
+    .window = {.name = "Form6", .caption = "소서리스 전용 스크립트설정",
+               .clientWidth = 4065, .clientHeight = 2115},
+    .frame = {.name = "Frame1", .caption = "특수 캐릭터 전용 스크립트 설정",
+              .left = 120, .top = 120, .width = 3855, .height = 1935},
+    .heading = {.name = "Label1", .text = "소서리스 전용 스크립트", .left = 960, .top = 360},
+};
 
 constexpr std::array<ClassSwitch, 1> kSwitches = {{
-    {{"Check1", "닷지", "Config.Dodge = false;", "Config.Dodge = true;"}, 720},
+    {.row = {"Check1", "닷지", "Config.Dodge = false;", "Config.Dodge = true;"}, .top = 720},
 }};
 
 constexpr std::array<ClassField, 2> kFields = {{
-    {{"Text1", "Config.DodgeRange = ", ";", 2, "99가 최대치입니다."},
-     "Label2", "몬스터와의 거리",    1080, 855, 1200},
-    {{"Text2", "Config.DodgeHP = ",    ";", 3, "100이 최대치입니다."},
-     "Label3", "보다 적을경우 회피", 1440, 855, 1200},
+    {.row = {"Text1", "Config.DodgeRange = ", ";", 2, "99가 최대치입니다."},
+     .label = "Label2", .caption = "몬스터와의 거리",    .top = 1080, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
+    {.row = {"Text2", "Config.DodgeHP = ",    ";", 3, "100이 최대치입니다."},
+     .label = "Label3", .caption = "보다 적을경우 회피", .top = 1440, .width = 855,
+     .labelLeft = 1200, .entry = kNumber},
 }};
 // clang-format on
 

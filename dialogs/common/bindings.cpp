@@ -1,37 +1,52 @@
 #include "dialogs/common/bindings.h"
 
+#include "dialogs/common/settingsdialog.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 #include "text/scriptreader.h"
 #include "text/textprocedures.h"
+#include "text/u8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 #include <limits>
 
 namespace orv {
 
-SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine,
-                             QString trueLine)
-    : QObject(box), m_box(box), m_document(document), m_falseLine(std::move(falseLine)),
-      m_trueLine(std::move(trueLine)) {
+SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, PlatformServices& services,
+                             QString falseLine, QString trueLine)
+    : QObject(box), m_box(box), m_document(document), m_services(services),
+      m_falseLine(std::move(falseLine)), m_trueLine(std::move(trueLine)) {
     // clicked() comes only from the user: a completed left click or the keyboard. It arrives
     // after the box changed, so the state before the change is the opposite of the new one.
-    connect(box, &QCheckBox::clicked, this, [this](bool checkedNow) {
-        m_document.applyEdit(
-            EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow),
-            toggleSwitch(m_document.plainText(), !checkedNow, m_falseLine, m_trueLine));
-    });
+    connect(box, &QCheckBox::clicked, this, &SwitchBinding::onClicked);
 }
 
-SwitchBinding* SwitchBinding::create(QWidget* parent, ScriptDocument& document,
-                                     const SwitchRow& row) {
-    auto* box = new QCheckBox(QString::fromUtf8(row.caption), parent);
+void SwitchBinding::onClicked(bool checkedNow) {
+    const QString text = m_document.plainText();
+    // With neither line in the script the toggle would rewrite nothing, and a box showing a
+    // change the bot never reads would mislead: the box goes back and the user is told.
+    if (!contains(text, m_falseLine) && !contains(text, m_trueLine)) {
+        show(Show::ScriptState, false);
+        const QString caption = m_box ? m_box->text().remove(u'&') : label();
+        m_services.messageBox(u8("스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.").arg(caption),
+                              dialogTitle(), PlatformServices::Icon::Information,
+                              PlatformServices::Buttons::Ok);
+        return;
+    }
+    m_document.applyEdit(EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow),
+                         toggleSwitch(text, !checkedNow, m_falseLine, m_trueLine));
+}
+
+SwitchBinding* SwitchBinding::create(SettingsDialog& dialog, const SwitchRow& row) {
+    auto* box = new QCheckBox(QString::fromUtf8(row.caption), &dialog);
     box->setObjectName(QString::fromUtf8(row.box));
-    return new SwitchBinding(box, document, QString::fromUtf8(row.falseLine),
-                             QString::fromUtf8(row.trueLine));
+    return new SwitchBinding(box, dialog.document(), dialog.services(),
+                             QString::fromUtf8(row.falseLine), QString::fromUtf8(row.trueLine));
 }
 
 QString SwitchBinding::label() const {
@@ -159,18 +174,64 @@ void ValueField::setValue(const std::optional<QString>& value) {
     setText(value.value_or(QString()));
 }
 
-bool ValueField::writeBack() {
-    const QString now = text();
-    // An absent key has nothing to replace, and an empty value would break the script line.
-    if (!m_oldValue || now.isEmpty())
-        return false;
+void ValueField::setEntry(Entry entry) {
+    m_entry = entry;
+    if (!m_edit)
+        return;
+    if (entry == Entry::AnyText) {
+        m_edit->setValidator(nullptr);
+        return;
+    }
+    // Any number of digits: one digit too many must still reach the length check, whose
+    // notice tells the user the largest value. Text put in from the script is not refused.
+    const QString digits =
+        entry == Entry::SignedNumber ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+    m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(digits), m_edit));
+}
+
+QString ValueField::title() const {
+    if (!m_title.isEmpty() || !widget())
+        return m_title;
+    return widget()->objectName();
+}
+
+ValueField::Written ValueField::writeBack() {
     const QString before = m_document.plainText();
-    if (!before.contains(m_key + *m_oldValue + m_terminator))
-        return false;
+    // An absent key has nothing to replace; an old value that no longer stands in the script
+    // was changed meanwhile, and that change is kept.
+    if (!m_oldValue || !before.contains(m_key + *m_oldValue + m_terminator))
+        return Written::LineNotFound;
+    // An empty value, or a sign without digits, would break the script line.
+    const QString now = text();
+    if (now.isEmpty() || (m_entry == Entry::SignedNumber && now == QLatin1String("-")))
+        return Written::EmptyBox;
     m_document.applyEdit(EditStep::valueStep(m_key, m_terminator, *m_oldValue, now),
                          writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
     m_oldValue = now;
-    return true;
+    return Written::Yes;
+}
+
+QString UnwrittenFields::notice() const {
+    auto quoted = [](const QStringList& titles) {
+        QStringList names;
+        for (const QString& title : titles)
+            names.append(u'\'' + title + u'\'');
+        return names.join(QStringLiteral(", "));
+    };
+    QStringList lines;
+    if (!emptyBoxes.isEmpty())
+        lines.append(u8("%1 칸이 비어 있어 저장하지 않았습니다.").arg(quoted(emptyBoxes)));
+    if (!linesNotFound.isEmpty())
+        lines.append(u8("스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
+                         .arg(quoted(linesNotFound)));
+    return lines.join(u'\n');
+}
+
+void UnwrittenFields::tell(PlatformServices& services) const {
+    if (isEmpty())
+        return;
+    services.messageBox(notice(), dialogTitle(), PlatformServices::Icon::Information,
+                        PlatformServices::Buttons::Ok);
 }
 
 ValueField* ValueFieldSet::add(std::unique_ptr<ValueField> field) {
@@ -178,13 +239,25 @@ ValueField* ValueFieldSet::add(std::unique_ptr<ValueField> field) {
     return m_fields.back().get();
 }
 
-void ValueFieldSet::writeBack() {
+UnwrittenFields ValueFieldSet::writeBack() {
+    UnwrittenFields unwritten;
     if (m_fields.empty())
-        return;
+        return unwritten;
     // The whole write-back is one step for the user, holding the fields that changed.
     ScriptDocument::EditGroup group(m_fields.front()->document());
-    for (auto& field : m_fields)
-        field->writeBack();
+    for (auto& field : m_fields) {
+        switch (field->writeBack()) {
+        case ValueField::Written::Yes:
+            break;
+        case ValueField::Written::EmptyBox:
+            unwritten.emptyBoxes.append(field->title());
+            break;
+        case ValueField::Written::LineNotFound:
+            unwritten.linesNotFound.append(field->title());
+            break;
+        }
+    }
+    return unwritten;
 }
 
 ValueField* ValueFieldSet::find(const QString& boxName) const {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ namespace orv {
 
 class PlatformServices;
 class ScriptDocument;
+class SettingsDialog;
 
 // One row of a dialog's switch table: the box, its caption and its pair of lines.
 struct SwitchRow {
@@ -37,7 +39,9 @@ struct FieldRow {
 
 // A check box bound to a false line and a true line. The document is rewritten only when
 // the user actually changes the box (a completed left click or the keyboard), with the state
-// before that change; setting the box from code writes nothing.
+// before that change; setting the box from code writes nothing. A change that would rewrite
+// nothing, because neither line is in the script, is refused with a notice: the box goes back
+// to what the script holds, so it never shows a setting the bot will not read.
 class SwitchBinding : public QObject {
     Q_OBJECT
 public:
@@ -50,12 +54,13 @@ public:
         BothWaysOnFalseLine,
     };
 
-    SwitchBinding(QCheckBox* box, ScriptDocument& document, QString falseLine, QString trueLine);
+    SwitchBinding(QCheckBox* box, ScriptDocument& document, PlatformServices& services,
+                  QString falseLine, QString trueLine);
     ~SwitchBinding() override = default;
 
-    // Makes a check box named and captioned after row, as a child of parent, and binds it.
-    // The binding belongs to the box.
-    static SwitchBinding* create(QWidget* parent, ScriptDocument& document, const SwitchRow& row);
+    // Makes a check box named and captioned after row, as a child of dialog, and binds it to
+    // the dialog's script. The binding belongs to the box.
+    static SwitchBinding* create(SettingsDialog& dialog, const SwitchRow& row);
 
     // What the recorded steps call the switch; the box's caption unless set.
     QString label() const;
@@ -78,8 +83,12 @@ public:
     const QString& trueLine() const { return m_trueLine; }
 
 private:
+    // The user changed the box; checkedNow is its new state.
+    void onClicked(bool checkedNow);
+
     QPointer<QCheckBox> m_box;
     ScriptDocument& m_document;
+    PlatformServices& m_services;
     QString m_falseLine;
     QString m_trueLine;
     FillRule m_rule = FillRule::TickOnTrueLine;
@@ -102,10 +111,24 @@ private:
 // value cut from the script as its old value (owned by its dialog, not by the box); write-back
 // replaces key & old & terminator by key & the box's text & terminator. A key absent from the
 // script is shown empty and never written; a box that is empty at write-back leaves its line as it
-// was.
+// was. Either is reported, so that the window can name the field.
 class ValueField : public QObject {
     Q_OBJECT
 public:
+    // What the user may type into an edit box. A value from the script is shown as it stands
+    // whatever it holds.
+    enum class Entry {
+        AnyText,
+        Number,       // digits only
+        SignedNumber, // digits after an optional leading '-'
+    };
+    // What a write-back did.
+    enum class Written {
+        Yes,          // the line now holds the box's text (possibly the same text)
+        EmptyBox,     // nothing to write: the box is empty, or holds only a sign
+        LineNotFound, // the key, or the line with the old value, is not in the script
+    };
+
     ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
                const FieldRow& row);
     ValueField(QComboBox* combo, ScriptDocument& document, PlatformServices& services,
@@ -115,8 +138,14 @@ public:
     // Shows value (or empties the box for nullopt) and keeps it as the old value.
     void setValue(const std::optional<QString>& value);
     // Writes the box's text back into the script. When the old text was found, the written
-    // text becomes the old value. Returns true when a line was replaced.
-    bool writeBack();
+    // text becomes the old value.
+    Written writeBack();
+
+    // Lets the edit box take only what makes a number (the length check stays as it is).
+    void setEntry(Entry entry);
+    // What a notice calls the field: the label beside its box; the box's name unless set.
+    QString title() const;
+    void setTitle(const QString& title) { m_title = title; }
 
     QString text() const;
     const std::optional<QString>& oldValue() const { return m_oldValue; }
@@ -137,7 +166,21 @@ private:
     QString m_terminator;
     int m_longest = 0;
     QString m_notice;
+    Entry m_entry = Entry::AnyText;
+    QString m_title;
     std::optional<QString> m_oldValue;
+};
+
+// The fields a write-back left as they were, by their titles, in table order.
+struct UnwrittenFields {
+    QStringList emptyBoxes;
+    QStringList linesNotFound;
+
+    bool isEmpty() const { return emptyBoxes.isEmpty() && linesNotFound.isEmpty(); }
+    // One notice naming every field that was not written and why; empty when there is none.
+    QString notice() const;
+    // Shows that notice (OK, information icon, the dialogs' title) when a field was not written.
+    void tell(PlatformServices& services) const;
 };
 
 // Everything a window shows from the script, read in one pass over the text
@@ -174,7 +217,8 @@ private:
 class ValueFieldSet {
 public:
     ValueField* add(std::unique_ptr<ValueField> field);
-    void writeBack();
+    // Writes every field; the ones left as they were are returned for the window to name.
+    UnwrittenFields writeBack();
     ValueField* find(const QString& boxName) const;
     const std::vector<std::unique_ptr<ValueField>>& fields() const { return m_fields; }
 

@@ -46,7 +46,8 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     auto* switchLayout = new QHBoxLayout(switchFrame);
     switchLayout->setContentsMargins(0, 0, 0, 0);
     switchLayout->addWidget(switchBox, 0, Qt::AlignCenter);
-    m_switch = new SwitchBinding(switchBox, document, u8(form.falseLine), u8(form.trueLine));
+    m_switch =
+        new SwitchBinding(switchBox, document, services, u8(form.falseLine), u8(form.trueLine));
     top->addWidget(switchFrame);
     auto* add = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
     applyButtonDesign(add, form.addButton);

@@ -155,7 +155,7 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
         box->setObjectName(QString::fromUtf8(run.box));
         auto [falseLine, trueLine] = linesOf(run);
         SwitchBinding* binding =
-            m_switches.add(new SwitchBinding(box, m_document, falseLine, trueLine));
+            m_switches.add(new SwitchBinding(box, m_document, m_services, falseLine, trueLine));
         // A run's step reads "바알 사냥: 꺼짐 → 켜짐".
         binding->setLabel(QString::fromUtf8(run.caption) + u8(" 사냥"));
         QVBoxLayout* column = columns[static_cast<std::size_t>(run.frame - 1)];

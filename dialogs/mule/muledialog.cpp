@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -157,7 +158,7 @@ void MuleDialog::buildLayout() {
         auto* box = new QCheckBox(u8(sw.caption), parent);
         box->setObjectName(QString::fromLatin1(sw.box));
         m_switches.push_back(
-            new SwitchBinding(box, m_muleDocument, u8(sw.falseLine), u8(sw.trueLine)));
+            new SwitchBinding(box, m_muleDocument, m_services, u8(sw.falseLine), u8(sw.trueLine)));
         return box;
     };
 
@@ -208,7 +209,7 @@ void MuleDialog::loadMuleScript() {
         m_loadBox->setChecked(false);
         return;
     }
-    setWindowTitle(m_muleFile.fileName() + QStringLiteral("[*]"));
+    setWindowTitle(QDir::toNativeSeparators(m_muleFile.fileName()) + QStringLiteral("[*]"));
     setWindowModified(false);
     refreshFromScript();
 }
@@ -232,7 +233,7 @@ bool MuleDialog::saveToFile() {
     m_fields.writeBack();
     if (m_muleFile.save() != ScriptFile::Result::Done)
         return false;
-    setWindowTitle(m_muleFile.fileName() + QStringLiteral("[*]"));
+    setWindowTitle(QDir::toNativeSeparators(m_muleFile.fileName()) + QStringLiteral("[*]"));
     return true;
 }
 

@@ -23,46 +23,52 @@ namespace {
 
 const char* const kQuestion = "캐릭터 설정을 저장 하시겠습니까?";
 
-// Every value field as the stock script fills it, with the key it is written back under and
-// a new value to write; in the order the window writes them back.
+// Every value field as the stock script fills it, with the key it is written back under, a
+// new value to write and what a notice calls it; in the order the window writes them back.
 struct ExpectedField {
     const char* box;
     const char* key;
     const char* terminator;
     const char* shownFromStock;
     const char* newValue;
+    const char* title;
 };
 
 const ExpectedField kFields[] = {
-    {"Text1", "Config.HealHP = ", ";", "50", "45"},
-    {"Text2", "Config.HealMP = ", ";", "0", "20"},
-    {"Text3", "Config.LifeChicken = ", ";", "30", "35"},
-    {"Text4", "Config.ManaChicken = ", ";", "0", "5"},
-    {"Text5", "Config.UseHP = ", ";", "75", "80"},
-    {"Text6", "Config.UseMP = ", ";", "30", "25"},
-    {"Text7", "Config.UseRejuvHP = ", ";", "40", "45"},
-    {"Text8", "Config.UseMercHP = ", ";", "75", "70"},
-    {"Text10", "Config.UseMercRejuv = ", ";", "10", "15"},
-    {"Text15", "Config.StashGold = ", ";", "100000", "2500000"},
-    {"Text16", "Config.GambleGoldStart = ", ";", "1000000", "3000000"},
-    {"Text17", "Config.GambleGoldStop = ", ";", "500000", "900000"},
-    {"Text11", "Config.Inventory[0] = ", ";", "[1,1,1,1,1,1,1,1,1,1]", "[0,1,1,1,1,1,1,1,1,1]"},
-    {"Text12", "Config.Inventory[1] = ", ";", "[1,1,1,1,1,1,1,1,1,1]", "[0,0,1,1,1,1,1,1,1,1]"},
-    {"Text13", "Config.Inventory[2] = ", ";", "[1,1,1,1,1,1,1,1,0,0]", "[0,0,0,1,1,1,1,1,0,0]"},
-    {"Text14", "Config.Inventory[3] = ", ";", "[1,1,1,1,1,1,1,1,0,0]", "[0,0,0,0,1,1,1,1,0,0]"},
-    {"Text19", "Config.PickitFiles.push(", ");", "\"default.nip\"", "\"uniques.nip\""},
-    {"Combo1", "Config.BeltColumn[0] = ", ";", "\"hp\"", "\"mp\""},
-    {"Combo2", "Config.BeltColumn[1] = ", ";", "\"mp\"", "\"hp\""},
-    {"Combo3", "Config.BeltColumn[2] = ", ";", "\"rv\"", "\"hp\""},
-    {"Combo4", "Config.BeltColumn[3] = ", ";", "\"rv\"", "\"mp\""},
-    {"Text18", "Config.SoJWaitTime = ", ";", "5", "12"},
-    {"Text37", "Config.AttackSkill[0] = ", ";", "-1", "121"},
-    {"Text38", "Config.AttackSkill[1] = ", ";", "112", "101"},
-    {"Text39", "Config.AttackSkill[2] = ", ";", "113", "122"},
-    {"Text40", "Config.AttackSkill[3] = ", ";", "112", "97"},
-    {"Text41", "Config.AttackSkill[4] = ", ";", "113", "123"},
-    {"Text42", "Config.AttackSkill[5] = ", ";", "101", "-1"},
-    {"Text43", "Config.AttackSkill[6] = ", ";", "120", "0"},
+    {"Text1", "Config.HealHP = ", ";", "50", "45", "포탈 치킨 설정 HP"},
+    {"Text2", "Config.HealMP = ", ";", "0", "20", "포탈 치킨 설정 MP"},
+    {"Text3", "Config.LifeChicken = ", ";", "30", "35", "캐릭터 치킨 설정 HP"},
+    {"Text4", "Config.ManaChicken = ", ";", "0", "5", "캐릭터 치킨 설정 MP"},
+    {"Text5", "Config.UseHP = ", ";", "75", "80", "포션 설정 HP"},
+    {"Text6", "Config.UseMP = ", ";", "30", "25", "포션 설정 MP"},
+    {"Text7", "Config.UseRejuvHP = ", ";", "40", "45", "포션 설정 RV"},
+    {"Text8", "Config.UseMercHP = ", ";", "75", "70", "용병 포션 설정 HP"},
+    {"Text10", "Config.UseMercRejuv = ", ";", "10", "15", "용병 포션 설정 RV"},
+    {"Text15", "Config.StashGold = ", ";", "100000", "2500000", "골드 소지량"},
+    {"Text16", "Config.GambleGoldStart = ", ";", "1000000", "3000000", "도박 시작금액"},
+    {"Text17", "Config.GambleGoldStop = ", ";", "500000", "900000", "도박 종료금액"},
+    {"Text11", "Config.Inventory[0] = ", ";", "[1,1,1,1,1,1,1,1,1,1]", "[0,1,1,1,1,1,1,1,1,1]",
+     "인벤토리 첫째줄"},
+    {"Text12", "Config.Inventory[1] = ", ";", "[1,1,1,1,1,1,1,1,1,1]", "[0,0,1,1,1,1,1,1,1,1]",
+     "인벤토리 둘째줄"},
+    {"Text13", "Config.Inventory[2] = ", ";", "[1,1,1,1,1,1,1,1,0,0]", "[0,0,0,1,1,1,1,1,0,0]",
+     "인벤토리 셋째줄"},
+    {"Text14", "Config.Inventory[3] = ", ";", "[1,1,1,1,1,1,1,1,0,0]", "[0,0,0,0,1,1,1,1,0,0]",
+     "인벤토리 넷째줄"},
+    {"Text19", "Config.PickitFiles.push(", ");", "\"default.nip\"", "\"uniques.nip\"",
+     "사용할 아이템 이니 NIP파일 제목"},
+    {"Combo1", "Config.BeltColumn[0] = ", ";", "\"hp\"", "\"mp\"", "벨트 첫째칸"},
+    {"Combo2", "Config.BeltColumn[1] = ", ";", "\"mp\"", "\"hp\"", "벨트 둘째칸"},
+    {"Combo3", "Config.BeltColumn[2] = ", ";", "\"rv\"", "\"hp\"", "벨트 셋째칸"},
+    {"Combo4", "Config.BeltColumn[3] = ", ";", "\"rv\"", "\"mp\"", "벨트 넷째칸"},
+    {"Text18", "Config.SoJWaitTime = ", ";", "5", "12", "마을에서 대기할시간"},
+    {"Text37", "Config.AttackSkill[0] = ", ";", "-1", "121", "사전공격스킬"},
+    {"Text38", "Config.AttackSkill[1] = ", ";", "112", "101", "보스에대한 기본기술"},
+    {"Text39", "Config.AttackSkill[2] = ", ";", "113", "122", "보스에대한 기본오라"},
+    {"Text40", "Config.AttackSkill[3] = ", ";", "112", "97", "다른사람에게 기본기술"},
+    {"Text41", "Config.AttackSkill[4] = ", ";", "113", "123", "다른사람에게 기본오라"},
+    {"Text42", "Config.AttackSkill[5] = ", ";", "101", "-1", "면역인경우 2차스킬"},
+    {"Text43", "Config.AttackSkill[6] = ", ";", "120", "0", "2차 오라"},
 };
 
 struct ExpectedSwitch {
@@ -152,6 +158,8 @@ private Q_SLOTS:
 
     void menuOpensOneWindow();
     void framesHoldTheirControls();
+    void everyBoxIsMadeOnceInItsFrame_data();
+    void everyBoxIsMadeOnceInItsFrame();
     void fillsFromStockScript_data();
     void fillsFromStockScript();
     void setsSwitchesFromStockScript_data();
@@ -163,6 +171,8 @@ private Q_SLOTS:
     void overlongValuesAreAnnouncedWhileFilling();
     void inputCheckWhileTyping_data();
     void inputCheckWhileTyping();
+    void typingKeepsOnlyWhatMakesANumber_data();
+    void typingKeepsOnlyWhatMakesANumber();
     void switchesRewriteAtOnce_data();
     void switchesRewriteAtOnce();
     void keyboardToggleRewrites();
@@ -175,6 +185,8 @@ private Q_SLOTS:
     void unchangedFieldsLeaveTheScriptAsItWas();
     void emptiedBoxKeepsItsLine_data();
     void emptiedBoxKeepsItsLine();
+    void closingNamesFieldsLeftUnwritten_data();
+    void closingNamesFieldsLeftUnwritten();
     void absentKeyIsShownEmptyAndNotWritten();
     void staleOldValueFindsNothing();
     void sameAssignmentInACommentIsRewrittenToo();
@@ -185,16 +197,21 @@ private:
     template <class T = QWidget> T* control(const char* name) const;
     QString text(const char* name) const;
     void setText(const char* name, const QString& value);
+    // Empties the box and types text into it key by key, as the user does.
+    void typeInto(const QString& name, const QString& text);
     void loadStock();
     void load(const QString& text) { m_form1->document().replaceContent(text); }
     QString script() const { return m_form1->document().plainText(); }
     // Closes the window with the given answer to its question and waits until it is gone.
+    // The notice shown after the question, naming the fields not written, is kept in
+    // m_closingNotice.
     bool closeWith(Answer answer);
     QList<FakeServices::Message> notices() const;
 
     std::unique_ptr<FakeServices> m_services;
     std::unique_ptr<MainWindow> m_form1;
     QPointer<CharacterDialog> m_form3;
+    QString m_closingNotice;
 };
 
 void TestCharacterDialog::init() {
@@ -242,6 +259,15 @@ void TestCharacterDialog::setText(const char* name, const QString& value) {
         QFAIL(name);
 }
 
+void TestCharacterDialog::typeInto(const QString& name, const QString& text) {
+    QLineEdit* edit = m_form3 ? m_form3->findChild<QLineEdit*>(name) : nullptr;
+    if (auto* combo = m_form3 ? m_form3->findChild<QComboBox*>(name) : nullptr)
+        edit = combo->lineEdit();
+    QVERIFY2(edit, qPrintable(name));
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
 void TestCharacterDialog::loadStock() {
     QString error;
     QVERIFY2(m_form1->document().load(test::fixturePath(u8("character-stock.js")), &error),
@@ -257,10 +283,21 @@ bool TestCharacterDialog::closeWith(Answer answer) {
     form->close();
     if (!QTest::qWaitFor([&] { return form.isNull(); }))
         return false;
-    // Exactly one question, as the window asks it.
-    if (m_services->messages.size() != before + 1)
+    // Exactly one question, as the window asks it; after a Yes, at most one notice naming
+    // the fields that were not written.
+    const QList<FakeServices::Message> shown = m_services->messages.mid(before);
+    m_closingNotice.clear();
+    if (shown.size() == 2 && answer == Answer::Yes) {
+        const FakeServices::Message& notice = shown.last();
+        if (notice.text.isEmpty() || notice.title != u8("OrvandelVer.1") ||
+            notice.icon != PlatformServices::Icon::Information ||
+            notice.buttons != PlatformServices::Buttons::Ok)
+            return false;
+        m_closingNotice = notice.text;
+    } else if (shown.size() != 1) {
         return false;
-    const FakeServices::Message& asked = m_services->messages.last();
+    }
+    const FakeServices::Message& asked = shown.first();
     return asked.text == u8(kQuestion) && asked.title == u8("OrvandelVer.1") &&
            asked.icon == PlatformServices::Icon::None &&
            asked.buttons == PlatformServices::Buttons::YesNo;
@@ -315,6 +352,66 @@ void TestCharacterDialog::framesHoldTheirControls() {
         auto* frame = qobject_cast<QGroupBox*>(box->parentWidget());
         QVERIFY(frame);
         QCOMPARE(frame->title(), u8(expected.frame));
+    }
+    QVERIFY(closeWith(Answer::No));
+}
+
+void TestCharacterDialog::everyBoxIsMadeOnceInItsFrame_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("width"); // twips; 0: not fixed, the box takes what its row leaves
+    struct Group {
+        const char* frame;
+        const char* kind;
+        int width;
+        std::initializer_list<const char*> boxes;
+    };
+    const Group groups[] = {
+        {"Frame1",
+         "QLineEdit",
+         495,
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text10"}},
+        {"Frame2", "QLineEdit", 0, {"Text11", "Text12", "Text13", "Text14"}},
+        {"Frame2", "QLineEdit", 1095, {"Text15"}},
+        {"Frame3", "QLineEdit", 1095, {"Text16", "Text17"}},
+        {"Frame3", "QCheckBox", 0, {"Check1", "Check2", "Check3", "Check4", "Check5"}},
+        {"Frame4", "QComboBox", 900, {"Combo1", "Combo2", "Combo3", "Combo4"}},
+        {"Frame5", "QCheckBox", 0, {"Check6", "Check7"}},
+        {"Frame5", "QLineEdit", 495, {"Text18"}},
+        {"Frame6",
+         "QLineEdit",
+         0,
+         {"Text37", "Text38", "Text39", "Text40", "Text41", "Text42", "Text43"}},
+        {"Frame7",
+         "QCheckBox",
+         0,
+         {"Check8", "Check9", "Check10", "Check11", "Check12", "Check13"}},
+        {"Frame8", "QLineEdit", 0, {"Text19"}},
+    };
+    for (const Group& group : groups)
+        for (const char* box : group.boxes)
+            QTest::newRow(box) << u8(box) << u8(group.frame) << u8(group.kind) << group.width;
+}
+
+// Every box the window's tables name is made once, of its kind and width, in its frame.
+void TestCharacterDialog::everyBoxIsMadeOnceInItsFrame() {
+    QFETCH(QString, box);
+    QFETCH(QString, frame);
+    QFETCH(QString, kind);
+    QFETCH(int, width);
+    QVERIFY(openFromMenu());
+    const QList<QWidget*> found = m_form3->findChildren<QWidget*>(box);
+    QCOMPARE(found.size(), 1);
+    QWidget* widget = found.first();
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), kind);
+    QVERIFY(widget->parentWidget());
+    QCOMPARE(widget->parentWidget()->objectName(), frame);
+    if (width > 0) {
+        QCOMPARE(widget->minimumWidth(), twips(width));
+        QCOMPARE(widget->maximumWidth(), twips(width));
+    } else {
+        QCOMPARE(widget->maximumWidth(), QWIDGETSIZE_MAX);
     }
     QVERIFY(closeWith(Answer::No));
 }
@@ -462,8 +559,8 @@ void TestCharacterDialog::inputCheckWhileTyping() {
     QVERIFY(openFromMenu());
     auto* edit = m_form3->findChild<QLineEdit*>(box);
     QVERIFY(edit);
-    // Characters are counted, not digits: any text up to the limit is accepted.
-    const QString accepted = QString(longest - 1, QLatin1Char('9')) + QLatin1Char('x');
+    // Characters are counted, not the value: any digits up to the limit are accepted.
+    const QString accepted = QString(longest, QLatin1Char('9'));
     QTest::keyClicks(edit, accepted);
     QCOMPARE(edit->text(), accepted);
     QVERIFY(notices().isEmpty());
@@ -475,6 +572,71 @@ void TestCharacterDialog::inputCheckWhileTyping() {
     QVERIFY(notices().first().title.isEmpty());
     QCOMPARE(notices().first().icon, PlatformServices::Icon::None);
     QVERIFY(closeWith(Answer::No));
+}
+
+void TestCharacterDialog::typingKeepsOnlyWhatMakesANumber_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("MP chicken, a letter after a digit") << "Text4"
+                                                        << "4a"
+                                                        << "4";
+    QTest::newRow("MP chicken, letters only") << "Text4"
+                                              << "xyz"
+                                              << "";
+    QTest::newRow("HP potion, no sign") << "Text5"
+                                        << "-7"
+                                        << "7";
+    QTest::newRow("gold kept, a letter inside") << "Text15"
+                                                << "25a00"
+                                                << "2500";
+    QTest::newRow("gamble start, spaces") << "Text16"
+                                          << " 1 000"
+                                          << "1000";
+    QTest::newRow("minutes to wait, a letter first") << "Text18"
+                                                     << "m5"
+                                                     << "5";
+    QTest::newRow("pre-attack skill, none") << "Text37"
+                                            << "-1"
+                                            << "-1";
+    QTest::newRow("second aura, a sign only in front") << "Text43"
+                                                       << "12-1"
+                                                       << "121";
+    QTest::newRow("boss skill, letters only") << "Text38"
+                                              << "abc"
+                                              << "";
+    QTest::newRow("inventory row, any text") << "Text11"
+                                             << "[1,0,a]"
+                                             << "[1,0,a]";
+    QTest::newRow("pick-it file, any text") << "Text19"
+                                            << "\"my.nip\""
+                                            << "\"my.nip\"";
+}
+
+// A number field keeps of the keys typed only what makes a number, without a notice, and
+// that number is what closing with Yes writes; a field left empty is named instead.
+void TestCharacterDialog::typingKeepsOnlyWhatMakesANumber() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const ExpectedField& field = *fieldOf(box);
+    loadStock();
+    QString expected = script();
+    QVERIFY(openFromMenu());
+    typeInto(box, typed);
+    QCOMPARE(text(field.box), shown);
+    QVERIFY(notices().isEmpty());
+
+    QVERIFY(closeWith(Answer::Yes));
+    if (shown.isEmpty()) {
+        QCOMPARE(m_closingNotice,
+                 u8("'%1' 칸이 비어 있어 저장하지 않았습니다.").arg(u8(field.title)));
+    } else {
+        QCOMPARE(m_closingNotice, QString());
+        expected.replace(u8(field.key) + u8(field.shownFromStock) + u8(field.terminator),
+                         u8(field.key) + shown + u8(field.terminator));
+    }
+    QCOMPARE(script(), expected);
 }
 
 void TestCharacterDialog::switchesRewriteAtOnce_data() {
@@ -640,6 +802,63 @@ void TestCharacterDialog::emptiedBoxKeepsItsLine() {
     QCOMPARE(script(), QString(original).replace(u8("UseMP = 30"), u8("UseMP = 31")));
 }
 
+void TestCharacterDialog::closingNamesFieldsLeftUnwritten_data() {
+    QTest::addColumn<QStringList>("typed");     // "box=text"
+    QTest::addColumn<QStringList>("meanwhile"); // "from|to": another window's rewrite
+    QTest::addColumn<QString>("notice");        // empty: nothing is told
+    QTest::addColumn<QStringList>("written");   // "from|to", on the script as it then stands
+    QTest::newRow("emptied by the user")
+        << QStringList{"Text4=", "Text1=45"} << QStringList{}
+        << u8("'캐릭터 치킨 설정 MP' 칸이 비어 있어 저장하지 않았습니다.")
+        << QStringList{"Config.HealHP = 50;|Config.HealHP = 45;"};
+    QTest::newRow("a skill left as a sign")
+        << QStringList{"Text37=-"} << QStringList{}
+        << u8("'사전공격스킬' 칸이 비어 있어 저장하지 않았습니다.") << QStringList{};
+    QTest::newRow("a belt column emptied")
+        << QStringList{"Combo2="} << QStringList{}
+        << u8("'벨트 둘째칸' 칸이 비어 있어 저장하지 않았습니다.") << QStringList{};
+    QTest::newRow("line changed meanwhile")
+        << QStringList{"Text5=80"} << QStringList{"Config.UseHP = 75;|Config.UseHP = 60;"}
+        << u8("스크립트에서 '포션 설정 HP' 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
+        << QStringList{};
+    QTest::newRow("both kinds in one notice")
+        << QStringList{"Text1=", "Text15=", "Text17=700000", "Text38=101"}
+        << QStringList{"Config.GambleGoldStop = 500000;|Config.GambleGoldStop = 600000;"}
+        << u8("'포탈 치킨 설정 HP', '골드 소지량' 칸이 비어 있어 저장하지 않았습니다.\n"
+              "스크립트에서 '도박 종료금액' 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
+        << QStringList{"Config.AttackSkill[1] = 112;|Config.AttackSkill[1] = 101;"};
+    QTest::newRow("every field written") << QStringList{"Text1=45"} << QStringList{} << QString()
+                                         << QStringList{"Config.HealHP = 50;|Config.HealHP = 45;"};
+}
+
+// After the question, a Yes writes every field it can and names, in one notice in the
+// window's order, each field left empty and each whose line is not in the script; their
+// lines stay as they are.
+void TestCharacterDialog::closingNamesFieldsLeftUnwritten() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, written);
+    loadStock();
+    QVERIFY(openFromMenu());
+    for (const QString& entry : typed)
+        typeInto(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    QVERIFY(notices().isEmpty());
+    for (const QString& change : meanwhile)
+        load(script().replace(change.section(QLatin1Char('|'), 0, 0),
+                              change.section(QLatin1Char('|'), 1)));
+    QString expected = script();
+    for (const QString& change : written) {
+        QVERIFY(expected.contains(change.section(QLatin1Char('|'), 0, 0)));
+        expected.replace(change.section(QLatin1Char('|'), 0, 0),
+                         change.section(QLatin1Char('|'), 1));
+    }
+
+    QVERIFY(closeWith(Answer::Yes));
+    QCOMPARE(m_closingNotice, notice);
+    QCOMPARE(script(), expected);
+}
+
 void TestCharacterDialog::absentKeyIsShownEmptyAndNotWritten() {
     const QString original = linesOf({"Config.HealHP = 50;"});
     load(original);
@@ -651,6 +870,13 @@ void TestCharacterDialog::absentKeyIsShownEmptyAndNotWritten() {
     setText("Combo1", u8("\"hp\""));
     QVERIFY(closeWith(Answer::Yes));
     QCOMPARE(script(), original);
+    // Every field but the healing threshold is named, in the order the window writes them.
+    QStringList absent;
+    for (const ExpectedField& field : kFields)
+        if (u8(field.box) != u8("Text1"))
+            absent.append(QLatin1Char('\'') + u8(field.title) + QLatin1Char('\''));
+    QCOMPARE(m_closingNotice, u8("스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
+                                  .arg(absent.join(QStringLiteral(", "))));
 }
 
 void TestCharacterDialog::staleOldValueFindsNothing() {

@@ -76,6 +76,17 @@ struct Session {
                 asked.append(message);
         return asked;
     }
+
+    // The notices of the settings windows (OK, information icon, their title), by text.
+    QStringList told() const {
+        QStringList texts;
+        for (const auto& message : services.messages)
+            if (message.buttons == PlatformServices::Buttons::Ok &&
+                message.icon == PlatformServices::Icon::Information &&
+                message.title == dialogTitle())
+                texts.append(message.text);
+        return texts;
+    }
 };
 
 QString stockText() {
@@ -120,6 +131,8 @@ private Q_SLOTS:
     void inputCheck_data();
     void inputCheck();
     void typingPastTheLimitEmptiesTheBox();
+    void numberFieldsTakeOnlyDigits_data();
+    void numberFieldsTakeOnlyDigits();
     void overLongValueAtOpening_data();
     void overLongValueAtOpening();
     void switchTable_data();
@@ -385,6 +398,75 @@ void TestClassDialogs::typingPastTheLimitEmptiesTheBox() {
              QStringLiteral("Config.DodgeRange = 42;\r\nConfig.DodgeHP = 999;\r\n"));
 }
 
+void TestClassDialogs::numberFieldsTakeOnlyDigits_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("line"); // as the stock script has it
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("written");
+    struct Row {
+        const char* entry;
+        const char* box;
+        const char* line;
+        const char* typed;
+        const char* shown;
+        const char* written;
+    };
+    const Row rows[] = {
+        {kNecromancer, "Text3", "Config.DodgeRange = 15;", "1x", "1", "Config.DodgeRange = 1;"},
+        {kNecromancer, "Text4", "Config.DodgeHP = 90;", "9a9", "99", "Config.DodgeHP = 99;"},
+        {kNecromancer, "Text5", "Config.Curse[0] = 87;", "9y1", "91", "Config.Curse[0] = 91;"},
+        {kNecromancer, "Text6", "Config.Curse[1] = 66;", "-6", "6", "Config.Curse[1] = 6;"},
+        {kNecromancer, "Text7", "Config.ExplodeCorpses = 74;", "7z", "7",
+         "Config.ExplodeCorpses = 7;"},
+        {kNecromancer, "Text12", "Config.PoisonNovaDelay = 2;", "s3", "3",
+         "Config.PoisonNovaDelay = 3;"},
+        {kNecromancer, "Text13", "Config.IronGolemChicken = 35;", "4%", "4",
+         "Config.IronGolemChicken = 4;"},
+        // A golem may be named and a summon count may be "max": those take any text.
+        {kNecromancer, "Text8", "Config.Golem = \"Clay\";", "\"Fire\"", "\"Fire\"",
+         "Config.Golem = \"Fire\";"},
+        {kNecromancer, "Text9", "Config.Skeletons = 12;", "max", "max", "Config.Skeletons = max;"},
+        {kNecromancer, "Text11", "Config.Revives = 4;", "max", "max", "Config.Revives = max;"},
+        {kAssassin, "Text14", "Config.DodgeRange = 15;", "1 2", "12", "Config.DodgeRange = 12;"},
+        {kAssassin, "Text15", "Config.DodgeHP = 90;", "hp5", "5", "Config.DodgeHP = 5;"},
+        {kAssassin, "Text16", "Config.Traps = [271, 271, 271, 276, 276];", "261, 271", "261, 271",
+         "Config.Traps = [261, 271];"},
+        {kSorceress, "Text1", "Config.DodgeRange = 15;", "2b", "2", "Config.DodgeRange = 2;"},
+        {kSorceress, "Text2", "Config.DodgeHP = 90;", "1l00", "100", "Config.DodgeHP = 100;"},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s %s", Session::nameFor(row.entry).toUtf8().constData(), row.box)
+            << u8(row.entry) << u8(row.box) << u8(row.line) << u8(row.typed) << u8(row.shown)
+            << u8(row.written);
+}
+
+// A distance, percent, delay or skill number takes only digits as the user types, without a
+// notice; closing with Yes writes what the box then shows.
+void TestClassDialogs::numberFieldsTakeOnlyDigits() {
+    QFETCH(QString, entry);
+    QFETCH(QString, box);
+    QFETCH(QString, line);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, written);
+    const auto session = Session::withStockScript();
+    QString expected = session->text();
+    QCOMPARE(expected.count(line), 1);
+    expected.replace(line, written);
+    QWidget* dialog = session->open(entry.toUtf8().constData());
+    auto* edit = dialog->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(session->services.messages.isEmpty());
+    session->close(dialog, Answer::Yes);
+    QCOMPARE(session->text(), expected);
+    QCOMPARE(session->services.messages.size(), 1); // the question, nothing left to name
+}
+
 void TestClassDialogs::overLongValueAtOpening_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expectedLine");
@@ -587,7 +669,8 @@ void TestClassDialogs::closingQuestion() {
     QCOMPARE(session->text(), expected);
 }
 
-// An empty value would break the script line: whoever emptied the box, its line stays.
+// An empty value would break the script line: whoever emptied the box, its line stays, and
+// after the question one notice names each box left empty.
 void TestClassDialogs::emptiedBoxKeepsItsLine() {
     const auto session = Session::withStockScript();
     const QString before = session->text();
@@ -602,6 +685,10 @@ void TestClassDialogs::emptiedBoxKeepsItsLine() {
     expected.replace(QStringLiteral("Config.Traps = [271, 271, 271, 276, 276];"),
                      QStringLiteral("Config.Traps = [261];"));
     QCOMPARE(session->text(), expected);
+    QCOMPARE(session->services.messages.last().text,
+             u8("'몬스터와의 거리', '보다 적을경우 회피', '액트보스 시전 함정스킬' 칸이 비어 "
+                "있어 저장하지 않았습니다."));
+    QCOMPARE(session->told(), QStringList{session->services.messages.last().text});
 }
 
 // Each field is written on the text the previous one left, in table order: a trap list typed
@@ -711,6 +798,10 @@ void TestClassDialogs::twoDialogsEditingTheSameDodgeLines() {
         expected.replace(otherKey, otherNew);
     QCOMPARE(session->text(), expected);
     QCOMPARE(session->questions().size(), 2);
+    // The second names the two values it could not write; the first wrote all of its own.
+    QCOMPARE(session->told(),
+             QStringList{u8("스크립트에서 '몬스터와의 거리', '보다 적을경우 회피' 설정 줄을 찾을 "
+                            "수 없어 저장하지 않았습니다.")});
 }
 
 void TestClassDialogs::layoutFollowsTheArrangement_data() {

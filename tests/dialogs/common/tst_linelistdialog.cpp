@@ -24,6 +24,7 @@ struct Window {
     QString addNotice;
     const char* formName;
     QString fixture;
+    QString switchCaption;
     QString falseLine;
     QString trueLine;
     // The other window's switch, which stands in the same script.
@@ -77,6 +78,7 @@ const Window& cubing() {
         w.addNotice = QStringLiteral("큐빙추가 기능은 업데이트 예정입니다.");
         w.formName = "Form7";
         w.fixture = QStringLiteral("cubing-stock.js");
+        w.switchCaption = QStringLiteral("큐빙사용");
         w.falseLine = QStringLiteral("Config.Cubing = false;");
         w.trueLine = QStringLiteral("Config.Cubing = true;");
         w.otherFalseLine = QStringLiteral("Config.MakeRunewords = false;");
@@ -132,6 +134,7 @@ const Window& runewords() {
         w.addNotice = QStringLiteral("룬워드추가 기능은 업데이트 예정입니다.");
         w.formName = "Form8";
         w.fixture = QStringLiteral("runewords-stock.js");
+        w.switchCaption = QStringLiteral("룬워드사용");
         w.falseLine = QStringLiteral("Config.MakeRunewords = false;");
         w.trueLine = QStringLiteral("Config.MakeRunewords = true;");
         w.otherFalseLine = QStringLiteral("Config.Cubing = false;");
@@ -416,7 +419,7 @@ void TestLineListDialog::switchActsOnTheUsersChange_data() {
         row(*w, "space bar turns the switch on") << off << "space" << true << on;
         row(*w, "right button changes nothing") << off << "right" << false << off;
         row(*w, "every copy is rewritten") << twiceOn << "click" << false << twiceOff;
-        row(*w, "no switch line: box changes, script does not") << none << "click" << true << none;
+        row(*w, "no switch line: the tick is refused") << none << "click" << false << none;
         row(*w, "the other window's switch stays as it is")
             << QString(off).replace(w->otherFalseLine, w->otherTrueLine) << "click" << true
             << QString(on).replace(w->otherFalseLine, w->otherTrueLine);
@@ -439,6 +442,16 @@ void TestLineListDialog::switchActsOnTheUsersChange() {
         QTest::keyClick(h.switchBox(), Qt::Key_Space);
     QCOMPARE(h.switchBox()->isChecked(), ticked);
     QCOMPARE(h.script(), expected);
+    // Only a change that the script has no line for is told, and then once.
+    if (script == withoutSwitchLine(w)) {
+        QCOMPARE(h.services.messages.size(), 1);
+        QCOMPARE(h.services.messages.first().text,
+                 QStringLiteral("스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.")
+                     .arg(w.switchCaption));
+        QCOMPARE(h.services.messages.first().icon, PlatformServices::Icon::Information);
+    } else {
+        QVERIFY(h.services.messages.isEmpty());
+    }
 }
 
 void TestLineListDialog::sectionList_data() {

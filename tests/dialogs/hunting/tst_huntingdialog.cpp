@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QPointer>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -118,6 +119,9 @@ private Q_SLOTS:
     void commentedTrueLineTicksTheBox();
     void keyboardToggleRewrites();
     void pressesThatChangeNothingWriteNothing();
+    void tickWithoutItsLineIsRefused_data();
+    void tickWithoutItsLineIsRefused();
+    void tickIsOneStepThatUndoAndRedoFollow();
     void reopeningTicksButNeverUnticks();
     void withoutScriptNothingIsTickedOrWritten();
     void closingDiscardsTheWindow();
@@ -126,6 +130,9 @@ private:
     HuntingDialog* openFromMenu();
     QCheckBox* box(const char* name);
     void load(const QString& text) { m_form1->document().replaceContent(text); }
+    // The texts of the notices shown so far, each checked to be a notice of the settings
+    // windows; they are taken, so that cleanup finds none left.
+    QStringList takeNotices();
 
     std::unique_ptr<FakeServices> m_services;
     std::unique_ptr<MainWindow> m_form1;
@@ -140,7 +147,8 @@ void TestHuntingDialog::init() {
 void TestHuntingDialog::cleanup() {
     m_form1.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    // The hunting window never asks or tells anything.
+    // The hunting window asks nothing, and tells only of a tick it refused, which the test
+    // that made it has taken.
     QVERIFY(m_services->messages.isEmpty());
     m_services.reset();
 }
@@ -159,6 +167,20 @@ HuntingDialog* TestHuntingDialog::openFromMenu() {
 
 QCheckBox* TestHuntingDialog::box(const char* name) {
     return m_form2 ? m_form2->findChild<QCheckBox*>(u8(name)) : nullptr;
+}
+
+QStringList TestHuntingDialog::takeNotices() {
+    QStringList texts;
+    for (const FakeServices::Message& message : std::as_const(m_services->messages)) {
+        if (message.title != u8("OrvandelVer.1") ||
+            message.icon != PlatformServices::Icon::Information ||
+            message.buttons != PlatformServices::Buttons::Ok)
+            texts.append(QStringLiteral("<not a notice> ") + message.text);
+        else
+            texts.append(message.text);
+    }
+    m_services->messages.clear();
+    return texts;
 }
 
 void TestHuntingDialog::menuOpensOneWindow() {
@@ -256,6 +278,10 @@ void TestHuntingDialog::areaListLineOtherThanThePairIsLeftAlone() {
     QCOMPARE(m_form1->document().plainText(), script);
     clickBox(box("Check20"));
     QCOMPARE(m_form1->document().plainText(), script);
+    // Neither line of the pair is there: each tick is refused and the box stays unticked.
+    QVERIFY(!box("Check20")->isChecked());
+    const QString refused = u8("스크립트에 '소환술사 전체사냥' 설정 줄이 없어 바꿀 수 없습니다.");
+    QCOMPARE(takeNotices(), QStringList({refused, refused}));
 }
 
 void TestHuntingDialog::pairThatOccursTwiceIsRewrittenInBothPlaces() {
@@ -314,6 +340,72 @@ void TestHuntingDialog::pressesThatChangeNothingWriteNothing() {
     QCOMPARE(m_form1->document().plainText(), script);
 }
 
+void TestHuntingDialog::tickWithoutItsLineIsRefused_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("byKeyboard");
+    const QString noSmith = u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n");
+    QTest::newRow("Smith, clicked") << noSmith << "Check9" << u8("스미스") << false;
+    QTest::newRow("Smith, space bar") << noSmith << "Check9" << u8("스미스") << true;
+    QTest::newRow("Baal, empty script") << QString() << "Check41" << u8("바알") << false;
+    QTest::newRow("area list spaced otherwise") << u8("\tConfig.ClearAnyArea.AreaList  = [];\r\n")
+                                                << "Check20" << u8("소환술사 전체사냥") << false;
+}
+
+// A run whose lines the script lacks cannot be switched on: the tick is refused with a notice
+// naming the run, the box stays unticked, and nothing is written or recorded; the window shows
+// the same when it opens again.
+void TestHuntingDialog::tickWithoutItsLineIsRefused() {
+    QFETCH(QString, script);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QFETCH(bool, byKeyboard);
+    load(script);
+    QVERIFY(openFromMenu());
+    QCheckBox* check = m_form2->findChild<QCheckBox*>(box);
+    QVERIFY(check);
+    QVERIFY(!check->isChecked());
+    if (byKeyboard) {
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+    } else {
+        clickBox(check);
+    }
+    QVERIFY(!check->isChecked());
+    QCOMPARE(m_form1->document().plainText(), script);
+    QCOMPARE(m_form1->document().history()->count(), 0);
+    QVERIFY(m_form1->document().recordedSteps().isEmpty());
+    QCOMPARE(takeNotices(),
+             QStringList{u8("스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.").arg(caption)});
+
+    QPointer<HuntingDialog> first = m_form2;
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(openFromMenu());
+    QVERIFY(!m_form2->findChild<QCheckBox*>(box)->isChecked());
+}
+
+// A run whose line is there is switched as one step; undo and redo take the box along.
+void TestHuntingDialog::tickIsOneStepThatUndoAndRedoFollow() {
+    load(u8("\tScripts.Smith = false;\r\n"));
+    QVERIFY(openFromMenu());
+    QCheckBox* smith = box("Check9");
+    clickBox(smith);
+    QVERIFY(smith->isChecked());
+    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
+    QCOMPARE(m_form1->document().history()->count(), 1);
+    QCOMPARE(m_form1->document().recordedSteps().size(), 1);
+    QCOMPARE(m_form1->document().recordedSteps().first().label, u8("스미스 사냥"));
+
+    m_form1->document().history()->undo();
+    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Smith = false;\r\n"));
+    QVERIFY(!smith->isChecked());
+    m_form1->document().history()->redo();
+    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
+    QVERIFY(smith->isChecked());
+}
+
 void TestHuntingDialog::reopeningTicksButNeverUnticks() {
     load(u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n"));
     HuntingDialog* form = openFromMenu();
@@ -334,8 +426,13 @@ void TestHuntingDialog::withoutScriptNothingIsTickedOrWritten() {
         QVERIFY2(!check->isChecked(), qPrintable(check->objectName()));
     clickBox(box("Check1"));
     clickBox(box("Check20"));
-    QVERIFY(box("Check1")->isChecked()); // the box still changes its look
+    // Nothing to switch: each box stays as the script has it, and the user is told.
+    QVERIFY(!box("Check1")->isChecked());
+    QVERIFY(!box("Check20")->isChecked());
     QVERIFY(m_form1->document().plainText().isEmpty());
+    QCOMPARE(takeNotices(),
+             QStringList({u8("스크립트에 '불타는 시체' 설정 줄이 없어 바꿀 수 없습니다."),
+                          u8("스크립트에 '소환술사 전체사냥' 설정 줄이 없어 바꿀 수 없습니다.")}));
 }
 
 void TestHuntingDialog::closingDiscardsTheWindow() {
