@@ -56,8 +56,8 @@ struct Fixture {
     ScriptDocument classes;
     QString mule = oneMebibyteScript("mule-stock.js");
     Fixture() {
-        document.replaceContent(oneMebibyteScript("character-stock.js"));
-        classes.replaceContent(oneMebibyteScript("classes-stock.js"));
+        document.setTextUnrecorded(oneMebibyteScript("character-stock.js"));
+        classes.setTextUnrecorded(oneMebibyteScript("classes-stock.js"));
     }
 };
 
@@ -120,7 +120,7 @@ template <typename Window> void BM_ClassDialogFill(benchmark::State& state) {
 void BM_MuleDialogFill(benchmark::State& state) {
     Fixture& f = fixture();
     MuleDialog form(f.document, f.services);
-    form.muleDocument().replaceContent(f.mule);
+    form.muleDocument().setTextUnrecorded(f.mule);
     form.refreshFromScript();
     for (auto _ : state)
         form.refreshFromScript();

@@ -55,14 +55,14 @@ void ScriptDocument::applyEdit(const QList<EditStep>& steps, const QString& newT
     if (m_groupDepth > 0) {
         if (newText != m_text) {
             m_groupSteps += steps;
-            replaceContent(newText);
+            setText(newText);
         }
         return;
     }
     if (newText == m_text)
         return;
     const QString before = m_text;
-    replaceContent(newText);
+    setText(newText);
     m_history.push(new TextEditCommand(*this, before, m_text, steps));
 }
 
@@ -137,8 +137,9 @@ QString ScriptDocument::rtfText() const {
     return QString::fromLatin1(plainTextToRtf(m_text));
 }
 
-void ScriptDocument::replaceContent(const QString& text) {
-    if (!(m_unedited && text == m_text))
+void ScriptDocument::setText(const QString& text) {
+    // The file's own bytes stand for the text only while it is what they decode to.
+    if (text != m_text)
         m_unedited = false;
     m_text = text;
     updateModified();

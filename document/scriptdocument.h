@@ -27,9 +27,10 @@ public:
     // own source, anything else is rendered from the plain text.
     QString rtfText() const;
 
-    // The content becomes text, taken as plain text even if it looks like RTF. Not recorded:
-    // windows edit through applyEdit.
-    void replaceContent(const QString& text);
+    // The content becomes text, taken as plain text even if it looks like RTF, with no
+    // recorded edit: for a document no user edits (a target script being written with
+    // applied steps, tests, benchmarks). Windows edit through applyEdit, files come through load.
+    void setTextUnrecorded(const QString& text) { setText(text); }
     // Clears the text and the history.
     void clear();
 
@@ -100,6 +101,8 @@ Q_SIGNALS:
 
 private:
     friend class TextEditCommand;
+    // Every change of the content but undo and redo goes through here.
+    void setText(const QString& text);
     QByteArray bytesFor(bool asRtf, QString* error, bool* ok) const;
     // Puts replacement in place of length characters at position (undo and redo).
     void restoreSpan(qsizetype position, qsizetype length, const QString& replacement);

@@ -36,9 +36,9 @@ TargetScript::WriteResult TargetScript::write(QString* error) {
         return WriteResult::ChangedOnDisk;
     }
     const QString before = m_document->plainText();
-    m_document->replaceContent(m_result.text);
+    m_document->setTextUnrecorded(m_result.text);
     if (!m_document->save(m_path, error)) {
-        m_document->replaceContent(before);
+        m_document->setTextUnrecorded(before);
         return WriteResult::Failed;
     }
     return WriteResult::Written;

@@ -201,7 +201,7 @@ void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
     m_services->fileAnswers << good;
     m_form->openScript();
     m_form->resetScript();
-    m_form->document().replaceContent(QStringLiteral("typed"));
+    m_form->document().setTextUnrecorded(QStringLiteral("typed"));
     const QString missing = m_dir->filePath(QStringLiteral("gone.js"));
     m_services->fileAnswers << missing;
     m_services->answers << Answer::No; // the typed text is an unsaved change: discard it
@@ -257,7 +257,7 @@ void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
     const QString path = writeScript(QStringLiteral("char.js"), "Scripts.Baal = false;\r\n");
     m_services->fileAnswers << path;
     m_form->openScript();
-    m_form->document().replaceContent(QStringLiteral("Scripts.Baal = true;\r\n"));
+    m_form->document().setTextUnrecorded(QStringLiteral("Scripts.Baal = true;\r\n"));
     const QString other = writeScript(QStringLiteral("other"), "old");
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << other;
@@ -283,7 +283,7 @@ void TestMainWindow::cancelledSaveWritesNothing() {
     const QString path = writeScript(QStringLiteral("char.js"), "old\r\n");
     m_services->fileAnswers << path;
     m_form->openScript();
-    m_form->document().replaceContent(QStringLiteral("new\r\n"));
+    m_form->document().setTextUnrecorded(QStringLiteral("new\r\n"));
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << std::nullopt;
     m_form->saveScript();
@@ -296,7 +296,7 @@ void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
     const QString path = writeScript(QStringLiteral("char.js"), "\xB0\xA1\r\n"); // CP949 가
     m_services->fileAnswers << path;
     m_form->openScript();
-    m_form->document().replaceContent(QStringLiteral("가 \U0001F600\r\n"));
+    m_form->document().setTextUnrecorded(QStringLiteral("가 \U0001F600\r\n"));
 #if defined(ORVANDEL_NO_SYNTAX_ENGINE)
     const int questions = 1; // save
 #else

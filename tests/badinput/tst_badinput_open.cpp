@@ -152,7 +152,7 @@ void TestBadInputOpen::loadsAndSavesBack() {
     // Edited, it saves as the edited text: opened again it reads back exactly so.
     const QString edited =
         m_form->document().plainText() + QStringLiteral("\r\nScripts.Mephisto = true;");
-    m_form->document().replaceContent(edited);
+    m_form->document().setTextUnrecorded(edited);
     const QString second = path(QStringLiteral("edited-") + name);
     save(second);
     QCOMPARE(m_services->messages.size() - m_syntaxQuestions, 2);
@@ -179,7 +179,7 @@ void TestBadInputOpen::refusedWithMessage() {
     QFETCH(QString, what);
     QFETCH(QString, reason);
     // A dialog opened before any script may already have written into the empty document.
-    m_form->document().replaceContent(QStringLiteral("typed\r\n"));
+    m_form->document().setTextUnrecorded(QStringLiteral("typed\r\n"));
     const QString title = test::shownCaption(m_form.get());
 
     QString target;
@@ -270,7 +270,7 @@ void TestBadInputOpen::hundredMebibyteScript() {
     QVERIFY(test::readBytes(copy) == original); // QCOMPARE would print 100 MiB on failure
 
     // One switch rewritten: the saved file differs from the original in that line alone.
-    m_form->document().replaceContent(toggleSwitch(m_form->document().plainText(), false,
+    m_form->document().setTextUnrecorded(toggleSwitch(m_form->document().plainText(), false,
                                                    QStringLiteral("Scripts.Baal = false;"),
                                                    QStringLiteral("Scripts.Baal = true;")));
     timer.restart();

@@ -71,7 +71,7 @@ void TestBadInputSave::openAndEdit(const QString& text) {
     QVERIFY(test::writeBytes(source, kOld));
     open(source);
     QVERIFY(m_services->messages.isEmpty());
-    m_form->document().replaceContent(text);
+    m_form->document().setTextUnrecorded(text);
 }
 
 void TestBadInputSave::expectFailureMessage(const QString& target, const QString& reason) {

@@ -94,7 +94,7 @@ void TestEditHistory::undoAndRedoRestoreExactText() {
     QFETCH(QString, before);
     QFETCH(QString, after);
     ScriptDocument document;
-    document.replaceContent(before);
+    document.setTextUnrecorded(before);
     document.applyEdit(baalOn(), after);
     QCOMPARE(document.history()->count(), 1);
     document.history()->undo();
@@ -105,7 +105,7 @@ void TestEditHistory::undoAndRedoRestoreExactText() {
 
 void TestEditHistory::changeOfNothingIsNotRecorded() {
     ScriptDocument document;
-    document.replaceContent(kFalse);
+    document.setTextUnrecorded(kFalse);
     document.applyEdit(baalOn(), kFalse);
     {
         ScriptDocument::EditGroup group(document);
@@ -118,7 +118,7 @@ void TestEditHistory::changeOfNothingIsNotRecorded() {
 void TestEditHistory::groupIsOneEditOfTheStepsThatChanged() {
     ScriptDocument document;
     const QString start = QStringLiteral("Config.HealHP = 50;\r\nConfig.ManaHP = 30;\r\n");
-    document.replaceContent(start);
+    document.setTextUnrecorded(start);
     const EditStep heal =
         EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
                             QStringLiteral("50"), QStringLiteral("65"));
@@ -159,7 +159,7 @@ void TestEditHistory::undoBackToSavedTextIsNoChange() {
 
 void TestEditHistory::saveMakesTheTextTheBaseline() {
     ScriptDocument document;
-    document.replaceContent(kFalse);
+    document.setTextUnrecorded(kFalse);
     document.applyEdit(baalOn(), kTrue);
     QString error;
     QVERIFY2(document.save(path("b.js"), &error), qPrintable(error));
@@ -188,7 +188,7 @@ void TestEditHistory::openingAndClearingEmptyTheHistory() {
 
 void TestEditHistory::undoneStepsAreNotRecordedSteps() {
     ScriptDocument document;
-    document.replaceContent(kFalse);
+    document.setTextUnrecorded(kFalse);
     document.applyEdit(baalOn(), kTrue);
     const EditStep value = EditStep::valueStep(QStringLiteral("x = "), QStringLiteral(";"),
                                                QStringLiteral("1"), QStringLiteral("2"));
@@ -237,7 +237,7 @@ void TestEditHistory::changedFileOnDiskIsNoticed() {
 
 void TestEditHistory::restoredIsSignalledOnUndoOnly() {
     ScriptDocument document;
-    document.replaceContent(kFalse);
+    document.setTextUnrecorded(kFalse);
     QSignalSpy restored(&document, &ScriptDocument::restored);
     document.applyEdit(baalOn(), kTrue);
     QCOMPARE(restored.count(), 0);

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void rtfFileIsReadAsText();
     void editedRtfIsSavedAsRtfOfPlainText();
     void upperCaseRtfNameIsPlainText();
-    void replaceContentIsAlwaysPlainText();
+    void setTextUnrecordedIsAlwaysPlainText();
     void failedOpenLeavesDocument_data();
     void failedOpenLeavesDocument();
     void failedSaveLeavesOldFileWhole();
@@ -95,7 +95,7 @@ void TestScriptDocument::unEditedFileIsSavedByteForByte() {
     QString error;
     QVERIFY2(document.load(test::fixturePath(fixture), &error), qPrintable(error));
     // A dialog that rewrites nothing still replaces the content by the same text.
-    document.replaceContent(document.plainText());
+    document.setTextUnrecorded(document.plainText());
     const QString target = path(QStringLiteral("saved") + fixture.mid(fixture.lastIndexOf('.')));
     QVERIFY2(document.save(target, &error), qPrintable(error));
     QCOMPARE(readAll(target), original);
@@ -128,7 +128,7 @@ void TestScriptDocument::koreanFileNames() {
     ScriptDocument document;
     QString error;
     QVERIFY2(document.load(source, &error), qPrintable(error));
-    document.replaceContent(document.plainText());
+    document.setTextUnrecorded(document.plainText());
     const QString copy = dir + QStringLiteral("/사본 ") + name;
     QVERIFY2(document.save(copy, &error), qPrintable(error));
     QCOMPARE(readAll(copy), test::fixtureBytes(fixture));
@@ -160,7 +160,7 @@ void TestScriptDocument::editedFileKeepsItsEncodingAndLineEnds() {
     QFETCH(bool, anyCr);
     ScriptDocument document;
     QVERIFY(document.load(test::fixturePath(fixture), nullptr));
-    document.replaceContent(
+    document.setTextUnrecorded(
         document.plainText().replace(QStringLiteral("HealHP = 50"), QStringLiteral("HealHP = 77")));
     const QString target = path(QStringLiteral("edited.js"));
     QVERIFY(document.save(target, nullptr));
@@ -183,7 +183,7 @@ void TestScriptDocument::editedRtfIsSavedAsRtfOfPlainText() {
     QVERIFY(document.load(test::fixturePath(QStringLiteral("foreign.rtf")), nullptr));
     const QString edited =
         document.plainText().replace(QStringLiteral("false"), QStringLiteral("true"));
-    document.replaceContent(edited);
+    document.setTextUnrecorded(edited);
     QVERIFY(document.save(path(QStringLiteral("out.rtf")), nullptr));
     const QByteArray saved = readAll(path(QStringLiteral("out.rtf")));
     QCOMPARE(saved, plainTextToRtf(edited));
@@ -198,10 +198,10 @@ void TestScriptDocument::upperCaseRtfNameIsPlainText() {
     QVERIFY(document.plainText().startsWith(QStringLiteral("{\\rtf1\\ansi")));
 }
 
-void TestScriptDocument::replaceContentIsAlwaysPlainText() {
+void TestScriptDocument::setTextUnrecordedIsAlwaysPlainText() {
     ScriptDocument document;
     const QString looksLikeRtf = QStringLiteral("{\\rtf1 a\\par b}");
-    document.replaceContent(looksLikeRtf);
+    document.setTextUnrecorded(looksLikeRtf);
     QCOMPARE(document.plainText(), looksLikeRtf);
     QVERIFY(document.save(path(QStringLiteral("x.js")), nullptr));
     QCOMPARE(readAll(path(QStringLiteral("x.js"))), looksLikeRtf.toUtf8());
@@ -250,7 +250,7 @@ void TestScriptDocument::failedOpenLeavesDocument() {
         QVERIFY(holder->isOpen());
     }
     ScriptDocument document;
-    document.replaceContent(QStringLiteral("kept\r\n"));
+    document.setTextUnrecorded(QStringLiteral("kept\r\n"));
     QSignalSpy changed(&document, &ScriptDocument::changed);
     QString error;
     QVERIFY(!document.load(target, &error));
@@ -266,7 +266,7 @@ void TestScriptDocument::failedOpenLeavesDocument() {
 void TestScriptDocument::failedSaveLeavesOldFileWhole() {
     ScriptDocument document;
     QVERIFY(document.load(test::fixturePath(QStringLiteral("korean-cp949.js")), nullptr));
-    document.replaceContent(document.plainText() + QStringLiteral("// \U0001F600\r\n"));
+    document.setTextUnrecorded(document.plainText() + QStringLiteral("// \U0001F600\r\n"));
     const QString target = path(QStringLiteral("old.js"));
     writeAll(target, "old content");
     QString error;
@@ -275,7 +275,7 @@ void TestScriptDocument::failedSaveLeavesOldFileWhole() {
     QCOMPARE(readAll(target), QByteArray("old content"));
     // Saving onto a folder fails as well and leaves it a folder.
     QVERIFY(QDir().mkdir(path(QStringLiteral("folder.js"))));
-    document.replaceContent(QStringLiteral("x"));
+    document.setTextUnrecorded(QStringLiteral("x"));
     QVERIFY(!document.save(path(QStringLiteral("folder.js")), &error));
     QVERIFY(QFileInfo(path(QStringLiteral("folder.js"))).isDir());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("old.js")});
@@ -293,7 +293,7 @@ void TestScriptDocument::saveIntoReadOnlyFolderFails() {
     writeAll(folder + QStringLiteral("/a.js"), "old");
     QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     ScriptDocument document;
-    document.replaceContent(QStringLiteral("new"));
+    document.setTextUnrecorded(QStringLiteral("new"));
     QString error;
     QVERIFY(!document.save(folder + QStringLiteral("/a.js"), &error));
     QCOMPARE(readAll(folder + QStringLiteral("/a.js")), QByteArray("old"));
@@ -311,7 +311,7 @@ void TestScriptDocument::saveOverReadOnlyFileFails() {
                           QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(target, readOnly));
     ScriptDocument document;
-    document.replaceContent(QStringLiteral("new"));
+    document.setTextUnrecorded(QStringLiteral("new"));
     QString error;
     const bool saved = document.save(target, &error);
     QFile::setPermissions(target, readOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser);
@@ -329,7 +329,7 @@ void TestScriptDocument::saveOverFileHeldOpen() {
     const QString target = path(QStringLiteral("a.js"));
     writeAll(target, "old");
     ScriptDocument document;
-    document.replaceContent(QStringLiteral("new"));
+    document.setTextUnrecorded(QStringLiteral("new"));
     QString error;
     bool saved = false;
     {
@@ -359,7 +359,7 @@ void TestScriptDocument::saveOverFileHeldOpen() {
 void TestScriptDocument::changedIsSignalled() {
     ScriptDocument document;
     QSignalSpy changed(&document, &ScriptDocument::changed);
-    document.replaceContent(QStringLiteral("a"));
+    document.setTextUnrecorded(QStringLiteral("a"));
     document.clear();
     QVERIFY(document.load(test::fixturePath(QStringLiteral("basic-crlf.js")), nullptr));
     QCOMPARE(changed.count(), 3);

@@ -112,7 +112,7 @@ void TestVersionStore::saveToANewFileKeepsNothing() {
     const VersionStore store(path(QStringLiteral("data")));
     ScriptDocument document;
     document.setVersionStore(&store);
-    document.replaceContent(QStringLiteral("x = 1;\r\n"));
+    document.setTextUnrecorded(QStringLiteral("x = 1;\r\n"));
     const QString fresh = path(QStringLiteral("new.js"));
     QString error;
     QVERIFY(document.save(fresh, &error));

@@ -33,7 +33,7 @@ class LineListHarness {
 public:
     LineListHarness(const QString& script, const char* menuItem, const char* formName)
         : m_menuItem(QString::fromUtf8(menuItem)), m_formName(QString::fromUtf8(formName)) {
-        m_main.document().replaceContent(script);
+        m_main.document().setTextUnrecorded(script);
     }
 
     // Chooses the menu command and returns the window it shows.
@@ -103,7 +103,7 @@ public:
     }
 
     QString script() { return m_main.document().plainText(); }
-    void setScript(const QString& text) { m_main.document().replaceContent(text); }
+    void setScript(const QString& text) { m_main.document().setTextUnrecorded(text); }
     QWidget* form() const { return m_form; }
     MainWindow& mainWindow() { return m_main; }
 

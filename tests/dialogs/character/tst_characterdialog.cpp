@@ -200,7 +200,7 @@ private:
     // Empties the box and types text into it key by key, as the user does.
     void typeInto(const QString& name, const QString& text);
     void loadStock();
-    void load(const QString& text) { m_form1->document().replaceContent(text); }
+    void load(const QString& text) { m_form1->document().setTextUnrecorded(text); }
     QString script() const { return m_form1->document().plainText(); }
     // Closes the window with the given answer to its question and waits until it is gone.
     // The notice shown after the question, naming the fields not written, is kept in

@@ -29,7 +29,7 @@ struct Session {
     test::FakeServices services;
     MainWindow form1{services};
 
-    explicit Session(const QString& script = QString()) { form1.document().replaceContent(script); }
+    explicit Session(const QString& script = QString()) { form1.document().setTextUnrecorded(script); }
 
     static std::unique_ptr<Session> withStockScript() {
         auto session = std::make_unique<Session>();
@@ -207,7 +207,7 @@ void TestClassDialogs::choosingAgainOnlyBringsForward() {
     QWidget* dialog = session->open(kSorceress);
     auto* range = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
     range->setText(QStringLiteral("33"));
-    session->form1.document().replaceContent(session->text().replace(
+    session->form1.document().setTextUnrecorded(session->text().replace(
         QStringLiteral("Config.DodgeRange = 15;"), QStringLiteral("Config.DodgeRange = 44;")));
 
     QCOMPARE(session->open(kSorceress), dialog);

@@ -146,7 +146,7 @@ void TestBindings::windowFillSetsBoxesAsOneSearchPerBox() {
     QFETCH(QString, script);
     QFETCH(bool, ticked);
     ScriptDocument document;
-    document.replaceContent(script);
+    document.setTextUnrecorded(script);
     test::FakeServices services;
 
     // What one presence test or value cut per box gives.
@@ -185,7 +185,8 @@ void TestBindings::longValueIsShownWholeAndWrittenBack() {
     const QString value =
         QStringLiteral("[") + QStringLiteral("261, ").repeated(8000) + QStringLiteral("261");
     ScriptDocument document;
-    document.replaceContent(QStringLiteral("Config.Traps = ") + value + QStringLiteral("];\r\n"));
+    document.setTextUnrecorded(QStringLiteral("Config.Traps = ") + value +
+                               QStringLiteral("];\r\n"));
     test::FakeServices services;
     QLineEdit edit;
     ValueField field(&edit, document, services, FieldRow{"Text1", "Config.Traps = ", "];"});
@@ -226,7 +227,7 @@ void TestBindings::switchWithNeitherLineIsRefused() {
     QFETCH(bool, byKeyboard);
     QFETCH(bool, tickedAfter);
     ScriptDocument document;
-    document.replaceContent(script);
+    document.setTextUnrecorded(script);
     test::FakeServices services;
     SmithSwitch smith(document, services);
     if (itemRule)
@@ -272,7 +273,7 @@ void TestBindings::switchWithItsLineRewritesAndUndoes() {
     QFETCH(QString, after);
     QFETCH(int, steps);
     ScriptDocument document;
-    document.replaceContent(script);
+    document.setTextUnrecorded(script);
     test::FakeServices services;
     SmithSwitch smith(document, services);
     smith.box->setChecked(tickedBefore);
@@ -334,7 +335,7 @@ void TestBindings::numberEntryTakesOnlyDigits() {
 // The script's own text is shown and written back as it stands, even where it is no number.
 void TestBindings::numberEntryShowsScriptValueAsItStands() {
     ScriptDocument document;
-    document.replaceContent(QStringLiteral("Config.HealHP = 5e1;\r\n"));
+    document.setTextUnrecorded(QStringLiteral("Config.HealHP = 5e1;\r\n"));
     test::FakeServices services;
     HealField heal(document, services, ValueField::Entry::Number);
     heal.fill(document);
@@ -380,13 +381,13 @@ void TestBindings::writeBackSaysWhatItLeft() {
     QFETCH(ValueField::Written, written);
     QFETCH(QString, after);
     ScriptDocument document;
-    document.replaceContent(script);
+    document.setTextUnrecorded(script);
     test::FakeServices services;
     HealField heal(document, services, entry);
     heal.fill(document);
     heal.type(typed);
     if (!meanwhile.isEmpty())
-        document.replaceContent(meanwhile);
+        document.setTextUnrecorded(meanwhile);
     QCOMPARE(heal.field.writeBack(), written);
     QCOMPARE(document.plainText(), after);
     QVERIFY(services.messages.isEmpty()); // the window tells, not the field
@@ -396,7 +397,7 @@ void TestBindings::writeBackSaysWhatItLeft() {
 // why; a field without a title goes by its box's name.
 void TestBindings::unwrittenFieldsAreNamedInOneNotice() {
     ScriptDocument document;
-    document.replaceContent(QStringLiteral(
+    document.setTextUnrecorded(QStringLiteral(
         "\tConfig.HealHP = 50;\r\n\tConfig.UseHP = 75;\r\n\tConfig.StashGold = 100000;\r\n"));
     test::FakeServices services;
     QWidget parent;
@@ -442,8 +443,8 @@ void TestBindings::unwrittenFieldsAreNamedInOneNotice() {
     QCOMPARE(told.buttons, PlatformServices::Buttons::Ok);
 
     // With every line in the script and every box filled there is nothing to tell.
-    document.replaceContent(document.plainText() +
-                            QStringLiteral("\tConfig.AttackSkill[0] = -1;\r\n"));
+    document.setTextUnrecorded(document.plainText() +
+                               QStringLiteral("\tConfig.AttackSkill[0] = -1;\r\n"));
     fill.fill(document.plainText());
     const UnwrittenFields none = fields.writeBack();
     QVERIFY(none.isEmpty());

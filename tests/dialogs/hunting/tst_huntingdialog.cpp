@@ -129,7 +129,7 @@ private Q_SLOTS:
 private:
     HuntingDialog* openFromMenu();
     QCheckBox* box(const char* name);
-    void load(const QString& text) { m_form1->document().replaceContent(text); }
+    void load(const QString& text) { m_form1->document().setTextUnrecorded(text); }
     // The texts of the notices shown so far, each checked to be a notice of the settings
     // windows; they are taken, so that cleanup finds none left.
     QStringList takeNotices();

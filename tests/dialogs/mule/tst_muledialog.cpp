@@ -124,7 +124,7 @@ void TestMuleDialog::init() {
     m_services = std::make_unique<FakeServices>();
     m_main = std::make_unique<ScriptDocument>();
     // The character script holds lines that look like mule lines; none may change.
-    m_main->replaceContent(QStringLiteral("expansion: false,\r\nmuleProfile: \"Main\",\r\n"));
+    m_main->setTextUnrecorded(QStringLiteral("expansion: false,\r\nmuleProfile: \"Main\",\r\n"));
 }
 
 void TestMuleDialog::cleanup() {
