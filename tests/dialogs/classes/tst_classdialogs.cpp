@@ -29,7 +29,9 @@ struct Session {
     test::FakeServices services;
     MainWindow form1{services};
 
-    explicit Session(const QString& script = QString()) { form1.document().setTextUnrecorded(script); }
+    explicit Session(const QString& script = QString()) {
+        form1.document().setTextUnrecorded(script);
+    }
 
     static std::unique_ptr<Session> withStockScript() {
         auto session = std::make_unique<Session>();
