@@ -271,8 +271,8 @@ void TestBadInputOpen::hundredMebibyteScript() {
 
     // One switch rewritten: the saved file differs from the original in that line alone.
     m_form->document().setTextUnrecorded(toggleSwitch(m_form->document().plainText(), false,
-                                                   QStringLiteral("Scripts.Baal = false;"),
-                                                   QStringLiteral("Scripts.Baal = true;")));
+                                                      QStringLiteral("Scripts.Baal = false;"),
+                                                      QStringLiteral("Scripts.Baal = true;")));
     timer.restart();
     save(copy);
     const qint64 editedSaveMs = timer.elapsed();
