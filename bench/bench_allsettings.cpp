@@ -1,6 +1,7 @@
 // The table of every setting beside a plain scan of the same text: opening the window on a
 // 40 KiB character script (reading every assignment, building the table, showing it), and
 // filtering a script of 10,000 settings as one keystroke does.
+#include "bench/silentservices.h"
 #include "dialogs/allsettings/allsettingsdialog.h"
 #include "dialogs/allsettings/allsettingsmodel.h"
 #include "document/scriptdocument.h"
@@ -14,19 +15,9 @@
 #include <QLineEdit>
 
 using namespace orv;
+using orv::bench::SilentServices;
 
 namespace {
-
-class SilentServices : public PlatformServices {
-public:
-    Answer messageBox(const QString&, const QString&, Icon, Buttons) override { return Answer::No; }
-    bool runFileDialog(FileDialogState&, FileDialogMode) override { return false; }
-    QStringList chooseFiles(const QString&, const QString&, const QString&) override { return {}; }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() const override { return {}; }
-    void logError(const QString&, const QString&) override {}
-    QString programFolder() const override { return {}; }
-};
 
 // The sample character script, repeated up to about bytes bytes (each copy its own section).
 QString scriptOf(qsizetype bytes) {

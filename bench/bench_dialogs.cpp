@@ -1,6 +1,7 @@
 // Opening and filling the settings windows on 1 MiB scripts beside a plain scan of the same
 // text: the character window fills 42 value fields and 13 switches, the class windows their
 // switches and value columns, the mule window its profile's values and switches.
+#include "bench/silentservices.h"
 #include "dialogs/character/characterdialog.h"
 #include "dialogs/classes/assassindialog.h"
 #include "dialogs/classes/necromancerdialog.h"
@@ -16,20 +17,9 @@
 #include <QLineEdit>
 
 using namespace orv;
+using orv::bench::SilentServices;
 
 namespace {
-
-// Message boxes and dialogs answered at once; filling asks nothing, so none is shown.
-class SilentServices : public PlatformServices {
-public:
-    Answer messageBox(const QString&, const QString&, Icon, Buttons) override { return Answer::No; }
-    bool runFileDialog(FileDialogState&, FileDialogMode) override { return false; }
-    QStringList chooseFiles(const QString&, const QString&, const QString&) override { return {}; }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() const override { return {}; }
-    void logError(const QString&, const QString&) override {}
-    QString programFolder() const override { return {}; }
-};
 
 // A stock script at the end of 1 MiB of lines no window looks for, so that every search runs
 // through the whole text. The filler is the same for every stock script, so the scripts are of
