@@ -50,12 +50,10 @@ public:
         const QSize shown = fitted(*entry, size);
         if (result.size() != shown)
             result = result.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (mode != QIcon::Normal) {
-            if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-                QStyleOption option;
-                option.palette = QApplication::palette();
-                result = app->style()->generatedIconPixmap(mode, result, &option);
-            }
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            result = QApplication::style()->generatedIconPixmap(mode, result, &option);
         }
         return result;
     }

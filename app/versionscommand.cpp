@@ -56,7 +56,7 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
             << Qt::endl;
         return 2;
     }
-    const VersionStore::Version chosen = versions[number - 1];
+    const VersionStore::Version& chosen = versions[number - 1];
     QByteArray bytes;
     QString error;
     if (!VersionStore::read(chosen, &bytes, &error)) {

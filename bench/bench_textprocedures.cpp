@@ -28,9 +28,11 @@ QString windowLines() {
 
 ScriptReader windowReader() {
     std::vector<ValueKey> values;
+    values.reserve(kWindowValues);
     for (int i = 0; i < kWindowValues; ++i)
         values.push_back({QStringLiteral("Config.Setting%1 = ").arg(i), QStringLiteral(";")});
     std::vector<QString> presence;
+    presence.reserve(kWindowSwitches);
     for (int i = 0; i < kWindowSwitches; ++i)
         presence.push_back(QStringLiteral("Scripts.Area%1 = true;").arg(i));
     return ScriptReader(std::move(values), std::move(presence));

@@ -86,7 +86,7 @@ ScriptDocument::EditGroup::~EditGroup() {
 QList<EditStep> ScriptDocument::recordedSteps() const {
     QList<EditStep> steps;
     for (int i = 0; i < m_history.index(); ++i)
-        if (auto* edit = dynamic_cast<const TextEditCommand*>(m_history.command(i)))
+        if (const auto* edit = dynamic_cast<const TextEditCommand*>(m_history.command(i)))
             steps += edit->steps();
     return steps;
 }

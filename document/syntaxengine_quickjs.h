@@ -1,6 +1,6 @@
 #pragma once
 
-#include <stddef.h>
+#include <stddef.h> // NOLINT(modernize-deprecated-headers): also included from C
 
 #ifdef __cplusplus
 extern "C" {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <ranges>
+
 namespace orv {
 
 namespace {
@@ -101,10 +103,10 @@ QList<VersionStore::Version> VersionStore::versions(const QString& path) const {
     QList<Version> out;
     const QDir folder(folderFor(path));
     const QStringList names = storedNames(folder);
-    for (auto it = names.crbegin(); it != names.crend(); ++it) {
-        const QFileInfo info(folder.filePath(*it));
+    for (const QString& name : std::views::reverse(names)) {
+        const QFileInfo info(folder.filePath(name));
         bool ok = false;
-        const qint64 msecs = it->left(kStampDigits).toLongLong(&ok);
+        const qint64 msecs = name.left(kStampDigits).toLongLong(&ok);
         if (!ok)
             continue;
         out.append({QDateTime::fromMSecsSinceEpoch(msecs), info.size(), info.filePath()});

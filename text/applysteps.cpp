@@ -6,6 +6,8 @@
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
+#include <ranges>
+
 namespace orv {
 
 namespace {
@@ -221,8 +223,8 @@ StepOutcome applyAssignment(QString& text, const EditStep& step) {
     if (valueOf(found.front()) == step.newValue)
         return {Status::AlreadySo, Reason::None};
     // From the last to the first, so the earlier spans stay where they were read.
-    for (auto each = found.rbegin(); each != found.rend(); ++each)
-        text.replace(each->valueStart, each->valueLength, step.newValue);
+    for (const Assignment& each : std::views::reverse(found))
+        text.replace(each.valueStart, each.valueLength, step.newValue);
     return {Status::Applied, Reason::None};
 }
 

@@ -9,7 +9,8 @@ set -euo pipefail
 packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libdtl-dev libgl-dev fonts-nanum)
 if [ "${1:-}" = --test ]; then
     shift
-    packages+=(libbenchmark-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool time)
+    packages+=(libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev xvfb xauth xdotool
+        time)
 fi
 packages+=("$@")
 missing=()

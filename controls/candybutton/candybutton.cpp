@@ -253,21 +253,31 @@ void CandyButton::setCaptionHighLiteColor(OleColor value) {
 }
 
 // A face colour of one's own ends any preset scheme.
-#define ORV_FACE_COLOR_SETTER(Setter, member, name)                                                \
-    void CandyButton::Setter(OleColor value) {                                                     \
-        member = value;                                                                            \
-        if (m_ColorScheme != 0) {                                                                  \
-            m_ColorScheme = 0;                                                                     \
-            markChanged("ColorScheme");                                                            \
-        }                                                                                          \
-        markChanged(name);                                                                         \
-        Redraw(VisualState::Up);                                                                   \
+void CandyButton::setFaceColor(OleColor& member, OleColor value, const char* name) {
+    member = value;
+    if (m_ColorScheme != 0) {
+        m_ColorScheme = 0;
+        markChanged("ColorScheme");
     }
-ORV_FACE_COLOR_SETTER(setColorBright, m_ColorBright, "ColorBright")
-ORV_FACE_COLOR_SETTER(setColorButtonDown, m_ColorButtonDown, "ColorButtonDown")
-ORV_FACE_COLOR_SETTER(setColorButtonUp, m_ColorButtonUp, "ColorButtonUp")
-ORV_FACE_COLOR_SETTER(setColorButtonHover, m_ColorButtonHover, "ColorButtonHover")
-#undef ORV_FACE_COLOR_SETTER
+    markChanged(name);
+    Redraw(VisualState::Up);
+}
+
+void CandyButton::setColorBright(OleColor value) {
+    setFaceColor(m_ColorBright, value, "ColorBright");
+}
+
+void CandyButton::setColorButtonDown(OleColor value) {
+    setFaceColor(m_ColorButtonDown, value, "ColorButtonDown");
+}
+
+void CandyButton::setColorButtonUp(OleColor value) {
+    setFaceColor(m_ColorButtonUp, value, "ColorButtonUp");
+}
+
+void CandyButton::setColorButtonHover(OleColor value) {
+    setFaceColor(m_ColorButtonHover, value, "ColorButtonHover");
+}
 
 void CandyButton::setForeColor(OleColor value) {
     m_ForeColor = value;

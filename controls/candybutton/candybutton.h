@@ -158,6 +158,7 @@ protected:
 
 private:
     void markChanged(const char* name);
+    void setFaceColor(OleColor& member, OleColor value, const char* name);
     void pressed(short button, short shift, float x, float y);
     void released(short button, short shift, float x, float y);
     void installHoverTracking();

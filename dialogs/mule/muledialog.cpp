@@ -80,7 +80,7 @@ MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
     connect(&m_muleDocument, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_muleDocument, &ScriptDocument::restored, this, &MuleDialog::showScriptState);
     QUndoStack* history = m_muleDocument.history();
-    auto addCommand = [this](const char* caption, QList<QKeySequence> keys, auto handler) {
+    auto addCommand = [this](const char* caption, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(u8(caption), this);
         action->setObjectName(u8(caption));
         action->setShortcuts(keys);

@@ -65,7 +65,7 @@ void TestApplyCommand::writeOriginalAndEdited(
 }
 
 QString TestApplyCommand::copyFixture(const QString& name) {
-    const QString target = path(QStringLiteral("target-") + name);
+    QString target = path(QStringLiteral("target-") + name);
     if (!test::writeBytes(target, test::fixtureBytes(name)))
         return {};
     return target;

@@ -78,7 +78,7 @@ void TestMainWindow::cleanup() {
 }
 
 QString TestMainWindow::writeScript(const QString& name, const QByteArray& bytes) {
-    const QString path = m_dir->filePath(name);
+    QString path = m_dir->filePath(name);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
@@ -175,7 +175,7 @@ void TestMainWindow::openLoadsScriptAndSwitchesState() {
     QVERIFY(shown.state.hideReadOnly);
     QCOMPARE(shown.state.initialDir, m_services->folder);
 
-    QCOMPARE(test::shownCaption(m_form.get()), path);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(path));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("Scripts.Baal = true;\r\n"));
     QVERIFY(m_form->findChild<QLineEdit*>(QStringLiteral("rb"))
                 ->text()
@@ -211,7 +211,8 @@ void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
     // Messages show the path as the system writes it (backslashes on Windows).
     QVERIFY(m_services->messages[1].text.contains(QDir::toNativeSeparators(missing)));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("typed"));
-    QCOMPARE(test::shownCaption(m_form.get()), good + QStringLiteral("*")); // still unsaved
+    QCOMPARE(test::shownCaption(m_form.get()),
+             test::nativePath(good) + QStringLiteral("*")); // still unsaved
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn3")->isEnabled());
 }
@@ -222,7 +223,7 @@ void TestMainWindow::resetClearsButKeepsCaptionAndName() {
     m_form->openScript();
     Q_EMIT button("cn2")->Click();
     QVERIFY(m_form->document().plainText().isEmpty());
-    QCOMPARE(test::shownCaption(m_form.get()), path);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(path));
     QCOMPARE(m_form->fileDialog().fileName, path);
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn2")->isEnabled());
@@ -274,7 +275,7 @@ void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("Scripts.Baal = true;\r\n"));
     // The document is now the file that was written, and the caption says so.
-    QCOMPARE(test::shownCaption(m_form.get()), other);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(other));
     QVERIFY(button("cn3")->isEnabled());
     QCOMPARE(m_services->messages.size(), 1);
 }
@@ -452,7 +453,7 @@ void TestMainWindow::enterThatAnsweredAQuestionDoesNotAskAgain() {
     QTest::keyPress(window, Qt::Key_Return);
     QTest::keyRelease(window, Qt::Key_Return);
     QCOMPARE(m_services->messages.size(), questions);
-    const int dialogs = m_services->fileDialogs.size();
+    const qsizetype dialogs = m_services->fileDialogs.size();
     // The release of the key that answered: nothing more is asked.
     QTest::keyRelease(window, Qt::Key_Return);
     QCOMPARE(m_services->messages.size(), questions);
@@ -463,6 +464,7 @@ void TestMainWindow::enterThatAnsweredAQuestionDoesNotAskAgain() {
 namespace {
 
 // The push buttons below an accessible object, depth first, as a screen reader walks them.
+// NOLINTNEXTLINE(misc-no-recursion): a window's accessible tree is a few levels deep.
 void collectButtons(QAccessibleInterface* iface, QList<QAccessibleInterface*>& buttons) {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);

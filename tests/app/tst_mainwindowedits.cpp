@@ -106,7 +106,7 @@ void TestMainWindowEdits::cleanup() {
 }
 
 QString TestMainWindowEdits::openStock(const QString& fixture) {
-    const QString file = path(fixture);
+    QString file = path(fixture);
     if (!test::writeBytes(file, test::fixtureBytes(fixture)))
         qFatal("cannot copy %s", qPrintable(fixture));
     open(file);
@@ -278,7 +278,7 @@ void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
     field->setText(field->text() + QStringLiteral("x"));
     QTest::mouseClick(form->findChild<CandyButton*>("CandyButton1"), Qt::LeftButton);
     QVERIFY(form->isWindowModified());
-    QCOMPARE(test::shownCaption(form), mule + QStringLiteral("*"));
+    QCOMPARE(test::shownCaption(form), test::nativePath(mule) + QStringLiteral("*"));
     QVERIFY(!m_form->document().history()->canUndo()); // the character script is untouched
     form->findChild<QAction*>(u8("실행 취소"))->trigger();
     QVERIFY(!form->isWindowModified());
@@ -291,15 +291,15 @@ void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
 
 void TestMainWindowEdits::captionShowsUnsavedChanges() {
     const QString file = openStock(QStringLiteral("character-stock.js"));
-    QCOMPARE(test::shownCaption(m_form.get()), file);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(file));
     action(u8("사냥터설정"))->trigger();
     clickBox(topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41"));
-    QCOMPARE(test::shownCaption(m_form.get()), file + QStringLiteral("*"));
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(file) + QStringLiteral("*"));
     save(file);
-    QCOMPARE(test::shownCaption(m_form.get()), file);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(file));
     // Undoing past the save is a change again.
     action(u8("실행 취소"))->trigger();
-    QCOMPARE(test::shownCaption(m_form.get()), file + QStringLiteral("*"));
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(file) + QStringLiteral("*"));
 }
 
 void TestMainWindowEdits::guardOnCloseResetAndOpen_data() {
@@ -335,7 +335,7 @@ void TestMainWindowEdits::guardOnCloseResetAndOpen() {
         m_services->answers << Answer::Yes;
         m_services->fileAnswers << file;
     }
-    const int before = m_services->messages.size();
+    const qsizetype before = m_services->messages.size();
     if (command == "close") {
         QCOMPARE(m_form->close(), goesOn);
     } else if (command == "reset") {
@@ -409,7 +409,7 @@ void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting() {
     // Saved elsewhere, nothing is asked.
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << path(QStringLiteral("elsewhere.js"));
-    const int asked = m_services->messages.size();
+    const qsizetype asked = m_services->messages.size();
     QVERIFY(m_form->saveScript());
     QCOMPARE(m_services->messages.size(), asked + 1);
 }
@@ -433,7 +433,7 @@ void TestMainWindowEdits::recentFilesAndDrop() {
     m_form->resetScript();
     deliver(&drop);
     QCOMPARE(m_form->document().filePath(), second);
-    QCOMPARE(test::shownCaption(m_form.get()), second);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(second));
     QVERIFY(m_form->findChild<CandyButton*>("cn3")->isEnabled());
     QCOMPARE(recent->actions().size(), 2);
     QCOMPARE(recent->actions().first()->objectName(), second);
@@ -495,7 +495,7 @@ void TestMainWindowEdits::dialogsStartInTheScriptsFolder() {
         m_form->findChild<QMenu*>(u8("최근 파일"))->actions().first()->trigger();
     }
     QCOMPARE(m_form->document().filePath(), script);
-    QCOMPARE(test::shownCaption(m_form.get()), script);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(script));
 
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << std::nullopt;
@@ -533,7 +533,7 @@ void TestMainWindowEdits::saveUnderAnotherNameMakesThatTheDocument() {
     QVERIFY(test::readBytes(copy).endsWith("//x\r\n"));
     QCOMPARE(m_form->document().filePath(), copy);
     QVERIFY(!m_form->document().isModified());
-    QCOMPARE(test::shownCaption(m_form.get()), copy);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(copy));
     QCOMPARE(m_form->findChild<QMenu*>(u8("최근 파일"))->actions().first()->objectName(), copy);
     // The next save offers the new file in its folder.
     m_services->answers << Answer::Yes;
@@ -592,7 +592,7 @@ void TestMainWindowEdits::saveSaysWhenNoVersionWasKept() {
     const QString script = openStock(QStringLiteral("character-stock.js"));
     m_form->document().applyEdit(EditStep::wholeText(QStringLiteral("x")),
                                  m_form->document().plainText() + QStringLiteral("//x\r\n"));
-    const int before = m_services->messages.size();
+    const qsizetype before = m_services->messages.size();
     save(script);
     QVERIFY(test::readBytes(script).endsWith("//x\r\n")); // saved all the same
     QVERIFY(!m_form->document().isModified());
@@ -654,7 +654,7 @@ void TestMainWindowEdits::syntaxCheckBeforeSaving() {
     if (warned)
         m_services->answers << answer;
     m_services->fileAnswers << file;
-    const int asked = m_services->messages.size();
+    const qsizetype asked = m_services->messages.size();
     const bool saved = m_form->saveScript();
     QCOMPARE(m_services->messages.size(), asked + (warned ? 2 : 1));
     if (warned) {

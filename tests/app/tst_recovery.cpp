@@ -140,7 +140,7 @@ void TestRecovery::declinedWorkIsDeleted() {
     QVERIFY(!m_form->offerRecovery());
     QVERIFY(m_form->document().filePath().isEmpty());
     QVERIFY(recoveryFiles().isEmpty());
-    const int asked = m_services->messages.size();
+    const qsizetype asked = m_services->messages.size();
     QVERIFY(!m_form->offerRecovery());
     QCOMPARE(m_services->messages.size(), asked); // not asked again
 }

@@ -139,7 +139,7 @@ void TestBadInputOpen::loadsAndSavesBack() {
         QCOMPARE(m_form->document().plainText(), text);
     else
         QVERIFY(m_form->document().plainText().startsWith(text));
-    QCOMPARE(test::shownCaption(m_form.get()), file);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(file));
     QVERIFY(button("cn3")->isEnabled());
 
     // Saved unedited under the same kind of name: the very same bytes.

@@ -113,7 +113,8 @@ void TestCubingDialog::compose_data() {
     QTest::addColumn<Choices>("choices");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("line");
-    auto row = [](const char* name, Choices choices, const char* button, const QString& line) {
+    auto row = [](const char* name, const Choices& choices, const char* button,
+                  const QString& line) {
         QTest::newRow(name) << choices << QString::fromUtf8(button) << line;
     };
     row("perfect gem", {{"Combo1", "퍼보석"}, {"Combo5", "자수정"}}, "CandyButton3",

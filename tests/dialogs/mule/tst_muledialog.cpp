@@ -275,7 +275,7 @@ void TestMuleDialog::loadShowsPathAndPreparesFileDialog() {
     load(m_mulePath);
 
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(test::shownCaption(m_form), m_mulePath);
+    QCOMPARE(test::shownCaption(m_form), test::nativePath(m_mulePath));
     QCOMPARE(m_form->muleDocument().plainText(), stockText());
     QVERIFY(m_services->messages.isEmpty());
 
@@ -331,7 +331,7 @@ void TestMuleDialog::clearEmptiesDocumentAndKeepsFields() {
     QVERIFY(field(QStringLiteral("rb"))->text().isEmpty());
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Keeper-A\""));
     QVERIFY(box(QStringLiteral("Check2"))->isChecked());
-    QCOMPARE(test::shownCaption(m_form), m_mulePath);
+    QCOMPARE(test::shownCaption(m_form), test::nativePath(m_mulePath));
     // Clearing asks for no file.
     QCOMPARE(m_services->fileDialogs.size(), 1);
 }
@@ -345,7 +345,7 @@ void TestMuleDialog::loadAgainAfterClear() {
     load(other);
 
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(test::shownCaption(m_form), other);
+    QCOMPARE(test::shownCaption(m_form), test::nativePath(other));
     QCOMPARE(m_form->muleDocument().plainText(),
              QStringLiteral("\tmuleProfile: \"Other\",\r\n\texpansion: false,\r\n"));
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Other\""));
