@@ -15,6 +15,7 @@
 #include "dialogs/classes/necromancerdialog.h"
 #include "dialogs/classes/sorceressdialog.h"
 #include "dialogs/common/scriptfile.h"
+#include "dialogs/common/scriptpreview.h"
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/cubing/cubingdialog.h"
 #include "dialogs/hunting/huntingdialog.h"
@@ -24,6 +25,7 @@
 #include "document/versionstore.h"
 #include "platform/filestore.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -32,15 +34,19 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPalette>
 #include <QPixmap>
 #include <QResource>
 #include <QTimer>
 #include <QUndoStack>
+#include <QVBoxLayout>
+#include <QWindow>
 
 // The picture and icons are compiled into the library; make sure the linker keeps them.
 static void initResources() {
@@ -107,16 +113,21 @@ QString nameOf(const QString& caption) {
 
 // The window's picture, kept as the pixels it shows (tools/art/figure.cpp writes them from
 // app/images/figure.png): nothing to decode, and no image reader that would first look through
-// every image format plugin installed.
-QPixmap figurePixmap() {
+// every image format plugin installed. Its edge is one colour, its background.
+struct Figure {
+    QPixmap pixmap;
+    QColor background;
+};
+Figure figure() {
     static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the picture's words are little-endian");
     constexpr int kSide = 300;
     const QResource pixels(QStringLiteral(":/images/figure.argb32"));
     const QByteArray words = pixels.uncompressedData();
     if (words.size() != qsizetype(kSide) * kSide * 4)
         return {};
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(words.constData()), kSide,
-                                     kSide, kSide * 4, QImage::Format_ARGB32_Premultiplied));
+    const QImage image(reinterpret_cast<const uchar*>(words.constData()), kSide, kSide, kSide * 4,
+                       QImage::Format_ARGB32_Premultiplied);
+    return {QPixmap::fromImage(image), image.pixelColor(0, 0)};
 }
 
 } // namespace
@@ -149,19 +160,32 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
-    row->setContentsMargins(0, 0, 4, 4);
+    // The picture reaches the window's edges; the frame keeps a small gap to the right and
+    // below.
+    row->setContentsMargins(0, 0, 4, 0);
     row->setSpacing(4);
 
     auto* image = new QLabel(central);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(figurePixmap());
-    image->setFixedSize(twips(4500), twips(4500));
-    row->addWidget(image, 0, Qt::AlignTop);
+    const Figure drawn = figure();
+    image->setPixmap(drawn.pixmap);
+    image->setMinimumSize(twips(4500), twips(4500));
+    image->setAlignment(Qt::AlignCenter);
+    // A larger window shows more of the picture's own background around it, never a band of
+    // the window's colour.
+    QPalette background = image->palette();
+    background.setColor(QPalette::Window, drawn.background);
+    image->setPalette(background);
+    image->setAutoFillBackground(true);
+    row->addWidget(image, 1);
 
     auto* frame = new QGroupBox(QStringLiteral("Script"), central);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setMinimumWidth(twips(3495));
-    row->addWidget(frame);
+    auto* frameSide = new QVBoxLayout;
+    frameSide->setContentsMargins(0, 0, 0, 4);
+    frameSide->addWidget(frame);
+    row->addLayout(frameSide);
 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(twips(360), twips(240), twips(360), twips(240));
@@ -206,6 +230,9 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     setCentralWidget(central);
     buildFileAndEditMenus();
     buildMenu();
+    // Every menu of the menu bar shows: the window is at least as wide as they are, the
+    // picture's side taking the width the window's own layout does not need.
+    setMinimumWidth(std::max(minimumSizeHint().width(), menuBar()->sizeHint().width()));
     setAcceptDrops(true);
 
     connect(m_openButton, &CandyButton::Click, this, &MainWindow::openScript);
@@ -214,11 +241,7 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     // Only a choice the user makes is a command; the selector remembers nothing.
     connect(m_classSelector, &QComboBox::activated, this,
             [this](int index) { chooseClass(m_classSelector->itemText(index)); });
-    connect(&m_document, &ScriptDocument::changed, this, [this] {
-        // The one-line view shows that a script is loaded, from its beginning.
-        m_scriptPreview->setText(m_document.plainText().left(4096));
-        m_scriptPreview->setCursorPosition(0);
-    });
+    showScriptIn(m_scriptPreview, m_document);
     connect(&m_document, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_document, &ScriptDocument::restored, this, &MainWindow::refreshOpenWindows);
     m_recoveryTimer = new QTimer(this);
@@ -249,6 +272,8 @@ SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
     if (slot)
         return slot;
     slot = kSettingsWindows[std::size_t(which)].make(m_document, m_services);
+    if (&slot->editedDocument() != &m_document)
+        followHistory(slot->editedDocument());
     if (auto* all = qobject_cast<AllSettingsDialog*>(slot.data())) {
         // A value changed in the table of every setting shows in the other open windows.
         connect(all->model(), &AllSettingsModel::wrote, this, [this, all] {
@@ -319,9 +344,13 @@ void MainWindow::buildMenu() {
 void MainWindow::buildFileAndEditMenus() {
     QMenu* file = addTopMenu("파일(&F)");
     // The same commands as the buttons, with the same questions and dialog.
-    m_openAction =
-        addMenuItem(file, "스크립트 열기", {QKeySequence::Open}, [this] { openScript(); });
-    m_saveAction = addMenuItem(file, "저장", {QKeySequence::Save}, [this] { saveScript(); });
+    addMenuItem(file, "스크립트 열기", {QKeySequence::Open}, [this] { openScript(); });
+    // Ctrl+S writes the open script where it came from; the Save button and "다른 이름으로
+    // 저장" ask where.
+    m_saveAction = addMenuItem(file, "저장", {QKeySequence::Save}, [this] { saveInPlace(); });
+    m_saveAsAction =
+        addMenuItem(file, "다른 이름으로 저장...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                    [this] { saveAs(); });
     m_recentMenu = file->addMenu(u8("최근 파일"));
     m_recentMenu->setObjectName(u8("최근 파일"));
     m_recentMenu->menuAction()->setObjectName(u8("최근 파일"));
@@ -337,30 +366,23 @@ void MainWindow::buildFileAndEditMenus() {
         dialog->show();
     });
 
+    // Undo, redo and the changes view act on the document of the window in front, from
+    // every window of the program: the script's, or the mule window's own.
     QMenu* edit = addTopMenu("편집(&E)");
-    QUndoStack* history = m_document.history();
-    QAction* undo = addMenuItem(edit, "실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                                [history] { history->undo(); });
-    QAction* redo = addMenuItem(
+    m_undoAction = addMenuItem(edit, "실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                               [this] { documentInFront().history()->undo(); });
+    m_redoAction = addMenuItem(
         edit, "다시 실행",
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        [history] { history->redo(); });
-    // The items say which step they take back or do again.
-    auto label = [](const QString& command, const QString& step) {
-        return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
-    };
-    auto update = [=] {
-        undo->setEnabled(history->canUndo());
-        undo->setText(label(u8("실행 취소"), history->undoText()));
-        redo->setEnabled(history->canRedo());
-        redo->setText(label(u8("다시 실행"), history->redoText()));
-    };
-    connect(history, &QUndoStack::indexChanged, this, update);
-    connect(history, &QUndoStack::cleanChanged, this, update);
-    update();
+        [this] { documentInFront().history()->redo(); });
+    followHistory(m_document);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::updateEditCommands);
+    updateEditCommands();
     edit->addSeparator();
-    addMenuItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                [this] { showChanges(); });
+    QAction* changes = addMenuItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
+                                   [this] { showChanges(); });
+    for (QAction* action : {m_undoAction, m_redoAction, changes})
+        action->setShortcutContext(Qt::ApplicationShortcut);
     edit->addSeparator();
     // Every assignment of the script in one table; Ctrl+F reaches it from every window.
     addMenuItem(edit, "모든 설정", {}, [this] { showSettingsWindow(SettingsWindow::AllSettings); });
@@ -369,6 +391,29 @@ void MainWindow::buildFileAndEditMenus() {
         static_cast<AllSettingsDialog*>(settingsWindow(SettingsWindow::AllSettings))->focusSearch();
     });
     find->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+ScriptDocument& MainWindow::documentInFront() {
+    if (auto* window = qobject_cast<SettingsDialog*>(QApplication::activeWindow()))
+        return window->editedDocument();
+    return m_document;
+}
+
+void MainWindow::followHistory(ScriptDocument& document) {
+    connect(document.history(), &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
+    connect(document.history(), &QUndoStack::cleanChanged, this, &MainWindow::updateEditCommands);
+}
+
+void MainWindow::updateEditCommands() {
+    // The items say which step they take back or do again.
+    auto label = [](const QString& command, const QString& step) {
+        return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
+    };
+    const QUndoStack* history = documentInFront().history();
+    m_undoAction->setEnabled(history->canUndo());
+    m_undoAction->setText(label(u8("실행 취소"), history->undoText()));
+    m_redoAction->setEnabled(history->canRedo());
+    m_redoAction->setText(label(u8("다시 실행"), history->redoText()));
 }
 
 void MainWindow::rebuildRecentMenu() {
@@ -387,8 +432,8 @@ void MainWindow::setScriptLoaded(bool loaded) {
     m_resetButton->setEnabled(loaded);
     m_saveButton->setEnabled(loaded);
     m_classSelector->setEnabled(loaded);
-    m_openAction->setEnabled(!loaded);
     m_saveAction->setEnabled(loaded);
+    m_saveAsAction->setEnabled(loaded);
     m_versionsAction->setEnabled(loaded);
 }
 
@@ -416,13 +461,8 @@ void MainWindow::showOpened() {
 }
 
 bool MainWindow::openScriptFile(const QString& path) {
-    if (!m_openButton->isEnabled()) {
-        m_services.messageBox(u8("이미 스크립트가 열려 있습니다. 먼저 Script File Reset으로 "
-                                 "초기화하세요."),
-                              applicationTitle(), PlatformServices::Icon::Information,
-                              PlatformServices::Buttons::Ok);
-        return false;
-    }
+    // Over an open script as well: its unsaved changes are settled first, and a file that
+    // cannot be read leaves it as it was.
     if (!settleUnsavedChanges())
         return false;
     if (m_scriptFile.load(path) != ScriptFile::Result::Done)
@@ -452,7 +492,7 @@ bool MainWindow::settleUnsavedChanges() {
                                   applicationTitle(), PlatformServices::Icon::Warning,
                                   PlatformServices::Buttons::YesNoCancel)) {
     case PlatformServices::Answer::Yes:
-        return saveScript();
+        return saveInPlace();
     case PlatformServices::Answer::No:
         return true;
     default:
@@ -599,12 +639,13 @@ void MainWindow::showVersions() {
 }
 
 void MainWindow::showChanges() {
+    const ScriptDocument& document = documentInFront();
     if (!m_changesView)
         m_changesView = new ChangesView(this);
     QStringList steps;
-    for (const EditStep& step : m_document.recordedSteps())
+    for (const EditStep& step : document.recordedSteps())
         steps << step.description();
-    m_changesView->showChanges(steps, m_document.savedText(), m_document.plainText());
+    m_changesView->showChanges(steps, document.savedText(), document.plainText());
 }
 
 bool MainWindow::saveScript() {
@@ -612,7 +653,19 @@ bool MainWindow::saveScript() {
                               PlatformServices::Icon::None,
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)
         return false;
-    if (m_scriptFile.save() != ScriptFile::Result::Done)
+    return showSaved(m_scriptFile.save());
+}
+
+bool MainWindow::saveInPlace() {
+    return showSaved(m_scriptFile.saveInPlace());
+}
+
+bool MainWindow::saveAs() {
+    return showSaved(m_scriptFile.save());
+}
+
+bool MainWindow::showSaved(ScriptFile::Result result) {
+    if (result != ScriptFile::Result::Done)
         return false;
     // Saved under another name, the document is now that file: the caption says which.
     showCaption(m_scriptFile.fileName());

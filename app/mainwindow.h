@@ -55,8 +55,13 @@ public:
     void openScript();
     void resetScript();
     bool saveScript();
+    // Ctrl+S: saves over the open script's file with no dialog (and no question but those
+    // about a file changed on disk and a syntax error). Ctrl+Shift+S: asks for a name first.
+    bool saveInPlace();
+    bool saveAs();
     // Opens path as the open command would (caption, states, the open command's warning),
-    // when the open command is available: from the command line, a drop, the recent list.
+    // after settling the unsaved changes of a script already open: from the command line, a
+    // drop, the recent list.
     bool openScriptFile(const QString& path);
     // Asks whether to save unsaved changes first: true when the caller may go on (saved, or
     // discarded); false when the user cancelled or the save did not happen.
@@ -84,6 +89,13 @@ private:
     // The caption, the buttons' states and the recent list once a script was opened.
     void showOpened();
     void showChanges();
+    // The caption and the recent list after a save; true when it was written.
+    bool showSaved(ScriptFile::Result result);
+    // The document undo, redo and the changes view act on: the one of the window in front.
+    ScriptDocument& documentInFront();
+    // The edit menu's undo and redo items show the steps of the document in front.
+    void followHistory(ScriptDocument& document);
+    void updateEditCommands();
     void showVersions();
     // Unsaved work goes to the recovery file after each edit, at most once a second.
     void scheduleRecoveryWrite();
@@ -122,8 +134,10 @@ private:
     std::array<QPointer<SettingsDialog>, kSettingsWindowCount> m_settingsWindows;
 
     RecentFiles m_recentFiles;
-    QAction* m_openAction = nullptr;
     QAction* m_saveAction = nullptr;
+    QAction* m_saveAsAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
     QMenu* m_recentMenu = nullptr;
     QPointer<ChangesView> m_changesView;
     QAction* m_versionsAction = nullptr;

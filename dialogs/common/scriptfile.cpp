@@ -107,11 +107,22 @@ void ScriptFile::adopt(const QString& path, const QByteArray& bytes) {
 ScriptFile::Result ScriptFile::save() {
     if (!runDialog(FileDialogMode::Save))
         return Result::Cancelled;
+    return write(m_state.fileName);
+}
+
+ScriptFile::Result ScriptFile::saveInPlace() {
+    if (m_document.filePath().isEmpty())
+        return save();
+    m_state.fileName = m_document.filePath();
+    return write(m_state.fileName);
+}
+
+ScriptFile::Result ScriptFile::write(const QString& path) {
     // Another program (another editor, the bot's own tools) may have written the file since
     // it was read: overwriting it then is the user's choice, not ours.
     const bool sameFile =
-        !m_document.filePath().isEmpty() && QFileInfo(m_state.fileName).absoluteFilePath() ==
-                                                QFileInfo(m_document.filePath()).absoluteFilePath();
+        !m_document.filePath().isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.filePath()).absoluteFilePath();
     if (sameFile && m_document.fileChangedOnDisk() &&
         m_services.messageBox(u8("파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?"),
                               applicationTitle(), PlatformServices::Icon::Warning,
@@ -121,7 +132,7 @@ ScriptFile::Result ScriptFile::save() {
     if (!confirmSyntax())
         return Result::Cancelled;
     QString error;
-    if (!m_document.save(m_state.fileName, &error)) {
+    if (!m_document.save(path, &error)) {
         warn(error);
         return Result::Failed;
     }

@@ -33,6 +33,10 @@ public:
     // Asks where to save (titled as the last open left it) and saves there. A
     // failed save is reported and leaves the old file whole.
     Result save();
+    // Saves over the file the document came from, with the same questions (a file another
+    // program changed, a syntax error) and no dialog; a document from no file asks as save
+    // does.
+    Result saveInPlace();
 
     FileDialogState& dialogState() { return m_state; }
     const FileDialogState& dialogState() const { return m_state; }
@@ -45,6 +49,8 @@ private:
     // (a full path) becomes the file name.
     bool runDialog(FileDialogMode mode);
     void warn(const QString& error);
+    // Writes the document to path after the questions every save asks.
+    Result write(const QString& path);
     // True when the script parses, or the user chooses to save it although it does not.
     bool confirmSyntax();
 

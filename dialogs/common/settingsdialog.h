@@ -35,6 +35,9 @@ public:
     virtual void refreshFromScript() = 0;
 
     ScriptDocument& document() const { return m_document; }
+    // The document this window's edits go to, which undo, redo and the changes view act on
+    // while the window is in front: the script, unless the window edits a document of its own.
+    virtual ScriptDocument& editedDocument() { return m_document; }
     PlatformServices& services() const { return m_services; }
 
 protected:

@@ -1,11 +1,11 @@
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/common/rowsettings.h"
+#include "dialogs/common/scriptpreview.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"
 #include "controls/candybutton/candybutton.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -70,37 +70,11 @@ MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
 
     connect(m_loadBox, &QCheckBox::clicked, this, &MuleDialog::onLoadToggled);
     connect(m_saveButton, &CandyButton::Click, this, &MuleDialog::saveChanges);
-    connect(&m_muleDocument, &ScriptDocument::changed, this, [this] {
-        // The strip only shows that a mule script is loaded, from its beginning.
-        m_mulePreview->setText(m_muleDocument.plainText().left(4096));
-        m_mulePreview->setCursorPosition(0);
-    });
-    // The mule document has its own history: Ctrl+Z and Ctrl+Y act on it while this window
-    // is active, and "[*]" in the caption shows its unsaved changes.
+    showScriptIn(m_mulePreview, m_muleDocument);
+    // The mule document has its own history (the program's undo and redo act on it while
+    // this window is in front), and "[*]" in the caption shows its unsaved changes.
     connect(&m_muleDocument, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_muleDocument, &ScriptDocument::restored, this, &MuleDialog::showScriptState);
-    QUndoStack* history = m_muleDocument.history();
-    auto addCommand = [this](const char* caption, const QList<QKeySequence>& keys, auto handler) {
-        auto* action = new QAction(u8(caption), this);
-        action->setObjectName(u8(caption));
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        addAction(action);
-        return action;
-    };
-    QAction* undo = addCommand("실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                               [history] { history->undo(); });
-    QAction* redo = addCommand(
-        "다시 실행",
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        [history] { history->redo(); });
-    auto update = [=] {
-        undo->setEnabled(history->canUndo());
-        redo->setEnabled(history->canRedo());
-    };
-    connect(history, &QUndoStack::indexChanged, this, update);
-    update();
 }
 
 MuleDialog::~MuleDialog() = default;

@@ -33,6 +33,7 @@ public:
     void refreshFromScript() override;
 
     ScriptDocument& muleDocument() { return m_muleDocument; }
+    ScriptDocument& editedDocument() override { return m_muleDocument; }
     const FileDialogState& fileDialog() const { return m_muleFile.dialogState(); }
 
 protected:

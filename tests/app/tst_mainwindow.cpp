@@ -122,7 +122,8 @@ void TestMainWindow::startsWithoutScript() {
 void TestMainWindow::menuBarHasEveryCommand() {
     const QList<QPair<QString, QStringList>> expected = {
         {QStringLiteral("파일(&F)"),
-         {QStringLiteral("스크립트 열기"), QStringLiteral("저장"), QStringLiteral("최근 파일"),
+         {QStringLiteral("스크립트 열기"), QStringLiteral("저장"),
+          QStringLiteral("다른 이름으로 저장..."), QStringLiteral("최근 파일"),
           QStringLiteral("이전 버전..."), QString(), QStringLiteral("다른 스크립트에 적용")}},
         {QStringLiteral("편집(&E)"),
          {QStringLiteral("실행 취소"), QStringLiteral("다시 실행"), QString(),

@@ -15,14 +15,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -65,6 +69,11 @@ private Q_SLOTS:
     void openWindowsFollowResetAndOpen();
     void valueFieldsTakeRestoredValues();
     void muleWindowHasItsOwnHistory();
+    void undoRedoAndChangesFromEveryWindow_data();
+    void undoRedoAndChangesFromEveryWindow();
+    void saveInPlaceAndSaveAs();
+    void menuBarFitsAndWindowGrows_data();
+    void menuBarFitsAndWindowGrows();
     void captionShowsUnsavedChanges();
     void guardOnCloseResetAndOpen_data();
     void guardOnCloseResetAndOpen();
@@ -266,6 +275,7 @@ void TestMainWindowEdits::valueFieldsTakeRestoredValues() {
 
 void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
     openStock(QStringLiteral("character-stock.js"));
+    m_form->show(); // the program's shortcuts live in its main window's menus
     const QString mule = path(QStringLiteral("mule.js"));
     QVERIFY(test::writeBytes(mule, test::fixtureBytes(QStringLiteral("mule-stock.js"))));
     action(u8("창고지기설정"))->trigger();
@@ -280,13 +290,126 @@ void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
     QVERIFY(form->isWindowModified());
     QCOMPARE(test::shownCaption(form), test::nativePath(mule) + QStringLiteral("*"));
     QVERIFY(!m_form->document().history()->canUndo()); // the character script is untouched
-    form->findChild<QAction*>(u8("실행 취소"))->trigger();
+    // The program's Ctrl+Z and Ctrl+Y act on the mule document while its window is in front.
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    form->findChild<QCheckBox*>("Check1")->setFocus(); // not a text field: see above
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!form->isWindowModified());
     QCOMPARE(form->findChild<QLineEdit*>("rb")->text(), before);
     QVERIFY(!field->text().endsWith(QStringLiteral("x")));
-    form->findChild<QAction*>(u8("다시 실행"))->trigger();
+    QTest::keyClick(form, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(field->text().endsWith(QStringLiteral("x")));
+    QVERIFY(!m_form->document().isModified());
     delete form; // without the closing question
+}
+
+void TestMainWindowEdits::undoRedoAndChangesFromEveryWindow_data() {
+    QTest::addColumn<QString>("window"); // the menu item that shows it
+    QTest::addColumn<QString>("name");
+    QTest::newRow("main window") << QString() << QStringLiteral("Form1");
+    QTest::newRow("hunting window") << u8("사냥터설정") << QStringLiteral("Form2");
+    QTest::newRow("character window") << u8("캐릭터설정") << QStringLiteral("Form3");
+    QTest::newRow("every setting") << u8("모든 설정") << QStringLiteral("AllSettingsDialog");
+}
+
+// Ctrl+Z, Ctrl+Y and Ctrl+D with the focus in any window act on the script, as the edit
+// menu's items do.
+void TestMainWindowEdits::undoRedoAndChangesFromEveryWindow() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    openStock(QStringLiteral("character-stock.js"));
+    const QString opened = m_form->document().plainText();
+    m_form->show();
+    action(u8("사냥터설정"))->trigger();
+    QCheckBox* box = topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41");
+    const bool tickedAtOpen = box->isChecked();
+    clickBox(box);
+    const QString edited = m_form->document().plainText();
+    QVERIFY(edited != opened);
+    if (!window.isEmpty())
+        action(window)->trigger();
+    QWidget* front = topLevel(name);
+    QVERIFY(front);
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+
+    QTest::keyClick(front, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_form->document().plainText(), opened);
+    QCOMPARE(box->isChecked(), tickedAtOpen);
+    QTest::keyClick(front, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_form->document().plainText(), edited);
+    QCOMPARE(box->isChecked(), !tickedAtOpen);
+    QTest::keyClick(front, Qt::Key_D, Qt::ControlModifier);
+    auto* changes = m_form->findChild<ChangesView*>();
+    QVERIFY(changes && changes->isVisible());
+    QCOMPARE(changes->findChild<QListWidget*>(QStringLiteral("stepList"))->count(), 1);
+}
+
+// Ctrl+S writes the open script where it came from without a dialog; "다른 이름으로 저장"
+// asks where, and the document is then that file.
+void TestMainWindowEdits::saveInPlaceAndSaveAs() {
+    const QString file = openStock(QStringLiteral("character-stock.js"));
+    action(u8("사냥터설정"))->trigger();
+    clickBox(topLevel(QStringLiteral("Form2"))->findChild<QCheckBox*>("Check41"));
+    const QString edited = m_form->document().plainText();
+    QVERIFY(action(u8("저장"))->shortcuts().contains(QKeySequence::Save));
+    action(u8("저장"))->trigger();
+    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(m_services->fileDialogs.size() == 1); // the open's own
+    QCOMPARE(QString::fromUtf8(test::readBytes(file)), edited);
+    QVERIFY(!m_form->document().isModified());
+
+    const QString copy = path(QStringLiteral("copy.js"));
+    m_services->fileAnswers << copy;
+    QAction* saveAs = action(u8("다른 이름으로 저장..."));
+    QCOMPARE(saveAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAs->trigger();
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_services->fileDialogs.size(), 2);
+    QCOMPARE(m_services->fileDialogs.last().mode, FileDialogMode::Save);
+    QCOMPARE(QString::fromUtf8(test::readBytes(copy)), edited);
+    QCOMPARE(m_form->document().filePath(), copy);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(copy));
+}
+
+void TestMainWindowEdits::menuBarFitsAndWindowGrows_data() {
+    QTest::addColumn<qreal>("textScale"); // the system's text size, as set for 150 %
+    QTest::newRow("1.0") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+}
+
+// At its first size every menu shows (none behind the "»" button); made larger, the window
+// shows more of the picture's background, and it cannot be made narrower than its menus.
+void TestMainWindowEdits::menuBarFitsAndWindowGrows() {
+    QFETCH(qreal, textScale);
+    const QFont normal = QApplication::font();
+    QFont scaled = normal;
+    scaled.setPointSizeF(normal.pointSizeF() * textScale);
+    QApplication::setFont(scaled);
+    m_form = std::make_unique<MainWindow>(*m_services);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QMenuBar* bar = m_form->menuBar();
+    auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(more);
+    QVERIFY(!more->isVisible());
+    for (QAction* menu : bar->actions())
+        QVERIFY2(bar->rect().contains(bar->actionGeometry(menu)), qPrintable(menu->text()));
+    QCOMPARE(m_form->minimumWidth(), m_form->width());
+
+    auto* image = m_form->findChild<QLabel*>(QStringLiteral("Image1"));
+    const QSize first = m_form->size();
+    m_form->resize(first + QSize(200, 120));
+    QTRY_COMPARE(m_form->size(), first + QSize(200, 120));
+    const QWidget* central = m_form->centralWidget();
+    QCOMPARE(image->geometry().top(), 0);
+    QCOMPARE(image->geometry().bottom(), central->rect().bottom());
+    QVERIFY(image->width() >= 300 + 200);
+    QVERIFY(image->autoFillBackground());
+    QCOMPARE(image->palette().color(QPalette::Window), image->pixmap().toImage().pixelColor(0, 0));
+    m_form.reset();
+    QApplication::setFont(normal);
 }
 
 void TestMainWindowEdits::captionShowsUnsavedChanges() {
@@ -330,41 +453,28 @@ void TestMainWindowEdits::guardOnCloseResetAndOpen() {
     const QString edited = m_form->document().plainText();
 
     m_form->show();
+    // Yes saves where the script came from: no second question, no file dialog.
     m_services->answers << answer;
-    if (answer == Answer::Yes) { // the save command's own question, then its dialog
-        m_services->answers << Answer::Yes;
-        m_services->fileAnswers << file;
-    }
     const qsizetype before = m_services->messages.size();
+    const qsizetype dialogs = m_services->fileDialogs.size();
     if (command == "close") {
         QCOMPARE(m_form->close(), goesOn);
     } else if (command == "reset") {
         m_form->resetScript();
         QCOMPARE(m_form->document().plainText().isEmpty(), goesOn);
     } else {
-        // A drop is refused while a script is open; after a reset with nothing to save it
-        // opens, so the guard meets a document that was edited before any script was open.
-        m_services->answers.clear();
-        m_services->fileAnswers.clear();
-        m_services->answers << Answer::No;
-        m_form->resetScript();
-        m_form->document().applyEdit(
-            EditStep::switchStep(u8("바알 사냥"), QStringLiteral("a"), QStringLiteral("b"), true),
-            edited);
-        m_services->answers << answer;
-        if (answer == Answer::Yes) {
-            m_services->answers << Answer::Yes;
-            m_services->fileAnswers << file;
-        }
+        // Dropped over the open script: settled, then the other one is open.
         const QString other = path(QStringLiteral("other.js"));
         QVERIFY(test::writeBytes(other, "Scripts.Other = true;\r\n"));
         QVERIFY(m_form->openScriptFile(other) == goesOn);
         QCOMPARE(m_form->document().plainText() == QStringLiteral("Scripts.Other = true;\r\n"),
                  goesOn);
+        QCOMPARE(m_form->document().filePath() == other, goesOn);
     }
-    QCOMPARE(m_services->messages.at(command == "drop" ? before + 1 : before).text, kGuard);
-    QCOMPARE(m_services->messages.at(command == "drop" ? before + 1 : before).buttons,
-             Buttons::YesNoCancel);
+    QCOMPARE(m_services->messages.size(), before + 1);
+    QCOMPARE(m_services->messages.at(before).text, kGuard);
+    QCOMPARE(m_services->messages.at(before).buttons, Buttons::YesNoCancel);
+    QCOMPARE(m_services->fileDialogs.size(), dialogs);
     QCOMPARE(test::readBytes(file) != original, written);
     if (written)
         QCOMPARE(QString::fromUtf8(test::readBytes(file)).replace("\r\n", "\n"),
@@ -390,19 +500,27 @@ void TestMainWindowEdits::closingAsksAfterTheSettingsWindows() {
 }
 
 void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting_data() {
+    QTest::addColumn<bool>("inPlace"); // Ctrl+S, or the Save button
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("no keeps the other program's file") << Answer::No;
-    QTest::newRow("yes overwrites") << Answer::Yes;
+    for (const bool inPlace : {false, true}) {
+        const QByteArray command = inPlace ? "Ctrl+S: " : "Save button: ";
+        QTest::newRow(command + "no keeps the other program's file") << inPlace << Answer::No;
+        QTest::newRow(command + "yes overwrites") << inPlace << Answer::Yes;
+    }
 }
 
 void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting() {
+    QFETCH(bool, inPlace);
     QFETCH(Answer, answer);
     const QString file = openStock(QStringLiteral("character-stock.js"));
     const QByteArray theirs = "// written by another program\r\n";
     QVERIFY(test::writeBytes(file, theirs));
-    m_services->answers << Answer::Yes << answer;
-    m_services->fileAnswers << file;
-    QCOMPARE(m_form->saveScript(), answer == Answer::Yes);
+    if (!inPlace) {
+        m_services->answers << Answer::Yes;
+        m_services->fileAnswers << file;
+    }
+    m_services->answers << answer;
+    QCOMPARE(inPlace ? m_form->saveInPlace() : m_form->saveScript(), answer == Answer::Yes);
     QCOMPARE(m_services->messages.last().text, kChangedOnDisk);
     QCOMPARE(m_services->messages.last().buttons, Buttons::YesNoDefaultNo);
     QCOMPARE(test::readBytes(file) == theirs, answer == Answer::No);
@@ -419,26 +537,20 @@ void TestMainWindowEdits::recentFilesAndDrop() {
     QMenu* recent = m_form->findChild<QMenu*>(u8("최근 파일"));
     QCOMPARE(recent->actions().size(), 1);
     QCOMPARE(recent->actions().first()->objectName(), first);
-    // While a script is open, the recent list and a drop are refused with a message.
+    // Over the open script (unchanged: nothing to ask), a drop opens the other one.
     const QString second = path(QStringLiteral("second.js"));
     QVERIFY(test::writeBytes(second, "Scripts.Second = true;\r\n"));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(second)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     deliver(&drop);
-    QCOMPARE(m_form->document().filePath(), first);
-    QVERIFY(!m_services->messages.isEmpty());
-    QCOMPARE(m_services->messages.last().icon, PlatformServices::Icon::Information);
-
-    m_form->resetScript();
-    deliver(&drop);
+    QVERIFY(m_services->messages.isEmpty());
     QCOMPARE(m_form->document().filePath(), second);
     QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(second));
     QVERIFY(m_form->findChild<CandyButton*>("cn3")->isEnabled());
     QCOMPARE(recent->actions().size(), 2);
     QCOMPARE(recent->actions().first()->objectName(), second);
 
-    m_form->resetScript();
     recent->actions().last()->trigger();
     QCOMPARE(m_form->document().filePath(), first);
     QCOMPARE(recent->actions().first()->objectName(), first); // newest first, once
@@ -624,15 +736,23 @@ void TestMainWindowEdits::changesViewShowsStepsAndDifference() {
 }
 
 void TestMainWindowEdits::syntaxCheckBeforeSaving_data() {
+    QTest::addColumn<bool>("inPlace");  // Ctrl+S, or the Save button
     QTest::addColumn<QString>("value"); // typed into the pickit file box of the character window
     QTest::addColumn<bool>("warned");
     QTest::addColumn<Answer>("answer");
-    QTest::newRow("clean script: no warning") << u8("\"사냥용.nip\"") << false << Answer::No;
-    QTest::newRow("missing quote: No keeps the file") << u8("\"default.nip") << true << Answer::No;
-    QTest::newRow("missing quote: Yes saves anyway") << u8("\"default.nip") << true << Answer::Yes;
+    for (const bool inPlace : {false, true}) {
+        const QByteArray command = inPlace ? "Ctrl+S: " : "Save button: ";
+        QTest::newRow(command + "clean script: no warning")
+            << inPlace << u8("\"사냥용.nip\"") << false << Answer::No;
+        QTest::newRow(command + "missing quote: No keeps the file")
+            << inPlace << u8("\"default.nip") << true << Answer::No;
+        QTest::newRow(command + "missing quote: Yes saves anyway")
+            << inPlace << u8("\"default.nip") << true << Answer::Yes;
+    }
 }
 
 void TestMainWindowEdits::syntaxCheckBeforeSaving() {
+    QFETCH(bool, inPlace);
     QFETCH(QString, value);
     QFETCH(bool, warned);
     QFETCH(Answer, answer);
@@ -650,13 +770,17 @@ void TestMainWindowEdits::syntaxCheckBeforeSaving() {
     const QString line = u8("Config.PickitFiles.push(") + value + u8(");");
     QVERIFY(m_form->document().plainText().contains(line));
 
-    m_services->answers << Answer::Yes;
+    if (!inPlace) { // the Save button's question and its dialog
+        m_services->answers << Answer::Yes;
+        m_services->fileAnswers << file;
+    }
     if (warned)
         m_services->answers << answer;
-    m_services->fileAnswers << file;
     const qsizetype asked = m_services->messages.size();
-    const bool saved = m_form->saveScript();
-    QCOMPARE(m_services->messages.size(), asked + (warned ? 2 : 1));
+    const qsizetype dialogs = m_services->fileDialogs.size();
+    const bool saved = inPlace ? m_form->saveInPlace() : m_form->saveScript();
+    QCOMPARE(m_services->messages.size(), asked + (warned ? 1 : 0) + (inPlace ? 0 : 1));
+    QCOMPARE(m_services->fileDialogs.size(), dialogs + (inPlace ? 0 : 1));
     if (warned) {
         const test::FakeServices::Message& warning = m_services->messages.last();
         QCOMPARE(warning.buttons, Buttons::YesNoDefaultNo);
