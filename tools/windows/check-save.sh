@@ -3,8 +3,10 @@
 # driven from the keyboard with xdotool through Windows' own file dialogs: installs the
 # program silently in a Wine prefix of its own, opens my.js from a folder of the user's
 # through "Script File Open" (Ctrl+O runs its command), ticks the first box of 사냥터설정,
-# presses Save, answers Yes and takes the save dialog's offer with Enter. The opened script
-# must have changed in that one line, and nothing may be written into the program's folder.
+# saves through the save dialog (Ctrl+Shift+S, "다른 이름으로 저장", the same dialog as the Save
+# button's) taking its offer with Enter: the opened script must have changed in that one line,
+# and nothing may be written into the program's folder. Then unticks the box and saves in
+# place with Ctrl+S: no dialog, and the script is as it was.
 #   tools/windows/check-save.sh [picture folder]    (default: shots-windows/)
 # Saves pictures of the open and save dialogs there. Needs the installer (tools/windows/build.sh).
 set -euo pipefail
@@ -91,9 +93,7 @@ focus "사냥터 설정"
 xdotool key space
 sleep 0.5
 activate my.js
-xdotool key ctrl+s
-sleep 1
-xdotool key Return # "모든설정을 저장하시겠습니까?": Yes
+xdotool key ctrl+shift+s
 focus "파일 열기" # the save dialog keeps the title the open dialog left
 sleep 1
 import -window root "$pictures/save-dialog.png"
@@ -109,6 +109,17 @@ after_program=$(cd "$program_dir" && find . | sort)
 [ "$before_program" = "$after_program" ] ||
     fail "written into the program's folder: $(diff <(echo "$before_program") <(echo "$after_program"))"
 ok "nothing was written into the program's folder"
+
+activate "사냥터 설정"
+xdotool key space
+sleep 0.5
+activate my.js
+xdotool key ctrl+s
+sleep 2
+import -window root "$pictures/after-save-in-place.png"
+[ -z "$(window_named "파일 열기")" ] || fail "Ctrl+S showed a file dialog"
+[ "$(cat "$folder/my.js")" = "$original" ] || fail "Ctrl+S did not write the script in place"
+ok "Ctrl+S wrote the script in place, without a dialog"
 wineserver -k
 CHECK
 echo "The save check passed."
