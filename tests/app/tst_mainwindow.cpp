@@ -5,6 +5,7 @@
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -27,7 +27,7 @@ using Icon = PlatformServices::Icon;
 using Buttons = PlatformServices::Buttons;
 using Answer = PlatformServices::Answer;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -56,10 +56,6 @@ private Q_SLOTS:
     void screenReaderFindsAndPressesTheButtons();
 
 private:
-    QString writeScript(const QString& name, const QByteArray& bytes);
-    std::unique_ptr<test::FakeServices> m_services;
-    std::unique_ptr<MainWindow> m_form;
-    std::unique_ptr<QTemporaryDir> m_dir;
     CandyButton* button(const char* name) {
         return m_form->findChild<CandyButton*>(QLatin1String(name));
     }
@@ -67,22 +63,11 @@ private:
 };
 
 void TestMainWindow::init() {
-    m_services = std::make_unique<test::FakeServices>();
-    m_form = std::make_unique<MainWindow>(*m_services);
-    m_dir = std::make_unique<QTemporaryDir>();
+    setUpWindow();
 }
 
 void TestMainWindow::cleanup() {
-    m_form.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-QString TestMainWindow::writeScript(const QString& name, const QByteArray& bytes) {
-    QString path = m_dir->filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-    return path;
+    tearDownWindow();
 }
 
 void TestMainWindow::startsWithoutScript() {
@@ -163,7 +148,7 @@ void TestMainWindow::classSelectorEntries() {
 }
 
 void TestMainWindow::openLoadsScriptAndSwitchesState() {
-    const QString path = writeScript(QStringLiteral("char.js"), "Scripts.Baal = true;\r\n");
+    const QString path = writeFile(QStringLiteral("char.js"), "Scripts.Baal = true;\r\n");
     m_services->fileAnswers << path;
     Q_EMIT button("cn1")->Click();
 
@@ -198,15 +183,13 @@ void TestMainWindow::cancelledOpenChangesNothing() {
 }
 
 void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
-    const QString good = writeScript(QStringLiteral("good.js"), "a\r\n");
-    m_services->fileAnswers << good;
-    m_form->openScript();
+    const QString good = writeFile(QStringLiteral("good.js"), "a\r\n");
+    open(good);
     m_form->resetScript();
     m_form->document().setTextUnrecorded(QStringLiteral("typed"));
-    const QString missing = m_dir->filePath(QStringLiteral("gone.js"));
-    m_services->fileAnswers << missing;
+    const QString missing = path(QStringLiteral("gone.js"));
     m_services->answers << Answer::No; // the typed text is an unsaved change: discard it
-    m_form->openScript();
+    open(missing);
     QCOMPARE(m_services->messages.size(), 2);
     QCOMPARE(m_services->messages[1].icon, Icon::Warning);
     // Messages show the path as the system writes it (backslashes on Windows).
@@ -219,9 +202,8 @@ void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
 }
 
 void TestMainWindow::resetClearsButKeepsCaptionAndName() {
-    const QString path = writeScript(QStringLiteral("char.js"), "x\r\n");
-    m_services->fileAnswers << path;
-    m_form->openScript();
+    const QString path = writeFile(QStringLiteral("char.js"), "x\r\n");
+    open(path);
     Q_EMIT button("cn2")->Click();
     QVERIFY(m_form->document().plainText().isEmpty());
     QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(path));
@@ -256,11 +238,10 @@ void TestMainWindow::saveAsksFirst() {
 }
 
 void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
-    const QString path = writeScript(QStringLiteral("char.js"), "Scripts.Baal = false;\r\n");
-    m_services->fileAnswers << path;
-    m_form->openScript();
+    const QString path = writeFile(QStringLiteral("char.js"), "Scripts.Baal = false;\r\n");
+    open(path);
     m_form->document().setTextUnrecorded(QStringLiteral("Scripts.Baal = true;\r\n"));
-    const QString other = writeScript(QStringLiteral("other"), "old");
+    const QString other = writeFile(QStringLiteral("other"), "old");
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << other;
     Q_EMIT button("cn3")->Click();
@@ -282,9 +263,8 @@ void TestMainWindow::saveOffersOpenedNameAndOverwrites() {
 }
 
 void TestMainWindow::cancelledSaveWritesNothing() {
-    const QString path = writeScript(QStringLiteral("char.js"), "old\r\n");
-    m_services->fileAnswers << path;
-    m_form->openScript();
+    const QString path = writeFile(QStringLiteral("char.js"), "old\r\n");
+    open(path);
     m_form->document().setTextUnrecorded(QStringLiteral("new\r\n"));
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << std::nullopt;
@@ -295,9 +275,8 @@ void TestMainWindow::cancelledSaveWritesNothing() {
 }
 
 void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
-    const QString path = writeScript(QStringLiteral("char.js"), "\xB0\xA1\r\n"); // CP949 가
-    m_services->fileAnswers << path;
-    m_form->openScript();
+    const QString path = writeFile(QStringLiteral("char.js"), "\xB0\xA1\r\n"); // CP949 가
+    open(path);
     m_form->document().setTextUnrecorded(QStringLiteral("가 \U0001F600\r\n"));
 #if defined(ORVANDEL_NO_SYNTAX_ENGINE)
     const int questions = 1; // save
@@ -439,9 +418,8 @@ void TestMainWindow::enterThatAnsweredAQuestionDoesNotAskAgain() {
     QFETCH(QList<Answer>, answers);
     QFETCH(bool, chooseFile);
     QFETCH(int, questions);
-    const QString path = writeScript(QStringLiteral("char.js"), script);
-    m_services->fileAnswers << path;
-    m_form->openScript();
+    const QString path = writeFile(QStringLiteral("char.js"), script);
+    open(path);
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));

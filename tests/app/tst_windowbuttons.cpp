@@ -4,11 +4,9 @@
 #include "dialogs/cubing/cubingdialog.h"
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/runewords/runeworddialog.h"
-#include "document/scriptdocument.h"
 #include "tests/support/candyprobe.h"
-#include "tests/support/fakeservices.h"
+#include "tests/support/mainwindowfixture.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -16,37 +14,44 @@
 
 using namespace orv;
 
-namespace {
-
-// The window with the given name, as the program makes it.
-std::unique_ptr<QWidget> makeWindow(const QString& name, ScriptDocument& document,
-                                    test::FakeServices& services) {
-    if (name == QLatin1String("Form1"))
-        return std::make_unique<MainWindow>(services);
-    if (name == QLatin1String("Form7"))
-        return std::make_unique<CubingDialog>(document, services);
-    if (name == QLatin1String("Form8"))
-        return std::make_unique<RunewordDialog>(document, services);
-    if (name == QLatin1String("Form9"))
-        return std::make_unique<MuleDialog>(document, services);
-    return nullptr;
-}
-
-} // namespace
-
 // Every window's buttons come out of its own design table as the designer saved them.
-class TestWindowButtons : public QObject {
+class TestWindowButtons : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void designedButtons_data();
     void designedButtons();
     void eachWindowHasExactlyItsButtons_data();
     void eachWindowHasExactlyItsButtons();
+
+private:
+    QWidget* makeWindow(const QString& name);
+
+    std::unique_ptr<QWidget> m_dialog;
 };
 
+void TestWindowButtons::init() {
+    setUpWindow();
+}
+
 void TestWindowButtons::cleanup() {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    m_dialog.reset();
+    tearDownWindow();
+}
+
+// The window with the given name, as the program makes it: the main window itself, or a
+// settings window over its script.
+QWidget* TestWindowButtons::makeWindow(const QString& name) {
+    if (name == QLatin1String("Form1"))
+        return m_form.get();
+    if (name == QLatin1String("Form7"))
+        m_dialog = std::make_unique<CubingDialog>(m_form->document(), *m_services);
+    else if (name == QLatin1String("Form8"))
+        m_dialog = std::make_unique<RunewordDialog>(m_form->document(), *m_services);
+    else if (name == QLatin1String("Form9"))
+        m_dialog = std::make_unique<MuleDialog>(m_form->document(), *m_services);
+    return m_dialog.get();
 }
 
 void TestWindowButtons::designedButtons_data() {
@@ -81,9 +86,7 @@ void TestWindowButtons::designedButtons() {
     QFETCH(QByteArray, caption);
     QFETCH(QSize, size);
     QFETCH(bool, enabled);
-    test::FakeServices services;
-    ScriptDocument document;
-    const std::unique_ptr<QWidget> form = makeWindow(window, document, services);
+    const QWidget* form = makeWindow(window);
     QVERIFY(form);
     QCOMPARE(form->objectName(), window);
     auto* button = form->findChild<CandyButton*>(QString::fromLatin1(name));
@@ -103,7 +106,7 @@ void TestWindowButtons::designedButtons() {
     PropertyBag saved;
     button->writeProperties(saved);
     QVERIFY(saved == settings);
-    QVERIFY(services.messages.isEmpty());
+    QVERIFY(m_services->messages.isEmpty());
 }
 
 void TestWindowButtons::eachWindowHasExactlyItsButtons_data() {
@@ -121,9 +124,7 @@ void TestWindowButtons::eachWindowHasExactlyItsButtons_data() {
 void TestWindowButtons::eachWindowHasExactlyItsButtons() {
     QFETCH(QString, window);
     QFETCH(QStringList, names);
-    test::FakeServices services;
-    ScriptDocument document;
-    const std::unique_ptr<QWidget> form = makeWindow(window, document, services);
+    const QWidget* form = makeWindow(window);
     QVERIFY(form);
     QStringList found;
     for (const CandyButton* button : form->findChildren<CandyButton*>())

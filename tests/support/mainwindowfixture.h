@@ -1,13 +1,14 @@
 #pragma once
 
-// Helpers of the bad-input tests: the main window over fake services and a temporary folder,
-// file bytes in and out, and file access as an ordinary user so that permissions mean the same
-// when the tests run as root.
+// The main window as every test that needs one makes it: over fake services, with a temporary
+// folder, a script to give it and its menus and commands to drive. Also file access as an
+// ordinary user, so that file permissions mean the same when the tests run as root.
 #include "app/mainwindow.h"
 #include "document/syntaxcheck.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -29,7 +30,7 @@ namespace orv::test {
 
 // The main window, made afresh for each test over fake services, and a temporary folder for
 // the test's files. A test class derives from it beside QObject and calls setUpWindow() from
-// init() and closeWindow() and m_dir.reset() (or tearDownWindow()) from cleanup().
+// init() and tearDownWindow() (or closeWindow() and m_dir.reset()) from cleanup().
 class MainWindowFixture {
 protected:
     void setUpWindow() {
@@ -49,6 +50,45 @@ protected:
     }
 
     QString path(const QString& name) const { return m_dir->filePath(name); }
+    // Writes bytes as the file name in the temporary folder and returns its path.
+    QString writeFile(const QString& name, const QByteArray& bytes) const {
+        QString file = path(name);
+        if (!writeBytes(file, bytes))
+            qFatal("cannot write %s", qPrintable(file));
+        return file;
+    }
+
+    // The script the window holds, and a script put in its place with no edit step recorded.
+    QString script() const { return m_form->document().plainText(); }
+    void setScript(const QString& text) { m_form->document().setTextUnrecorded(text); }
+    // Reads a file of tests/fixtures into the window's document the way opening it does, but
+    // without the open command; false, with the reason as a warning, when that fails.
+    [[nodiscard]] bool loadFixture(const QString& name) {
+        QString error;
+        if (m_form->document().load(fixturePath(name), &error))
+            return true;
+        qWarning("cannot load %s: %s", qPrintable(name), qPrintable(error));
+        return false;
+    }
+
+    // The top-level window of type T (if several, the last one listed), or null.
+    template <class T> static T* shownWindow() {
+        T* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<T*>(widget))
+                found = window;
+        return found;
+    }
+    // Chooses the menu item named item and returns the window of type T it shows; null when
+    // there is no such item or it shows no such window.
+    template <class T> T* chooseMenuItem(const QString& item) {
+        auto* action = m_form->findChild<QAction*>(item);
+        if (!action)
+            return nullptr;
+        action->trigger();
+        return shownWindow<T>();
+    }
+
     // Opens file through the open command, the file dialog answering with it.
     void open(const QString& file) {
         m_services->fileAnswers << file;

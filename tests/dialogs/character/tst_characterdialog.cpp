@@ -1,10 +1,8 @@
 #include "app/mainwindow.h"
 #include "dialogs/character/characterdialog.h"
-#include "tests/support/fakeservices.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
 #include "text/u8.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +11,6 @@
 #include <QPointer>
 #include <QTest>
 
-#include <memory>
-
 using namespace orv;
 using orv::test::FakeServices;
 using Answer = PlatformServices::Answer;
@@ -22,6 +18,7 @@ using Answer = PlatformServices::Answer;
 namespace {
 
 const char* const kQuestion = "캐릭터 설정을 저장 하시겠습니까?";
+const char* const kStockScript = "character-stock.js";
 
 // Every value field as the stock script fills it, with the key it is written back under, a
 // new value to write and what a notice calls it; in the order the window writes them back.
@@ -150,7 +147,7 @@ QString linesOf(std::initializer_list<const char*> lines) {
 
 } // namespace
 
-class TestCharacterDialog : public QObject {
+class TestCharacterDialog : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -199,42 +196,27 @@ private:
     void setText(const char* name, const QString& value);
     // Empties the box and types text into it key by key, as the user does.
     void typeInto(const QString& name, const QString& text);
-    void loadStock();
-    void load(const QString& text) { m_form1->document().setTextUnrecorded(text); }
-    QString script() const { return m_form1->document().plainText(); }
     // Closes the window with the given answer to its question and waits until it is gone.
     // The notice shown after the question, naming the fields not written, is kept in
     // m_closingNotice.
     bool closeWith(Answer answer);
     QList<FakeServices::Message> notices() const;
 
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<MainWindow> m_form1;
     QPointer<CharacterDialog> m_form3;
     QString m_closingNotice;
 };
 
 void TestCharacterDialog::init() {
-    m_services = std::make_unique<FakeServices>();
-    m_form1 = std::make_unique<MainWindow>(*m_services);
+    setUpWindow();
 }
 
 void TestCharacterDialog::cleanup() {
-    m_form1.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    tearDownWindow();
     QCOMPARE(m_services->unanswered, 0);
-    m_services.reset();
 }
 
 CharacterDialog* TestCharacterDialog::openFromMenu() {
-    auto* action = m_form1->findChild<QAction*>(u8("캐릭터설정"));
-    if (!action)
-        return nullptr;
-    action->trigger();
-    m_form3 = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<CharacterDialog*>(widget))
-            m_form3 = form;
+    m_form3 = chooseMenuItem<CharacterDialog>(u8("캐릭터설정"));
     return m_form3;
 }
 
@@ -268,17 +250,11 @@ void TestCharacterDialog::typeInto(const QString& name, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-void TestCharacterDialog::loadStock() {
-    QString error;
-    QVERIFY2(m_form1->document().load(test::fixturePath(u8("character-stock.js")), &error),
-             qPrintable(error));
-}
-
 bool TestCharacterDialog::closeWith(Answer answer) {
     if (!m_form3)
         return false;
     m_services->answers.append(answer);
-    const int before = m_services->messages.size();
+    const qsizetype before = m_services->messages.size();
     QPointer<CharacterDialog> form = m_form3;
     form->close();
     if (!QTest::qWaitFor([&] { return form.isNull(); }))
@@ -426,7 +402,7 @@ void TestCharacterDialog::fillsFromStockScript_data() {
 void TestCharacterDialog::fillsFromStockScript() {
     QFETCH(QString, box);
     QFETCH(QString, shown);
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     const QString before = script();
     QVERIFY(openFromMenu());
     QCOMPARE(text(box.toUtf8().constData()), shown);
@@ -445,7 +421,7 @@ void TestCharacterDialog::setsSwitchesFromStockScript_data() {
 void TestCharacterDialog::setsSwitchesFromStockScript() {
     QFETCH(QString, box);
     QFETCH(bool, ticked);
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     QVERIFY(openFromMenu());
     QCOMPARE(m_form3->findChild<QCheckBox*>(box)->isChecked(), ticked);
     QVERIFY(closeWith(Answer::No));
@@ -453,7 +429,7 @@ void TestCharacterDialog::setsSwitchesFromStockScript() {
 
 void TestCharacterDialog::liveLineWinsOverCommentedExample() {
     // A commented example above the live line does not hide the value the bot uses.
-    load(linesOf({"// Config.UseHP = 10;", "Config.UseHP = 75;"}));
+    setScript(linesOf({"// Config.UseHP = 10;", "Config.UseHP = 75;"}));
     QVERIFY(openFromMenu());
     QCOMPARE(text("Text5"), u8("75"));
     setText("Text5", u8("60"));
@@ -483,7 +459,7 @@ void TestCharacterDialog::inventoryRows() {
     QFETCH(QString, line);
     QFETCH(QString, shown);
     QFETCH(QString, afterTypingAndYes);
-    load(line + QStringLiteral("\r\n"));
+    setScript(line + QStringLiteral("\r\n"));
     QVERIFY(openFromMenu());
     QCOMPARE(text("Text11"), shown);
     setText("Text11", u8("[9]"));
@@ -492,8 +468,8 @@ void TestCharacterDialog::inventoryRows() {
 }
 
 void TestCharacterDialog::beltDropDowns() {
-    load(linesOf({"Config.BeltColumn[0] = \"hp\";", "Config.BeltColumn[1] = \"mp\";",
-                  "Config.BeltColumn[2] = \"rv\";", "Config.BeltColumn[3] = \"xx\" ;"}));
+    setScript(linesOf({"Config.BeltColumn[0] = \"hp\";", "Config.BeltColumn[1] = \"mp\";",
+                       "Config.BeltColumn[2] = \"rv\";", "Config.BeltColumn[3] = \"xx\" ;"}));
     QVERIFY(openFromMenu());
     for (const char* name : {"Combo1", "Combo2", "Combo3", "Combo4"}) {
         auto* combo = control<QComboBox>(name);
@@ -527,7 +503,7 @@ void TestCharacterDialog::overlongValuesAreAnnouncedWhileFilling() {
     for (const Limit& limit : kLimits)
         original += QLatin1Char('\t') + u8(fieldOf(u8(limit.box))->key) +
                     QString(limit.longest + 1, QLatin1Char('7')) + QStringLiteral(";\r\n");
-    load(original);
+    setScript(original);
     QVERIFY(openFromMenu());
     const QList<FakeServices::Message> shown = notices();
     QCOMPARE(shown.size(), std::size(kLimits));
@@ -620,7 +596,7 @@ void TestCharacterDialog::typingKeepsOnlyWhatMakesANumber() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     const ExpectedField& field = *fieldOf(box);
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     QString expected = script();
     QVERIFY(openFromMenu());
     typeInto(box, typed);
@@ -654,7 +630,7 @@ void TestCharacterDialog::switchesRewriteAtOnce() {
     QFETCH(QString, trueLine);
     const QString off = QStringLiteral("\t") + falseLine + QStringLiteral("\r\n");
     const QString on = QStringLiteral("\t") + trueLine + QStringLiteral("\r\n");
-    load(off);
+    setScript(off);
     QVERIFY(openFromMenu());
     auto* check = m_form3->findChild<QCheckBox*>(box);
     QVERIFY(check);
@@ -668,7 +644,7 @@ void TestCharacterDialog::switchesRewriteAtOnce() {
 }
 
 void TestCharacterDialog::keyboardToggleRewrites() {
-    load(linesOf({"//Config.GambleItems.push(\"Circlet\");"}));
+    setScript(linesOf({"//Config.GambleItems.push(\"Circlet\");"}));
     QVERIFY(openFromMenu());
     auto* circlet = control<QCheckBox>("Check4");
     QVERIFY(!circlet->isChecked());
@@ -682,15 +658,15 @@ void TestCharacterDialog::keyboardToggleRewrites() {
 }
 
 void TestCharacterDialog::gambleItemsSetBothWaysAndSwitchesNeverUntick() {
-    load(linesOf({"Config.Gamble = true;", "//Config.GambleItems.push(\"Ring\");"}));
+    setScript(linesOf({"Config.Gamble = true;", "//Config.GambleItems.push(\"Ring\");"}));
     QVERIFY(openFromMenu());
     QVERIFY(control<QCheckBox>("Check1")->isChecked());
     QVERIFY(!control<QCheckBox>("Check2")->isChecked());
     QVERIFY(control<QCheckBox>("Check3")->isChecked()); // no line at all: gambled
 
     // Another window rewrites the lines; the menu fills the open window again.
-    load(linesOf({"Config.Gamble = false;", "Config.GambleItems.push(\"Ring\");",
-                  "//Config.GambleItems.push(\"Amulet\");"}));
+    setScript(linesOf({"Config.Gamble = false;", "Config.GambleItems.push(\"Ring\");",
+                       "//Config.GambleItems.push(\"Amulet\");"}));
     QVERIFY(openFromMenu());
     QVERIFY(control<QCheckBox>("Check1")->isChecked()); // a switch is never unticked
     QVERIFY(control<QCheckBox>("Check2")->isChecked());
@@ -699,10 +675,10 @@ void TestCharacterDialog::gambleItemsSetBothWaysAndSwitchesNeverUntick() {
 }
 
 void TestCharacterDialog::refillTakesOldValuesAgain() {
-    load(linesOf({"Config.HealHP = 50;", "Config.UseHP = 75;"}));
+    setScript(linesOf({"Config.HealHP = 50;", "Config.UseHP = 75;"}));
     CharacterDialog* form = openFromMenu();
     setText("Text1", u8("1"));
-    load(linesOf({"Config.HealHP = 40;", "Config.UseHP = 75;"}));
+    setScript(linesOf({"Config.HealHP = 40;", "Config.UseHP = 75;"}));
     QCOMPARE(openFromMenu(), form);
     QCOMPARE(text("Text1"), u8("40"));
     setText("Text1", u8("42"));
@@ -719,7 +695,7 @@ void TestCharacterDialog::closingAsksAndYesWritesEachField_data() {
 void TestCharacterDialog::closingAsksAndYesWritesEachField() {
     QFETCH(QString, box);
     const ExpectedField& field = *fieldOf(box);
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     QString expected = script();
     const QString before = u8(field.key) + u8(field.shownFromStock) + u8(field.terminator);
     QVERIFY(expected.contains(before));
@@ -731,7 +707,7 @@ void TestCharacterDialog::closingAsksAndYesWritesEachField() {
 }
 
 void TestCharacterDialog::yesWritesAllFieldsInTheirOrder() {
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     QVERIFY(openFromMenu());
     for (const ExpectedField& field : kFields)
         setText(field.box, u8(field.newValue));
@@ -739,7 +715,7 @@ void TestCharacterDialog::yesWritesAllFieldsInTheirOrder() {
     // rewrite of the script changed.
     QStringList written;
     QString previous = script();
-    connect(&m_form1->document(), &ScriptDocument::changed, this, [&] {
+    connect(&m_form->document(), &ScriptDocument::changed, this, [&] {
         const QString now = script();
         for (const ExpectedField& field : kFields) {
             const QString line = u8(field.key) + u8(field.newValue) + u8(field.terminator);
@@ -756,7 +732,7 @@ void TestCharacterDialog::yesWritesAllFieldsInTheirOrder() {
 }
 
 void TestCharacterDialog::noWritesNothingButSwitchesStay() {
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     QString expected = script();
     QVERIFY(openFromMenu());
     clickBox(control<QCheckBox>("Check8"));
@@ -773,7 +749,7 @@ void TestCharacterDialog::noWritesNothingButSwitchesStay() {
 }
 
 void TestCharacterDialog::unchangedFieldsLeaveTheScriptAsItWas() {
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     const QString before = script();
     QVERIFY(openFromMenu());
     QVERIFY(closeWith(Answer::Yes));
@@ -793,7 +769,7 @@ void TestCharacterDialog::emptiedBoxKeepsItsLine() {
     QFETCH(bool, emptiedByCheck);
     const QString original =
         QStringLiteral("\t") + line + QStringLiteral("\r\n\tConfig.UseMP = 30;\r\n");
-    load(original);
+    setScript(original);
     QVERIFY(openFromMenu());
     QCOMPARE(notices().size(), emptiedByCheck ? 1 : 0);
     setText("Text1", QString());
@@ -839,14 +815,14 @@ void TestCharacterDialog::closingNamesFieldsLeftUnwritten() {
     QFETCH(QStringList, meanwhile);
     QFETCH(QString, notice);
     QFETCH(QStringList, written);
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     QVERIFY(openFromMenu());
     for (const QString& entry : typed)
         typeInto(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     QVERIFY(notices().isEmpty());
     for (const QString& change : meanwhile)
-        load(script().replace(change.section(QLatin1Char('|'), 0, 0),
-                              change.section(QLatin1Char('|'), 1)));
+        setScript(script().replace(change.section(QLatin1Char('|'), 0, 0),
+                                   change.section(QLatin1Char('|'), 1)));
     QString expected = script();
     for (const QString& change : written) {
         QVERIFY(expected.contains(change.section(QLatin1Char('|'), 0, 0)));
@@ -861,7 +837,7 @@ void TestCharacterDialog::closingNamesFieldsLeftUnwritten() {
 
 void TestCharacterDialog::absentKeyIsShownEmptyAndNotWritten() {
     const QString original = linesOf({"Config.HealHP = 50;"});
-    load(original);
+    setScript(original);
     QVERIFY(openFromMenu());
     QCOMPARE(text("Text2"), QString());
     QCOMPARE(text("Combo1"), QString());
@@ -880,19 +856,19 @@ void TestCharacterDialog::absentKeyIsShownEmptyAndNotWritten() {
 }
 
 void TestCharacterDialog::staleOldValueFindsNothing() {
-    load(linesOf({"Config.HealHP = 50;", "Config.UseHP = 75;"}));
+    setScript(linesOf({"Config.HealHP = 50;", "Config.UseHP = 75;"}));
     QVERIFY(openFromMenu());
     setText("Text1", u8("55"));
     setText("Text5", u8("80"));
     // Another window rewrites the healing line meanwhile: its write-back finds nothing,
     // and the fields after it are still written.
-    load(linesOf({"Config.HealHP = 60;", "Config.UseHP = 75;"}));
+    setScript(linesOf({"Config.HealHP = 60;", "Config.UseHP = 75;"}));
     QVERIFY(closeWith(Answer::Yes));
     QCOMPARE(script(), linesOf({"Config.HealHP = 60;", "Config.UseHP = 80;"}));
 }
 
 void TestCharacterDialog::sameAssignmentInACommentIsRewrittenToo() {
-    load(linesOf({"//Config.StashGold = 100000;", "Config.StashGold = 100000;"}));
+    setScript(linesOf({"//Config.StashGold = 100000;", "Config.StashGold = 100000;"}));
     QVERIFY(openFromMenu());
     setText("Text15", u8("5000"));
     QVERIFY(closeWith(Answer::Yes));
@@ -900,9 +876,9 @@ void TestCharacterDialog::sameAssignmentInACommentIsRewrittenToo() {
 }
 
 void TestCharacterDialog::barbarianDisablesSecondSkills() {
-    loadStock();
+    QVERIFY(loadFixture(u8(kStockScript)));
     // The character window does not exist yet: it is made, hidden, with both boxes disabled.
-    m_form1->chooseClass(u8("바바리안"));
+    m_form->chooseClass(u8("바바리안"));
     CharacterDialog* hidden = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* form = qobject_cast<CharacterDialog*>(widget))
@@ -919,7 +895,7 @@ void TestCharacterDialog::barbarianDisablesSecondSkills() {
     QCOMPARE(text("Text42"), u8("101")); // filled like any other
 
     // Another class does not enable them again.
-    m_form1->chooseClass(u8("팔라딘"));
+    m_form->chooseClass(u8("팔라딘"));
     QVERIFY(!control("Text42")->isEnabled());
 
     // Written like the others.
@@ -935,7 +911,7 @@ void TestCharacterDialog::barbarianDisablesSecondSkills() {
     QVERIFY(control("Text43")->isEnabled());
     // Chosen while the window is open: the same window, still shown.
     CharacterDialog* open = m_form3;
-    m_form1->chooseClass(u8("바바리안"));
+    m_form->chooseClass(u8("바바리안"));
     QCOMPARE(openFromMenu(), open);
     QVERIFY(open->isVisible());
     QVERIFY(!control("Text42")->isEnabled());

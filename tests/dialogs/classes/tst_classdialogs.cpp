@@ -1,7 +1,6 @@
 #include "app/mainwindow.h"
 #include "dialogs/classes/classdialog.h"
-#include "tests/support/fakeservices.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
 #include "text/u8.h"
 
 #include <QApplication>
@@ -13,86 +12,34 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 using namespace orv;
 using Answer = PlatformServices::Answer;
 
 namespace {
 
-const char* const kNecromancer = "네크로맨서";
-const char* const kAssassin = "어쌔신";
-const char* const kSorceress = "소서리스";
+constexpr const char* kNecromancer = "네크로맨서";
+constexpr const char* kAssassin = "어쌔신";
+constexpr const char* kSorceress = "소서리스";
 
-// The main window with scripted services, as the user meets it, holding one script.
-struct Session {
-    test::FakeServices services;
-    MainWindow form1{services};
+constexpr const char* kStockScript = "classes-stock.js";
 
-    explicit Session(const QString& script = QString()) {
-        form1.document().setTextUnrecorded(script);
-    }
+// The name of the dialog a selector entry opens.
+QString nameFor(const char* entry) {
+    if (u8(entry) == u8(kNecromancer))
+        return QStringLiteral("Form4");
+    if (u8(entry) == u8(kAssassin))
+        return QStringLiteral("Form5");
+    return QStringLiteral("Form6");
+}
 
-    static std::unique_ptr<Session> withStockScript() {
-        auto session = std::make_unique<Session>();
-        QString error;
-        if (!session->form1.document().load(test::fixturePath(QStringLiteral("classes-stock.js")),
-                                            &error))
-            qFatal("stock fixture: %s", qPrintable(error));
-        return session;
-    }
-
-    QString text() { return form1.document().plainText(); }
-
-    QWidget* open(const char* entry) {
-        form1.chooseClass(u8(entry));
-        return dialogFor(entry);
-    }
-
-    static QString nameFor(const char* entry) {
-        if (u8(entry) == u8(kNecromancer))
-            return QStringLiteral("Form4");
-        if (u8(entry) == u8(kAssassin))
-            return QStringLiteral("Form5");
-        return QStringLiteral("Form6");
-    }
-
-    static QWidget* dialogFor(const char* entry) {
-        const QString name = nameFor(entry);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == name)
-                return widget;
-        return nullptr;
-    }
-
-    // Closes the dialog answering the closing question with answer.
-    void close(QWidget* dialog, Answer answer) {
-        services.answers.append(answer);
-        dialog->close();
-    }
-
-    QList<test::FakeServices::Message> questions() const {
-        QList<test::FakeServices::Message> asked;
-        for (const auto& message : services.messages)
-            if (message.buttons == PlatformServices::Buttons::YesNo)
-                asked.append(message);
-        return asked;
-    }
-
-    // The notices of the settings windows (OK, information icon, their title), by text.
-    QStringList told() const {
-        QStringList texts;
-        for (const auto& message : services.messages)
-            if (message.buttons == PlatformServices::Buttons::Ok &&
-                message.icon == PlatformServices::Icon::Information &&
-                message.title == dialogTitle())
-                texts.append(message.text);
-        return texts;
-    }
-};
-
-QString stockText() {
-    return Session::withStockScript()->text();
+// The class dialog of the selector's entry, if one is open.
+QWidget* dialogFor(const char* entry) {
+    const QString name = nameFor(entry);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return widget;
+    return nullptr;
 }
 
 void clickBox(QCheckBox* box, Qt::MouseButton button = Qt::LeftButton) {
@@ -120,9 +67,10 @@ DodgeBoxes dodgeBoxesOf(const QString& entry) {
 
 } // namespace
 
-class TestClassDialogs : public QObject {
+class TestClassDialogs : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void selectorOpensFilledDialog_data();
@@ -153,10 +101,43 @@ private Q_SLOTS:
     void twoDialogsEditingTheSameDodgeLines();
     void layoutFollowsTheArrangement_data();
     void layoutFollowsTheArrangement();
+
+private:
+    // Chooses entry in the main window's class selector and returns the dialog it shows.
+    QWidget* openClass(const char* entry) {
+        m_form->chooseClass(u8(entry));
+        return dialogFor(entry);
+    }
+    // Closes the dialog answering the closing question with answer.
+    void closeDialog(QWidget* dialog, Answer answer) {
+        m_services->answers.append(answer);
+        dialog->close();
+    }
+    QList<test::FakeServices::Message> questions() const {
+        QList<test::FakeServices::Message> asked;
+        for (const auto& message : m_services->messages)
+            if (message.buttons == PlatformServices::Buttons::YesNo)
+                asked.append(message);
+        return asked;
+    }
+    // The notices of the settings windows (OK, information icon, their title), by text.
+    QStringList told() const {
+        QStringList texts;
+        for (const auto& message : m_services->messages)
+            if (message.buttons == PlatformServices::Buttons::Ok &&
+                message.icon == PlatformServices::Icon::Information &&
+                message.title == dialogTitle())
+                texts.append(message.text);
+        return texts;
+    }
 };
 
+void TestClassDialogs::init() {
+    setUpWindow();
+}
+
 void TestClassDialogs::cleanup() {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    tearDownWindow();
 }
 
 void TestClassDialogs::selectorOpensFilledDialog_data() {
@@ -182,11 +163,11 @@ void TestClassDialogs::selectorOpensFilledDialog() {
     QFETCH(QString, headingText);
     const QByteArray entryBytes = entry.toUtf8();
 
-    const auto session = Session::withStockScript();
-    const QString before = session->text();
-    QVERIFY(!Session::dialogFor(entryBytes.constData()));
+    QVERIFY(loadFixture(u8(kStockScript)));
+    const QString before = script();
+    QVERIFY(!dialogFor(entryBytes.constData()));
 
-    QWidget* dialog = session->open(entryBytes.constData());
+    QWidget* dialog = openClass(entryBytes.constData());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->parentWidget());
@@ -198,21 +179,21 @@ void TestClassDialogs::selectorOpensFilledDialog() {
     QVERIFY(label);
     QCOMPARE(label->text(), headingText);
     // The stock script fills every box without a notice, and opening writes nothing.
-    QVERIFY(session->services.messages.isEmpty());
-    QCOMPARE(session->text(), before);
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(script(), before);
     // The main window stays usable: the dialog is modeless.
     QVERIFY(!dialog->isModal());
 }
 
 void TestClassDialogs::choosingAgainOnlyBringsForward() {
-    const auto session = Session::withStockScript();
-    QWidget* dialog = session->open(kSorceress);
+    QVERIFY(loadFixture(u8(kStockScript)));
+    QWidget* dialog = openClass(kSorceress);
     auto* range = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
     range->setText(QStringLiteral("33"));
-    session->form1.document().setTextUnrecorded(session->text().replace(
-        QStringLiteral("Config.DodgeRange = 15;"), QStringLiteral("Config.DodgeRange = 44;")));
+    setScript(script().replace(QStringLiteral("Config.DodgeRange = 15;"),
+                               QStringLiteral("Config.DodgeRange = 44;")));
 
-    QCOMPARE(session->open(kSorceress), dialog);
+    QCOMPARE(openClass(kSorceress), dialog);
     QCOMPARE(range->text(), QStringLiteral("33"));
     const auto windows = QApplication::topLevelWidgets();
     QCOMPARE(std::count_if(windows.begin(), windows.end(),
@@ -220,9 +201,9 @@ void TestClassDialogs::choosingAgainOnlyBringsForward() {
              1);
 
     // Once closed, the next choice creates and fills a fresh dialog from the current script.
-    session->close(dialog, Answer::No);
-    QTRY_VERIFY(!Session::dialogFor(kSorceress));
-    QWidget* fresh = session->open(kSorceress);
+    closeDialog(dialog, Answer::No);
+    QTRY_VERIFY(!dialogFor(kSorceress));
+    QWidget* fresh = openClass(kSorceress);
     QCOMPARE(fresh->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("44"));
 }
 
@@ -275,7 +256,7 @@ void TestClassDialogs::fieldTable_data() {
         {kSorceress, "Text2", "Label3", "보다 적을경우 회피", "Config.DodgeHP = ", ";", "90", "50"},
     };
     for (const Row& row : rows)
-        QTest::addRow("%s %s", Session::nameFor(row.entry).toUtf8().constData(), row.box)
+        QTest::addRow("%s %s", nameFor(row.entry).toUtf8().constData(), row.box)
             << u8(row.entry) << u8(row.box) << u8(row.label) << u8(row.caption) << u8(row.key)
             << u8(row.terminator) << u8(row.value) << u8(row.newValue);
 }
@@ -292,10 +273,10 @@ void TestClassDialogs::fieldTable() {
     QFETCH(QString, value);
     QFETCH(QString, newValue);
 
-    const auto session = Session::withStockScript();
-    const QString before = session->text();
+    QVERIFY(loadFixture(u8(kStockScript)));
+    const QString before = script();
     QCOMPARE(before.count(key + value + terminator), 1);
-    QWidget* dialog = session->open(entry.toUtf8().constData());
+    QWidget* dialog = openClass(entry.toUtf8().constData());
     auto* edit = dialog->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     QCOMPARE(edit->text(), value);
@@ -304,12 +285,12 @@ void TestClassDialogs::fieldTable() {
     QCOMPARE(name->text(), caption);
 
     edit->setText(newValue);
-    QVERIFY(session->services.messages.isEmpty());
-    session->close(dialog, Answer::Yes);
+    QVERIFY(m_services->messages.isEmpty());
+    closeDialog(dialog, Answer::Yes);
     QString expected = before;
     expected.replace(key + value + terminator, key + newValue + terminator);
     QVERIFY(expected != before);
-    QCOMPARE(session->text(), expected);
+    QCOMPARE(script(), expected);
 }
 
 void TestClassDialogs::inputCheck_data() {
@@ -348,56 +329,54 @@ void TestClassDialogs::inputCheck() {
     QFETCH(int, longest);
     QFETCH(QString, notice);
 
-    Session session;
-    QWidget* dialog = session.open(entry.toUtf8().constData());
+    QWidget* dialog = openClass(entry.toUtf8().constData());
     auto* edit = dialog->findChild<QLineEdit*>(box);
     QVERIFY(edit);
-    QVERIFY(session.services.messages.isEmpty());
+    QVERIFY(m_services->messages.isEmpty());
 
     if (longest == 0) {
         const QString list = QStringLiteral("271, ").repeated(60) + QStringLiteral("276");
         edit->setText(list);
         QCOMPARE(edit->text(), list);
-        QVERIFY(session.services.messages.isEmpty());
+        QVERIFY(m_services->messages.isEmpty());
     } else {
         const QString atLimit = QStringLiteral("9a ").repeated(3).left(longest);
         edit->setText(atLimit);
         QCOMPARE(edit->text(), atLimit);
-        QVERIFY(session.services.messages.isEmpty());
+        QVERIFY(m_services->messages.isEmpty());
 
         edit->setText(atLimit + u8("가"));
-        QCOMPARE(session.services.messages.size(), 1);
-        const auto& message = session.services.messages.first();
+        QCOMPARE(m_services->messages.size(), 1);
+        const auto& message = m_services->messages.first();
         QCOMPARE(message.text, notice);
         QVERIFY(message.title.isEmpty() || message.title == applicationTitle());
         QCOMPARE(message.icon, PlatformServices::Icon::None);
         QCOMPARE(message.buttons, PlatformServices::Buttons::Ok);
         QCOMPARE(edit->text(), QString());
     }
-    session.close(dialog, Answer::No);
+    closeDialog(dialog, Answer::No);
 }
 
 void TestClassDialogs::typingPastTheLimitEmptiesTheBox() {
-    Session session(QStringLiteral("Config.DodgeRange = 1;\r\nConfig.DodgeHP = 5;\r\n"));
-    QWidget* dialog = session.open(kNecromancer);
+    setScript(QStringLiteral("Config.DodgeRange = 1;\r\nConfig.DodgeHP = 5;\r\n"));
+    QWidget* dialog = openClass(kNecromancer);
     auto* range = dialog->findChild<QLineEdit*>(QStringLiteral("Text3"));
     auto* hp = dialog->findChild<QLineEdit*>(QStringLiteral("Text4"));
     range->clear();
     QTest::keyClicks(range, QStringLiteral("123"));
     QCOMPARE(range->text(), QString());
-    QCOMPARE(session.services.messages.size(), 1);
-    QCOMPARE(session.services.messages.first().text, u8("99가 최대치입니다."));
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().text, u8("99가 최대치입니다."));
 
     // A three-digit number above 100 passes the dodge-HP box.
     hp->clear();
     QTest::keyClicks(hp, QStringLiteral("999"));
     QCOMPARE(hp->text(), QStringLiteral("999"));
-    QCOMPARE(session.services.messages.size(), 1);
+    QCOMPARE(m_services->messages.size(), 1);
 
     QTest::keyClicks(range, QStringLiteral("42"));
-    session.close(dialog, Answer::Yes);
-    QCOMPARE(session.text(),
-             QStringLiteral("Config.DodgeRange = 42;\r\nConfig.DodgeHP = 999;\r\n"));
+    closeDialog(dialog, Answer::Yes);
+    QCOMPARE(script(), QStringLiteral("Config.DodgeRange = 42;\r\nConfig.DodgeHP = 999;\r\n"));
 }
 
 void TestClassDialogs::numberFieldsTakeOnlyDigits_data() {
@@ -439,7 +418,7 @@ void TestClassDialogs::numberFieldsTakeOnlyDigits_data() {
         {kSorceress, "Text2", "Config.DodgeHP = 90;", "1l00", "100", "Config.DodgeHP = 100;"},
     };
     for (const Row& row : rows)
-        QTest::addRow("%s %s", Session::nameFor(row.entry).toUtf8().constData(), row.box)
+        QTest::addRow("%s %s", nameFor(row.entry).toUtf8().constData(), row.box)
             << u8(row.entry) << u8(row.box) << u8(row.line) << u8(row.typed) << u8(row.shown)
             << u8(row.written);
 }
@@ -453,20 +432,20 @@ void TestClassDialogs::numberFieldsTakeOnlyDigits() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(QString, written);
-    const auto session = Session::withStockScript();
-    QString expected = session->text();
+    QVERIFY(loadFixture(u8(kStockScript)));
+    QString expected = script();
     QCOMPARE(expected.count(line), 1);
     expected.replace(line, written);
-    QWidget* dialog = session->open(entry.toUtf8().constData());
+    QWidget* dialog = openClass(entry.toUtf8().constData());
     auto* edit = dialog->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     edit->clear();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), shown);
-    QVERIFY(session->services.messages.isEmpty());
-    session->close(dialog, Answer::Yes);
-    QCOMPARE(session->text(), expected);
-    QCOMPARE(session->services.messages.size(), 1); // the question, nothing left to name
+    QVERIFY(m_services->messages.isEmpty());
+    closeDialog(dialog, Answer::Yes);
+    QCOMPARE(script(), expected);
+    QCOMPARE(m_services->messages.size(), 1); // the question, nothing left to name
 }
 
 void TestClassDialogs::overLongValueAtOpening_data() {
@@ -483,21 +462,22 @@ void TestClassDialogs::overLongValueAtOpening() {
     QFETCH(QString, typed);
     QFETCH(QString, expectedLine);
 
-    QString script = stockText();
-    script.replace(QStringLiteral("Config.Golem = \"Clay\";"),
-                   QStringLiteral("Config.Golem = \"Skeleton\";"));
-    Session session(script);
-    QWidget* dialog = session.open(kNecromancer);
-    QCOMPARE(session.services.messages.size(), 1);
-    QCOMPARE(session.services.messages.first().text, u8("글자수가 최대치를 넘었습니다."));
+    QVERIFY(loadFixture(u8(kStockScript)));
+    QString original = script();
+    original.replace(QStringLiteral("Config.Golem = \"Clay\";"),
+                     QStringLiteral("Config.Golem = \"Skeleton\";"));
+    setScript(original);
+    QWidget* dialog = openClass(kNecromancer);
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().text, u8("글자수가 최대치를 넘었습니다."));
     auto* golem = dialog->findChild<QLineEdit*>(QStringLiteral("Text8"));
     QCOMPARE(golem->text(), QString());
 
     golem->setText(typed);
-    session.close(dialog, Answer::Yes);
-    QString expected = script;
+    closeDialog(dialog, Answer::Yes);
+    QString expected = original;
     expected.replace(QStringLiteral("Config.Golem = \"Skeleton\";"), expectedLine);
-    QCOMPARE(session.text(), expected);
+    QCOMPARE(script(), expected);
 }
 
 void TestClassDialogs::switchTable_data() {
@@ -532,64 +512,65 @@ void TestClassDialogs::switchTable() {
     const QString ticked = QStringLiteral("\t// ") + trueLine + QStringLiteral(" example\r\n\t") +
                            trueLine + QStringLiteral(" // live\r\n");
     {
-        Session session(unticked);
-        QWidget* dialog = session.open(entryBytes.constData());
+        setScript(unticked);
+        QWidget* dialog = openClass(entryBytes.constData());
         auto* check = dialog->findChild<QCheckBox*>(box);
         QVERIFY(check);
         QCOMPARE(check->text(), caption);
         QVERIFY(!check->isChecked());
-        QCOMPARE(session.text(), unticked);
+        QCOMPARE(script(), unticked);
 
         clickBox(check);
         QVERIFY(check->isChecked());
-        QCOMPARE(session.text(), ticked);
+        QCOMPARE(script(), ticked);
         clickBox(check);
         QVERIFY(!check->isChecked());
-        QCOMPARE(session.text(), unticked);
+        QCOMPARE(script(), unticked);
 
         // The switch is not part of the closing write-back, whatever the answer.
         clickBox(check);
-        session.close(dialog, Answer::No);
-        QCOMPARE(session.text(), ticked);
+        closeDialog(dialog, Answer::No);
+        QCOMPARE(script(), ticked);
+        QTRY_VERIFY(!dialogFor(entryBytes.constData()));
     }
     {
-        Session session(ticked);
-        QWidget* dialog = session.open(entryBytes.constData());
+        setScript(ticked);
+        QWidget* dialog = openClass(entryBytes.constData());
         auto* check = dialog->findChild<QCheckBox*>(box);
         QVERIFY(check->isChecked());
-        QCOMPARE(session.text(), ticked);
+        QCOMPARE(script(), ticked);
         clickBox(check);
-        QCOMPARE(session.text(), unticked);
+        QCOMPARE(script(), unticked);
     }
 }
 
 void TestClassDialogs::switchIgnoresOtherButtonsAndFollowsKeyboard() {
-    const QString script = QStringLiteral("Config.Dodge = false;\r\n");
-    Session session(script);
-    QWidget* dialog = session.open(kSorceress);
+    const QString original = QStringLiteral("Config.Dodge = false;\r\n");
+    setScript(original);
+    QWidget* dialog = openClass(kSorceress);
     auto* check = dialog->findChild<QCheckBox*>(QStringLiteral("Check1"));
 
     clickBox(check, Qt::RightButton);
     clickBox(check, Qt::MiddleButton);
     QVERIFY(!check->isChecked());
-    QCOMPARE(session.text(), script);
+    QCOMPARE(script(), original);
 
     // A press released outside the box changes neither box nor script.
     QTest::mousePress(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     QTest::mouseRelease(check, Qt::LeftButton, {}, QPoint(-40, -40));
     QVERIFY(!check->isChecked());
-    QCOMPARE(session.text(), script);
+    QCOMPARE(script(), original);
 
     check->setFocus();
     QTest::keyClick(check, Qt::Key_Space);
     QVERIFY(check->isChecked());
-    QCOMPARE(session.text(), QStringLiteral("Config.Dodge = true;\r\n"));
+    QCOMPARE(script(), QStringLiteral("Config.Dodge = true;\r\n"));
 }
 
 void TestClassDialogs::assassinTicksTrapsWithoutDodge() {
-    const auto session = Session::withStockScript();
-    QVERIFY(session->text().contains(QStringLiteral("Config.Dodge = false;")));
-    QWidget* dialog = session->open(kAssassin);
+    QVERIFY(loadFixture(u8(kStockScript)));
+    QVERIFY(script().contains(QStringLiteral("Config.Dodge = false;")));
+    QWidget* dialog = openClass(kAssassin);
     QVERIFY(!dialog->findChild<QCheckBox*>(QStringLiteral("Check3"))->isChecked());
     QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("Check4"))->isChecked());
 }
@@ -621,10 +602,9 @@ void TestClassDialogs::trapListWithUnusualSpacing() {
     QFETCH(QString, typed);
     QFETCH(QString, expectedLine);
     const QString bossLine = QStringLiteral("\tConfig.BossTraps = [271,  271]; // act bosses\r\n");
-    const QString script =
-        QStringLiteral("function LoadConfig() {\r\n") + line + bossLine + QStringLiteral("}\r\n");
-    Session session(script);
-    QWidget* dialog = session.open(kAssassin);
+    setScript(QStringLiteral("function LoadConfig() {\r\n") + line + bossLine +
+              QStringLiteral("}\r\n"));
+    QWidget* dialog = openClass(kAssassin);
     auto* traps = dialog->findChild<QLineEdit*>(QStringLiteral("Text16"));
     QCOMPARE(traps->text(), shown);
     QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text17"))->text(),
@@ -632,9 +612,9 @@ void TestClassDialogs::trapListWithUnusualSpacing() {
     if (!typed.isEmpty())
         traps->setText(typed);
 
-    session.close(dialog, Answer::Yes);
-    QCOMPARE(session.text(), QStringLiteral("function LoadConfig() {\r\n") + expectedLine +
-                                 bossLine + QStringLiteral("}\r\n"));
+    closeDialog(dialog, Answer::Yes);
+    QCOMPARE(script(), QStringLiteral("function LoadConfig() {\r\n") + expectedLine + bossLine +
+                           QStringLiteral("}\r\n"));
 }
 
 void TestClassDialogs::closingQuestion_data() {
@@ -647,69 +627,69 @@ void TestClassDialogs::closingQuestion_data() {
 // switch keeps what its click wrote.
 void TestClassDialogs::closingQuestion() {
     QFETCH(bool, yes);
-    const auto session = Session::withStockScript();
-    const QString before = session->text();
-    QPointer<QWidget> dialog = session->open(kSorceress);
+    QVERIFY(loadFixture(u8(kStockScript)));
+    const QString before = script();
+    QPointer<QWidget> dialog = openClass(kSorceress);
     clickBox(dialog->findChild<QCheckBox*>(QStringLiteral("Check1")));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("20"));
-    const QString afterClick = session->text();
+    const QString afterClick = script();
     QVERIFY(afterClick.contains(QStringLiteral("Config.Dodge = true;")));
 
-    session->close(dialog, yes ? Answer::Yes : Answer::No);
+    closeDialog(dialog, yes ? Answer::Yes : Answer::No);
     QTRY_VERIFY(!dialog);
-    const auto asked = session->questions();
+    const auto asked = questions();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().text, u8("캐릭터 설정을 저장 하시겠습니까?"));
     QCOMPARE(asked.first().title, QStringLiteral("OrvandelVer.1"));
     QCOMPARE(asked.first().icon, PlatformServices::Icon::None);
-    QCOMPARE(session->services.unanswered, 0);
+    QCOMPARE(m_services->unanswered, 0);
 
     QString expected = afterClick;
     if (yes)
         expected.replace(QStringLiteral("Config.DodgeRange = 15;"),
                          QStringLiteral("Config.DodgeRange = 20;"));
-    QCOMPARE(session->text(), expected);
+    QCOMPARE(script(), expected);
 }
 
 // An empty value would break the script line: whoever emptied the box, its line stays, and
 // after the question one notice names each box left empty.
 void TestClassDialogs::emptiedBoxKeepsItsLine() {
-    const auto session = Session::withStockScript();
-    const QString before = session->text();
-    QWidget* dialog = session->open(kAssassin);
+    QVERIFY(loadFixture(u8(kStockScript)));
+    const QString before = script();
+    QWidget* dialog = openClass(kAssassin);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text14"))->clear();
     dialog->findChild<QLineEdit*>(QStringLiteral("Text17"))->clear();
     dialog->findChild<QLineEdit*>(QStringLiteral("Text15"))->setText(QStringLiteral("1234"));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text16"))->setText(QStringLiteral("261"));
-    session->close(dialog, Answer::Yes);
+    closeDialog(dialog, Answer::Yes);
 
     QString expected = before;
     expected.replace(QStringLiteral("Config.Traps = [271, 271, 271, 276, 276];"),
                      QStringLiteral("Config.Traps = [261];"));
-    QCOMPARE(session->text(), expected);
-    QCOMPARE(session->services.messages.last().text,
+    QCOMPARE(script(), expected);
+    QCOMPARE(m_services->messages.last().text,
              u8("'몬스터와의 거리', '보다 적을경우 회피', '액트보스 시전 함정스킬' 칸이 비어 "
                 "있어 저장하지 않았습니다."));
-    QCOMPARE(session->told(), QStringList{session->services.messages.last().text});
+    QCOMPARE(told(), QStringList{m_services->messages.last().text});
 }
 
 // Each field is written on the text the previous one left, in table order: a trap list typed
 // to contain the boss-trap line is then rewritten by the boss-trap field as well.
 void TestClassDialogs::writesInTableOrderOnTheCurrentText() {
-    Session session(QStringLiteral("Config.Traps = [1];\r\nConfig.BossTraps = [2];\r\n"));
-    QWidget* dialog = session.open(kAssassin);
+    setScript(QStringLiteral("Config.Traps = [1];\r\nConfig.BossTraps = [2];\r\n"));
+    QWidget* dialog = openClass(kAssassin);
     dialog->findChild<QLineEdit*>(QStringLiteral("Text16"))
         ->setText(QStringLiteral("1]; Config.BossTraps = [2"));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text17"))->setText(QStringLiteral("9"));
-    session.close(dialog, Answer::Yes);
-    QCOMPARE(session.text(),
+    closeDialog(dialog, Answer::Yes);
+    QCOMPARE(script(),
              QStringLiteral(
                  "Config.Traps = [1]; Config.BossTraps = [9];\r\nConfig.BossTraps = [9];\r\n"));
 }
 
 void TestClassDialogs::absentKeysAreNeitherShownNorWritten_data() {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("original");
     QTest::addColumn<QStringList>("boxes");
     QTest::newRow("no script, Form4")
         << u8(kNecromancer) << QString()
@@ -727,11 +707,11 @@ void TestClassDialogs::absentKeysAreNeitherShownNorWritten_data() {
 // A key the script lacks leaves its box empty, and whatever is typed there is not written.
 void TestClassDialogs::absentKeysAreNeitherShownNorWritten() {
     QFETCH(QString, entry);
-    QFETCH(QString, script);
+    QFETCH(QString, original);
     QFETCH(QStringList, boxes);
 
-    Session session(script);
-    QWidget* dialog = session.open(entry.toUtf8().constData());
+    setScript(original);
+    QWidget* dialog = openClass(entry.toUtf8().constData());
     QVERIFY(dialog);
     for (const QString& box : boxes) {
         auto* edit = dialog->findChild<QLineEdit*>(box);
@@ -741,9 +721,9 @@ void TestClassDialogs::absentKeysAreNeitherShownNorWritten() {
     }
     for (QCheckBox* check : dialog->findChildren<QCheckBox*>())
         QVERIFY(!check->isChecked());
-    QVERIFY(session.services.messages.isEmpty());
-    session.close(dialog, Answer::Yes);
-    QCOMPARE(session.text(), script);
+    QVERIFY(m_services->messages.isEmpty());
+    closeDialog(dialog, Answer::Yes);
+    QCOMPARE(script(), original);
 }
 
 void TestClassDialogs::twoDialogsEditingTheSameDodgeLines_data() {
@@ -765,10 +745,10 @@ void TestClassDialogs::twoDialogsEditingTheSameDodgeLines() {
     const DodgeBoxes firstBoxes = dodgeBoxesOf(first);
     const DodgeBoxes secondBoxes = dodgeBoxesOf(second);
 
-    const auto session = Session::withStockScript();
-    const QString before = session->text();
-    QWidget* one = session->open(firstBytes.constData());
-    QWidget* two = session->open(secondBytes.constData());
+    QVERIFY(loadFixture(u8(kStockScript)));
+    const QString before = script();
+    QWidget* one = openClass(firstBytes.constData());
+    QWidget* two = openClass(secondBytes.constData());
     QVERIFY(one && two && one != two);
 
     one->findChild<QLineEdit*>(u8(firstBoxes.range))->setText(QStringLiteral("20"));
@@ -788,8 +768,8 @@ void TestClassDialogs::twoDialogsEditingTheSameDodgeLines() {
         otherNew = QStringLiteral("Config.Skeletons = 3;");
     }
 
-    session->close(one, Answer::Yes);
-    session->close(two, Answer::Yes);
+    closeDialog(one, Answer::Yes);
+    closeDialog(two, Answer::Yes);
 
     QString expected = before;
     expected.replace(QStringLiteral("Config.DodgeRange = 15;"),
@@ -798,10 +778,10 @@ void TestClassDialogs::twoDialogsEditingTheSameDodgeLines() {
                      QStringLiteral("Config.DodgeHP = 75;"));
     if (!otherKey.isEmpty())
         expected.replace(otherKey, otherNew);
-    QCOMPARE(session->text(), expected);
-    QCOMPARE(session->questions().size(), 2);
+    QCOMPARE(script(), expected);
+    QCOMPARE(questions().size(), 2);
     // The second names the two values it could not write; the first wrote all of its own.
-    QCOMPARE(session->told(),
+    QCOMPARE(told(),
              QStringList{u8("스크립트에서 '몬스터와의 거리', '보다 적을경우 회피' 설정 줄을 찾을 "
                             "수 없어 저장하지 않았습니다.")});
 }
@@ -837,8 +817,7 @@ void TestClassDialogs::layoutFollowsTheArrangement() {
     QFETCH(QStringList, rows);
     QFETCH(QStringList, wideBoxes);
 
-    Session session;
-    QWidget* dialog = session.open(entry.toUtf8().constData());
+    QWidget* dialog = openClass(entry.toUtf8().constData());
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* group = dialog->findChild<QGroupBox*>(frame);
     QVERIFY(group);
@@ -870,7 +849,7 @@ void TestClassDialogs::layoutFollowsTheArrangement() {
             labelLefts.insert(width, text.left());
         QCOMPARE(text.left(), labelLefts.value(width));
     }
-    session.close(dialog, Answer::No);
+    closeDialog(dialog, Answer::No);
 }
 
 QTEST_MAIN(TestClassDialogs)

@@ -1,18 +1,13 @@
 #include "app/mainwindow.h"
 #include "dialogs/hunting/huntingdialog.h"
-#include "tests/support/fakeservices.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
 #include "text/u8.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
 #include <QTest>
 #include <QUndoStack>
-
-#include <memory>
 
 using namespace orv;
 using orv::test::FakeServices;
@@ -102,7 +97,7 @@ void clickBox(QCheckBox* box, Qt::MouseButton button = Qt::LeftButton) {
 
 } // namespace
 
-class TestHuntingDialog : public QObject {
+class TestHuntingDialog : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -129,39 +124,26 @@ private Q_SLOTS:
 private:
     HuntingDialog* openFromMenu();
     QCheckBox* box(const char* name);
-    void load(const QString& text) { m_form1->document().setTextUnrecorded(text); }
     // The texts of the notices shown so far, each checked to be a notice of the settings
     // windows; they are taken, so that cleanup finds none left.
     QStringList takeNotices();
 
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<MainWindow> m_form1;
     QPointer<HuntingDialog> m_form2;
 };
 
 void TestHuntingDialog::init() {
-    m_services = std::make_unique<FakeServices>();
-    m_form1 = std::make_unique<MainWindow>(*m_services);
+    setUpWindow();
 }
 
 void TestHuntingDialog::cleanup() {
-    m_form1.reset();
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    tearDownWindow();
     // The hunting window asks nothing, and tells only of a tick it refused, which the test
     // that made it has taken.
     QVERIFY(m_services->messages.isEmpty());
-    m_services.reset();
 }
 
 HuntingDialog* TestHuntingDialog::openFromMenu() {
-    auto* action = m_form1->findChild<QAction*>(u8("사냥터설정"));
-    if (!action)
-        return nullptr;
-    action->trigger();
-    m_form2 = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<HuntingDialog*>(widget))
-            m_form2 = form;
+    m_form2 = chooseMenuItem<HuntingDialog>(u8("사냥터설정"));
     return m_form2;
 }
 
@@ -190,7 +172,7 @@ void TestHuntingDialog::menuOpensOneWindow() {
     QCOMPARE(first->windowTitle(), u8("사냥터 설정"));
     QVERIFY(first->isVisible());
     QVERIFY(!first->parentWidget()); // modeless, without owner
-    QVERIFY(m_form1->isEnabled());
+    QVERIFY(m_form->isEnabled());
     QCOMPARE(first->findChildren<QCheckBox*>().size(), 41);
     QCOMPARE(openFromMenu(), first);
 }
@@ -205,15 +187,13 @@ void TestHuntingDialog::stockScriptTicksItsRuns_data() {
 void TestHuntingDialog::stockScriptTicksItsRuns() {
     QFETCH(QString, box);
     QFETCH(bool, ticked);
-    QString error;
-    QVERIFY2(m_form1->document().load(test::fixturePath(u8("character-stock.js")), &error),
-             qPrintable(error));
-    const QString before = m_form1->document().plainText();
+    QVERIFY(loadFixture(QStringLiteral("character-stock.js")));
+    const QString before = m_form->document().plainText();
     QVERIFY(openFromMenu());
     auto* check = m_form2->findChild<QCheckBox*>(box);
     QVERIFY(check);
     QCOMPARE(check->isChecked(), ticked);
-    QCOMPARE(m_form1->document().plainText(), before); // ticking writes nothing
+    QCOMPARE(m_form->document().plainText(), before); // ticking writes nothing
 }
 
 void TestHuntingDialog::eachBoxWritesItsOwnLines_data() {
@@ -233,7 +213,7 @@ void TestHuntingDialog::eachBoxWritesItsOwnLines() {
     QFETCH(QString, trueLine);
     const QString off = QStringLiteral("\t") + falseLine + QStringLiteral("\r\n\tScripts.X = 1;");
     const QString on = QStringLiteral("\t") + trueLine + QStringLiteral("\r\n\tScripts.X = 1;");
-    load(off);
+    setScript(off);
     QVERIFY(openFromMenu());
     auto* check = m_form2->findChild<QCheckBox*>(box);
     QVERIFY(check);
@@ -242,10 +222,10 @@ void TestHuntingDialog::eachBoxWritesItsOwnLines() {
 
     clickBox(check);
     QVERIFY(check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), on);
+    QCOMPARE(m_form->document().plainText(), on);
     clickBox(check);
     QVERIFY(!check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), off);
+    QCOMPARE(m_form->document().plainText(), off);
 }
 
 void TestHuntingDialog::boxesStandInTheirActFrames() {
@@ -271,13 +251,13 @@ void TestHuntingDialog::boxesStandInTheirActFrames() {
 void TestHuntingDialog::areaListLineOtherThanThePairIsLeftAlone() {
     const QString script = u8("\tConfig.ClearAnyArea.AreaList = [74, 83];\r\n"
                               "\tConfig.ClearAnyArea.AreaList  = [74];\r\n");
-    load(script);
+    setScript(script);
     QVERIFY(openFromMenu());
     QVERIFY(!box("Check20")->isChecked());
     clickBox(box("Check20"));
-    QCOMPARE(m_form1->document().plainText(), script);
+    QCOMPARE(m_form->document().plainText(), script);
     clickBox(box("Check20"));
-    QCOMPARE(m_form1->document().plainText(), script);
+    QCOMPARE(m_form->document().plainText(), script);
     // Neither line of the pair is there: each tick is refused and the box stays unticked.
     QVERIFY(!box("Check20")->isChecked());
     const QString refused = u8("스크립트에 '소환술사 전체사냥' 설정 줄이 없어 바꿀 수 없습니다.");
@@ -287,57 +267,58 @@ void TestHuntingDialog::areaListLineOtherThanThePairIsLeftAlone() {
 void TestHuntingDialog::pairThatOccursTwiceIsRewrittenInBothPlaces() {
     // Both lines of one switch, one of them in a comment: the box shows ticked, and the
     // next change turns every true line into a false line.
-    load(u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
+    setScript(
+        u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
     QVERIFY(openFromMenu());
     QVERIFY(box("Check41")->isChecked());
     clickBox(box("Check41"));
     QCOMPARE(
-        m_form1->document().plainText(),
+        m_form->document().plainText(),
         u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = false; // Scripts.Baal = false;\r\n"));
     clickBox(box("Check41"));
-    QCOMPARE(m_form1->document().plainText(),
+    QCOMPARE(m_form->document().plainText(),
              u8("\t//Scripts.Baal = true;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
 }
 
 void TestHuntingDialog::commentedTrueLineTicksTheBox() {
-    load(u8("\tScripts.Diablo = false;\r\n\t//Scripts.Diablo = true;\r\n"));
+    setScript(u8("\tScripts.Diablo = false;\r\n\t//Scripts.Diablo = true;\r\n"));
     QVERIFY(openFromMenu());
     QVERIFY(box("Check30")->isChecked());
 }
 
 void TestHuntingDialog::keyboardToggleRewrites() {
-    load(u8("\tScripts.Mephisto = false;\r\n"));
+    setScript(u8("\tScripts.Mephisto = false;\r\n"));
     QVERIFY(openFromMenu());
     QCheckBox* check = box("Check26");
     check->setFocus();
     QTest::keyClick(check, Qt::Key_Space);
     QVERIFY(check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Mephisto = true;\r\n"));
+    QCOMPARE(m_form->document().plainText(), u8("\tScripts.Mephisto = true;\r\n"));
     QTest::keyClick(check, Qt::Key_Space);
     QVERIFY(!check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Mephisto = false;\r\n"));
+    QCOMPARE(m_form->document().plainText(), u8("\tScripts.Mephisto = false;\r\n"));
 }
 
 void TestHuntingDialog::pressesThatChangeNothingWriteNothing() {
     // Box and document stay in step: what does not change the box does not write.
     const QString script = u8("\tScripts.Cows = false;\r\n");
-    load(script);
+    setScript(script);
     QVERIFY(openFromMenu());
     QCheckBox* check = box("Check13");
     clickBox(check, Qt::RightButton);
     clickBox(check, Qt::MiddleButton);
     QVERIFY(!check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), script);
+    QCOMPARE(m_form->document().plainText(), script);
 
     // Pressed on the box, released away from it.
     QTest::mousePress(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
     QTest::mouseRelease(check, Qt::LeftButton, {}, QPoint(-50, -50));
     QVERIFY(!check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), script);
+    QCOMPARE(m_form->document().plainText(), script);
 
     // Setting the box from code is no user change either.
     check->setChecked(true);
-    QCOMPARE(m_form1->document().plainText(), script);
+    QCOMPARE(m_form->document().plainText(), script);
 }
 
 void TestHuntingDialog::tickWithoutItsLineIsRefused_data() {
@@ -361,7 +342,7 @@ void TestHuntingDialog::tickWithoutItsLineIsRefused() {
     QFETCH(QString, box);
     QFETCH(QString, caption);
     QFETCH(bool, byKeyboard);
-    load(script);
+    setScript(script);
     QVERIFY(openFromMenu());
     QCheckBox* check = m_form2->findChild<QCheckBox*>(box);
     QVERIFY(check);
@@ -373,9 +354,9 @@ void TestHuntingDialog::tickWithoutItsLineIsRefused() {
         clickBox(check);
     }
     QVERIFY(!check->isChecked());
-    QCOMPARE(m_form1->document().plainText(), script);
-    QCOMPARE(m_form1->document().history()->count(), 0);
-    QVERIFY(m_form1->document().recordedSteps().isEmpty());
+    QCOMPARE(m_form->document().plainText(), script);
+    QCOMPARE(m_form->document().history()->count(), 0);
+    QVERIFY(m_form->document().recordedSteps().isEmpty());
     QCOMPARE(takeNotices(),
              QStringList{u8("스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.").arg(caption)});
 
@@ -388,33 +369,33 @@ void TestHuntingDialog::tickWithoutItsLineIsRefused() {
 
 // A run whose line is there is switched as one step; undo and redo take the box along.
 void TestHuntingDialog::tickIsOneStepThatUndoAndRedoFollow() {
-    load(u8("\tScripts.Smith = false;\r\n"));
+    setScript(u8("\tScripts.Smith = false;\r\n"));
     QVERIFY(openFromMenu());
     QCheckBox* smith = box("Check9");
     clickBox(smith);
     QVERIFY(smith->isChecked());
-    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
-    QCOMPARE(m_form1->document().history()->count(), 1);
-    QCOMPARE(m_form1->document().recordedSteps().size(), 1);
-    QCOMPARE(m_form1->document().recordedSteps().first().label, u8("스미스 사냥"));
+    QCOMPARE(m_form->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
+    QCOMPARE(m_form->document().history()->count(), 1);
+    QCOMPARE(m_form->document().recordedSteps().size(), 1);
+    QCOMPARE(m_form->document().recordedSteps().first().label, u8("스미스 사냥"));
 
-    m_form1->document().history()->undo();
-    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Smith = false;\r\n"));
+    m_form->document().history()->undo();
+    QCOMPARE(m_form->document().plainText(), u8("\tScripts.Smith = false;\r\n"));
     QVERIFY(!smith->isChecked());
-    m_form1->document().history()->redo();
-    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
+    m_form->document().history()->redo();
+    QCOMPARE(m_form->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
     QVERIFY(smith->isChecked());
 }
 
 void TestHuntingDialog::reopeningTicksButNeverUnticks() {
-    load(u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n"));
+    setScript(u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n"));
     HuntingDialog* form = openFromMenu();
     QVERIFY(form);
     QVERIFY(box("Check41")->isChecked());
     QVERIFY(!box("Check7")->isChecked());
 
     // Another window rewrites both lines meanwhile.
-    load(u8("\tScripts.Baal = false;\r\n\tScripts.Pit = true;\r\n"));
+    setScript(u8("\tScripts.Baal = false;\r\n\tScripts.Pit = true;\r\n"));
     QCOMPARE(openFromMenu(), form);
     QVERIFY(box("Check41")->isChecked());
     QVERIFY(box("Check7")->isChecked());
@@ -429,21 +410,21 @@ void TestHuntingDialog::withoutScriptNothingIsTickedOrWritten() {
     // Nothing to switch: each box stays as the script has it, and the user is told.
     QVERIFY(!box("Check1")->isChecked());
     QVERIFY(!box("Check20")->isChecked());
-    QVERIFY(m_form1->document().plainText().isEmpty());
+    QVERIFY(m_form->document().plainText().isEmpty());
     QCOMPARE(takeNotices(),
              QStringList({u8("스크립트에 '불타는 시체' 설정 줄이 없어 바꿀 수 없습니다."),
                           u8("스크립트에 '소환술사 전체사냥' 설정 줄이 없어 바꿀 수 없습니다.")}));
 }
 
 void TestHuntingDialog::closingDiscardsTheWindow() {
-    load(u8("\tScripts.Baal = false;\r\n"));
+    setScript(u8("\tScripts.Baal = false;\r\n"));
     QPointer<HuntingDialog> first = openFromMenu();
     clickBox(box("Check41"));
     QVERIFY(first->close());
     QTRY_VERIFY(first.isNull());
-    QCOMPARE(m_form1->document().plainText(), u8("\tScripts.Baal = true;\r\n"));
+    QCOMPARE(m_form->document().plainText(), u8("\tScripts.Baal = true;\r\n"));
 
-    load(u8("\tScripts.Baal = false;\r\n"));
+    setScript(u8("\tScripts.Baal = false;\r\n"));
     HuntingDialog* second = openFromMenu();
     QVERIFY(second);
     QVERIFY(!box("Check41")->isChecked()); // a fresh window

@@ -1,10 +1,8 @@
 #include "app/mainwindow.h"
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/mule/muledialog.h"
-#include "document/scriptdocument.h"
 #include "tests/support/caption.h"
-#include "tests/support/fakeservices.h"
-#include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
 #include "text/codepage.h"
 #include "text/rtf.h"
 #include "text/u8.h"
@@ -18,14 +16,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 using namespace orv;
-using orv::test::FakeServices;
 
 namespace {
 
@@ -33,22 +28,12 @@ using Answer = PlatformServices::Answer;
 using Icon = PlatformServices::Icon;
 using Buttons = PlatformServices::Buttons;
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+// The character script holds lines that look like mule lines; none may change.
+const QString kCharacterScript = QStringLiteral("expansion: false,\r\nmuleProfile: \"Main\",\r\n");
 
 // The stock fixture as the document holds it: CR LF line ends.
 QString stockText() {
-    return QString::fromUtf8(orv::test::fixtureBytes(QStringLiteral("mule-stock.js")))
+    return QString::fromUtf8(test::fixtureBytes(QStringLiteral("mule-stock.js")))
         .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
@@ -59,7 +44,7 @@ void clickBox(QCheckBox* box, Qt::MouseButton button = Qt::LeftButton) {
 
 } // namespace
 
-class TestMuleDialog : public QObject {
+class TestMuleDialog : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -97,11 +82,11 @@ private Q_SLOTS:
     void uneditedSaveIsByteIdentical();
 
 private:
-    MuleDialog* open();
+    MuleDialog* openMule();
     void load(const QString& path);
     void closeWith(Answer answer, const std::optional<QString>& saveAs = std::nullopt);
     template <class T> T* child(const QString& name) const {
-        T* found = m_form->findChild<T*>(name);
+        T* found = m_mule->findChild<T*>(name);
         if (!found)
             qFatal("no child %s", qPrintable(name));
         return found;
@@ -109,38 +94,32 @@ private:
     QLineEdit* field(const QString& name) const { return child<QLineEdit>(name); }
     QCheckBox* box(const QString& name) const { return child<QCheckBox>(name); }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeServices> m_services;
-    std::unique_ptr<ScriptDocument> m_main; // the character script: the mule dialog leaves it be
-    QPointer<MuleDialog> m_form;
+    QPointer<MuleDialog> m_mule;
     QString m_mulePath;
 };
 
 void TestMuleDialog::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_mulePath = m_dir->filePath(QStringLiteral("mule.js"));
-    writeBytes(m_mulePath, orv::test::fixtureBytes(QStringLiteral("mule-stock.js")));
-    m_services = std::make_unique<FakeServices>();
-    m_main = std::make_unique<ScriptDocument>();
-    // The character script holds lines that look like mule lines; none may change.
-    m_main->setTextUnrecorded(QStringLiteral("expansion: false,\r\nmuleProfile: \"Main\",\r\n"));
+    setUpWindow();
+    // The main window's script is the character script: the mule window leaves it be.
+    setScript(kCharacterScript);
+    m_mulePath =
+        writeFile(QStringLiteral("mule.js"), test::fixtureBytes(QStringLiteral("mule-stock.js")));
 }
 
 void TestMuleDialog::cleanup() {
-    delete m_form; // without the closing question
+    delete m_mule; // without the closing question
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    QCOMPARE(m_main->plainText(),
-             QStringLiteral("expansion: false,\r\nmuleProfile: \"Main\",\r\n"));
+    const QString characterScript = script();
+    tearDownWindow();
+    QCOMPARE(characterScript, kCharacterScript);
     // Every message box and file dialog a test caused was one it answered.
     QCOMPARE(m_services->unanswered, 0);
 }
 
-MuleDialog* TestMuleDialog::open() {
-    m_form = new MuleDialog(*m_main, *m_services);
-    m_form->bringForward();
-    return m_form;
+MuleDialog* TestMuleDialog::openMule() {
+    m_mule = new MuleDialog(m_form->document(), *m_services);
+    m_mule->bringForward();
+    return m_mule;
 }
 
 void TestMuleDialog::load(const QString& path) {
@@ -152,38 +131,31 @@ void TestMuleDialog::closeWith(Answer answer, const std::optional<QString>& save
     m_services->answers << answer;
     if (answer == Answer::Yes)
         m_services->fileAnswers << saveAs;
-    m_form->close();
+    m_mule->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestMuleDialog::menuItemShowsOneWindow() {
-    MainWindow main(*m_services);
-    auto* item = main.menuBar()->findChild<QAction*>(u8("창고지기설정"));
+    auto* item = m_form->menuBar()->findChild<QAction*>(u8("창고지기설정"));
     QVERIFY(item);
     item->trigger();
-    m_form = qobject_cast<MuleDialog*>([] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("Form9"))
-                return w;
-        return static_cast<QWidget*>(nullptr);
-    }());
-    QVERIFY(m_form);
-    QVERIFY(m_form->isVisible());
-    QVERIFY(!m_form->parentWidget());
-    QCOMPARE(m_form->windowTitle(), u8("창고지기설정"));
+    m_mule = shownWindow<MuleDialog>();
+    QVERIFY(m_mule);
+    QVERIFY(m_mule->isVisible());
+    QVERIFY(!m_mule->parentWidget());
+    QCOMPARE(m_mule->windowTitle(), u8("창고지기설정"));
     QCOMPARE(child<QGroupBox>(QStringLiteral("Frame1"))->title(), u8("창고지기설정"));
     // Nothing is read when it opens.
     QVERIFY(m_services->fileDialogs.isEmpty());
-    QVERIFY(m_form->muleDocument().plainText().isEmpty());
+    QVERIFY(m_mule->muleDocument().plainText().isEmpty());
 
-    MuleDialog* first = m_form;
+    MuleDialog* first = m_mule;
     item->trigger();
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         count += w->objectName() == QLatin1String("Form9");
     QCOMPARE(count, 1);
-    QCOMPARE(m_form.data(), first);
-    // main goes out of scope here and takes the settings window with it.
+    QCOMPARE(m_mule.data(), first);
 }
 
 void TestMuleDialog::startsEmptyWithItsCaptions_data() {
@@ -212,12 +184,12 @@ void TestMuleDialog::startsEmptyWithItsCaptions_data() {
 void TestMuleDialog::startsEmptyWithItsCaptions() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    open();
+    openMule();
     QWidget* widget = child<QWidget>(name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         QVERIFY(edit->text().isEmpty());
         QLabel* beside = nullptr;
-        for (QLabel* label : m_form->findChildren<QLabel*>())
+        for (QLabel* label : m_mule->findChildren<QLabel*>())
             if (label->buddy() == edit)
                 beside = label;
         QVERIFY(beside);
@@ -264,19 +236,19 @@ void TestMuleDialog::loadFillsFieldsFromLiveCode_data() {
 void TestMuleDialog::loadFillsFieldsFromLiveCode() {
     QFETCH(QString, name);
     QFETCH(QString, value);
-    open();
+    openMule();
     load(m_mulePath);
     QCOMPARE(field(name)->text(), value);
 }
 
 void TestMuleDialog::loadShowsPathAndPreparesFileDialog() {
-    open();
-    QVERIFY(m_form->fileDialog().fileName.isEmpty());
+    openMule();
+    QVERIFY(m_mule->fileDialog().fileName.isEmpty());
     load(m_mulePath);
 
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(test::shownCaption(m_form), test::nativePath(m_mulePath));
-    QCOMPARE(m_form->muleDocument().plainText(), stockText());
+    QCOMPARE(test::shownCaption(m_mule), test::nativePath(m_mulePath));
+    QCOMPARE(m_mule->muleDocument().plainText(), stockText());
     QVERIFY(m_services->messages.isEmpty());
 
     QCOMPARE(m_services->fileDialogs.size(), 1);
@@ -307,46 +279,46 @@ void TestMuleDialog::loadTicksSwitchesFromScript_data() {
 void TestMuleDialog::loadTicksSwitchesFromScript() {
     QFETCH(QStringList, trueLines);
     QFETCH(QList<bool>, ticked);
-    QString script = QString::fromUtf8(readBytes(m_mulePath));
+    QString script = QString::fromUtf8(test::readBytes(m_mulePath));
     for (const QString& name : trueLines)
         script.replace(name + QStringLiteral(": false,"), name + QStringLiteral(": true,"));
-    writeBytes(m_mulePath, script.toUtf8());
-    open();
+    QVERIFY(test::writeBytes(m_mulePath, script.toUtf8()));
+    openMule();
     load(m_mulePath);
     const QStringList boxes{"Check2", "Check3", "Check4", "Check5"};
     for (int i = 0; i < boxes.size(); ++i)
         QVERIFY2(box(boxes[i])->isChecked() == ticked[i], qPrintable(boxes[i]));
     // Ticking from the script writes nothing.
-    QCOMPARE(m_form->muleDocument().plainText(),
+    QCOMPARE(m_mule->muleDocument().plainText(),
              script.replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
 void TestMuleDialog::clearEmptiesDocumentAndKeepsFields() {
-    open();
+    openMule();
     load(m_mulePath);
     clickBox(box(QStringLiteral("Check1")));
 
     QVERIFY(!box(QStringLiteral("Check1"))->isChecked());
-    QVERIFY(m_form->muleDocument().plainText().isEmpty());
+    QVERIFY(m_mule->muleDocument().plainText().isEmpty());
     QVERIFY(field(QStringLiteral("rb"))->text().isEmpty());
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Keeper-A\""));
     QVERIFY(box(QStringLiteral("Check2"))->isChecked());
-    QCOMPARE(test::shownCaption(m_form), test::nativePath(m_mulePath));
+    QCOMPARE(test::shownCaption(m_mule), test::nativePath(m_mulePath));
     // Clearing asks for no file.
     QCOMPARE(m_services->fileDialogs.size(), 1);
 }
 
 void TestMuleDialog::loadAgainAfterClear() {
     const QString other = m_dir->filePath(QStringLiteral("other.js"));
-    writeBytes(other, "\tmuleProfile: \"Other\",\n\texpansion: false,\n");
-    open();
+    QVERIFY(test::writeBytes(other, "\tmuleProfile: \"Other\",\n\texpansion: false,\n"));
+    openMule();
     load(m_mulePath);
     clickBox(box(QStringLiteral("Check1")));
     load(other);
 
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(test::shownCaption(m_form), test::nativePath(other));
-    QCOMPARE(m_form->muleDocument().plainText(),
+    QCOMPARE(test::shownCaption(m_mule), test::nativePath(other));
+    QCOMPARE(m_mule->muleDocument().plainText(),
              QStringLiteral("\tmuleProfile: \"Other\",\r\n\texpansion: false,\r\n"));
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Other\""));
     // A key the new script lacks is shown empty.
@@ -378,38 +350,38 @@ void TestMuleDialog::switchRewritesBothBlocks() {
     QFETCH(QString, name);
     QFETCH(QString, falseLine);
     QFETCH(QString, trueLine);
-    open();
+    openMule();
     load(m_mulePath);
     QCheckBox* check = box(name);
     const bool before = check->isChecked();
-    const QString loaded = m_form->muleDocument().plainText();
+    const QString loaded = m_mule->muleDocument().plainText();
     const QString from = before ? trueLine : falseLine;
     const QString to = before ? falseLine : trueLine;
     QCOMPARE(loaded.count(from), 2);
 
     clickBox(check);
     QCOMPARE(check->isChecked(), !before);
-    QCOMPARE(m_form->muleDocument().plainText(), QString(loaded).replace(from, to));
-    QCOMPARE(m_form->muleDocument().plainText().count(to), 2);
+    QCOMPARE(m_mule->muleDocument().plainText(), QString(loaded).replace(from, to));
+    QCOMPARE(m_mule->muleDocument().plainText().count(to), 2);
 
     // The keyboard is the user's change too.
     check->setFocus();
     QTest::keyClick(check, Qt::Key_Space);
     QCOMPARE(check->isChecked(), before);
-    QCOMPARE(m_form->muleDocument().plainText(), loaded);
+    QCOMPARE(m_mule->muleDocument().plainText(), loaded);
 }
 
 void TestMuleDialog::switchIgnoresOtherMouseButtons() {
-    open();
+    openMule();
     load(m_mulePath);
-    const QString loaded = m_form->muleDocument().plainText();
+    const QString loaded = m_mule->muleDocument().plainText();
     clickBox(box(QStringLiteral("Check3")), Qt::RightButton);
     QVERIFY(!box(QStringLiteral("Check3"))->isChecked());
-    QCOMPARE(m_form->muleDocument().plainText(), loaded);
+    QCOMPARE(m_mule->muleDocument().plainText(), loaded);
     // Nor does a right click on Check1 clear the mule document.
     clickBox(box(QStringLiteral("Check1")), Qt::RightButton);
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(m_form->muleDocument().plainText(), loaded);
+    QCOMPARE(m_mule->muleDocument().plainText(), loaded);
 }
 
 void TestMuleDialog::saveChangesWritesField_data() {
@@ -460,25 +432,25 @@ void TestMuleDialog::saveChangesWritesField() {
     QFETCH(QString, typed);
     QFETCH(QString, oldLine);
     QFETCH(QString, newLine);
-    open();
+    openMule();
     load(m_mulePath);
-    const QString loaded = m_form->muleDocument().plainText();
+    const QString loaded = m_mule->muleDocument().plainText();
     QVERIFY(loaded.contains(oldLine));
     field(name)->setText(typed);
     QTest::mouseClick(child<CandyButton>(QStringLiteral("CandyButton1")), Qt::LeftButton);
 
-    QCOMPARE(m_form->muleDocument().plainText(), QString(loaded).replace(oldLine, newLine));
-    QVERIFY(m_form->muleDocument().plainText().contains(
+    QCOMPARE(m_mule->muleDocument().plainText(), QString(loaded).replace(oldLine, newLine));
+    QVERIFY(m_mule->muleDocument().plainText().contains(
         u8("// example: enabledProfiles: [\"profile 1\", \"profile 2\"],")));
     // The button writes no file and asks nothing.
-    QCOMPARE(readBytes(m_mulePath), orv::test::fixtureBytes(QStringLiteral("mule-stock.js")));
+    QCOMPARE(test::readBytes(m_mulePath), test::fixtureBytes(QStringLiteral("mule-stock.js")));
     QVERIFY(m_services->messages.isEmpty());
     QCOMPARE(m_services->fileDialogs.size(), 1);
     QVERIFY(field(QStringLiteral("rb"))->text().startsWith(u8("// 창고지기 설정")));
 }
 
 void TestMuleDialog::saveChangesTwice() {
-    open();
+    openMule();
     load(m_mulePath);
     auto* button = child<CandyButton>(QStringLiteral("CandyButton1"));
     field(QStringLiteral("Text1"))->setText(QStringLiteral("\"Keeper-B\""));
@@ -487,7 +459,7 @@ void TestMuleDialog::saveChangesTwice() {
     field(QStringLiteral("Text1"))->setText(QStringLiteral("\"Keeper-C\""));
     QTest::mouseClick(button, Qt::LeftButton);
 
-    const QString text = m_form->muleDocument().plainText();
+    const QString text = m_mule->muleDocument().plainText();
     QVERIFY(text.contains(QStringLiteral("muleProfile: \"Keeper-C\",")));
     QVERIFY(!text.contains(QStringLiteral("Keeper-A")));
     QVERIFY(!text.contains(QStringLiteral("Keeper-B")));
@@ -500,16 +472,16 @@ void TestMuleDialog::saveChangesTwice() {
 }
 
 void TestMuleDialog::saveChangesKeepsLineOfEmptyBox() {
-    open();
+    openMule();
     load(m_mulePath);
     field(QStringLiteral("Text5"))->clear();
     field(QStringLiteral("Text7"))->clear();
     QTest::mouseClick(child<CandyButton>(QStringLiteral("CandyButton1")), Qt::LeftButton);
-    QCOMPARE(m_form->muleDocument().plainText(), stockText());
+    QCOMPARE(m_mule->muleDocument().plainText(), stockText());
 }
 
 void TestMuleDialog::passwordMaskedUntilShown() {
-    open();
+    openMule();
     load(m_mulePath);
     QLineEdit* password = field(QStringLiteral("Text3"));
     QCheckBox* show = box(QStringLiteral("Check6"));
@@ -524,7 +496,7 @@ void TestMuleDialog::passwordMaskedUntilShown() {
     clickBox(show);
     QCOMPARE(password->echoMode(), QLineEdit::Password);
     // Showing the password is no edit of the mule script.
-    QCOMPARE(m_form->muleDocument().plainText(), stockText());
+    QCOMPARE(m_mule->muleDocument().plainText(), stockText());
 }
 
 void TestMuleDialog::closeYesWritesFieldsAndSaves_data() {
@@ -537,14 +509,14 @@ void TestMuleDialog::closeYesWritesFieldsAndSaves_data() {
 void TestMuleDialog::closeYesWritesFieldsAndSaves() {
     QFETCH(QString, target);
     const QString path = target.isEmpty() ? m_mulePath : m_dir->filePath(target);
-    open();
+    openMule();
     load(m_mulePath);
     clickBox(box(QStringLiteral("Check3")));
     // Typed but never saved with the button: closing with Yes writes it too.
     field(QStringLiteral("Text3"))->setText(QStringLiteral("\"n3w\""));
     closeWith(Answer::Yes, path);
 
-    QVERIFY(m_form.isNull());
+    QVERIFY(m_mule.isNull());
     QCOMPARE(m_services->messages.size(), 1);
     const auto& question = m_services->messages.first();
     QCOMPARE(question.text, u8("설정을 저장하시겠습니까?"));
@@ -567,7 +539,7 @@ void TestMuleDialog::closeYesWritesFieldsAndSaves() {
         QString(stockText())
             .replace(QStringLiteral("ladder: false,"), QStringLiteral("ladder: true,"))
             .replace(QStringLiteral("\"pa55word\""), QStringLiteral("\"n3w\""));
-    const QByteArray written = readBytes(path);
+    const QByteArray written = test::readBytes(path);
     if (path.endsWith(QStringLiteral(".rtf"))) {
         QVERIFY(written.startsWith("{\\rtf"));
         QCOMPARE(rtfToPlainText(written), expected);
@@ -579,64 +551,64 @@ void TestMuleDialog::closeYesWritesFieldsAndSaves() {
 }
 
 void TestMuleDialog::closeNoWritesNothing() {
-    open();
+    openMule();
     load(m_mulePath);
     clickBox(box(QStringLiteral("Check2")));
     field(QStringLiteral("Text1"))->setText(QStringLiteral("\"Keeper-B\""));
     QTest::mouseClick(child<CandyButton>(QStringLiteral("CandyButton1")), Qt::LeftButton);
     closeWith(Answer::No);
 
-    QVERIFY(m_form.isNull());
+    QVERIFY(m_mule.isNull());
     QCOMPARE(m_services->messages.size(), 1);
     QCOMPARE(m_services->fileDialogs.size(), 1); // only the load
-    QCOMPARE(readBytes(m_mulePath), orv::test::fixtureBytes(QStringLiteral("mule-stock.js")));
+    QCOMPARE(test::readBytes(m_mulePath), test::fixtureBytes(QStringLiteral("mule-stock.js")));
 }
 
 void TestMuleDialog::closeYesAfterClearWritesEmptyFile() {
-    open();
+    openMule();
     load(m_mulePath);
     clickBox(box(QStringLiteral("Check1")));
     const QString path = m_dir->filePath(QStringLiteral("empty.js"));
     closeWith(Answer::Yes, path);
-    QVERIFY(m_form.isNull());
+    QVERIFY(m_mule.isNull());
     QVERIFY(QFile::exists(path));
-    QCOMPARE(readBytes(path), QByteArray());
+    QCOMPARE(test::readBytes(path), QByteArray());
 }
 
 void TestMuleDialog::cancelOpenLoadsNothing() {
-    open();
+    openMule();
     m_services->fileAnswers << std::nullopt;
     clickBox(box(QStringLiteral("Check1")));
 
     QCOMPARE(m_services->fileDialogs.size(), 1);
     QVERIFY(!box(QStringLiteral("Check1"))->isChecked());
-    QVERIFY(m_form->muleDocument().plainText().isEmpty());
-    QCOMPARE(m_form->windowTitle(), u8("창고지기설정"));
+    QVERIFY(m_mule->muleDocument().plainText().isEmpty());
+    QCOMPARE(m_mule->windowTitle(), u8("창고지기설정"));
     QVERIFY(field(QStringLiteral("Text1"))->text().isEmpty());
     QVERIFY(m_services->messages.isEmpty());
 
     // The next press tries again.
     load(m_mulePath);
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
-    QCOMPARE(m_form->muleDocument().plainText(), stockText());
+    QCOMPARE(m_mule->muleDocument().plainText(), stockText());
 }
 
 void TestMuleDialog::cancelSaveWritesNothingAndStaysOpen() {
-    open();
+    openMule();
     load(m_mulePath);
     field(QStringLiteral("Text1"))->setText(QStringLiteral("\"Keeper-B\""));
     closeWith(Answer::Yes, std::nullopt);
 
-    QVERIFY(!m_form.isNull());
-    QVERIFY(m_form->isVisible());
-    QCOMPARE(readBytes(m_mulePath), orv::test::fixtureBytes(QStringLiteral("mule-stock.js")));
+    QVERIFY(!m_mule.isNull());
+    QVERIFY(m_mule->isVisible());
+    QCOMPARE(test::readBytes(m_mulePath), test::fixtureBytes(QStringLiteral("mule-stock.js")));
     // Nothing is lost: the edit is in the mule document, ready for the next try.
     QVERIFY(
-        m_form->muleDocument().plainText().contains(QStringLiteral("muleProfile: \"Keeper-B\",")));
+        m_mule->muleDocument().plainText().contains(QStringLiteral("muleProfile: \"Keeper-B\",")));
 
     closeWith(Answer::No);
-    QVERIFY(m_form.isNull());
-    QCOMPARE(readBytes(m_mulePath), orv::test::fixtureBytes(QStringLiteral("mule-stock.js")));
+    QVERIFY(m_mule.isNull());
+    QCOMPARE(test::readBytes(m_mulePath), test::fixtureBytes(QStringLiteral("mule-stock.js")));
 }
 
 void TestMuleDialog::unreadableFileIsReported_data() {
@@ -650,8 +622,8 @@ void TestMuleDialog::unreadableFileIsReported() {
     QFETCH(QString, name);
     const QString path = m_dir->filePath(name);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    writeBytes(m_dir->filePath(QStringLiteral("plain.rtf")), "realm: \"asia\",\n");
-    open();
+    QVERIFY(test::writeBytes(m_dir->filePath(QStringLiteral("plain.rtf")), "realm: \"asia\",\n"));
+    openMule();
     load(path);
 
     QCOMPARE(m_services->messages.size(), 1);
@@ -661,8 +633,8 @@ void TestMuleDialog::unreadableFileIsReported() {
     QCOMPARE(warning.title, QStringLiteral("Orvandel Ver.1"));
     QVERIFY2(warning.text.contains(QDir::toNativeSeparators(path)), qPrintable(warning.text));
     QVERIFY(!box(QStringLiteral("Check1"))->isChecked());
-    QVERIFY(m_form->muleDocument().plainText().isEmpty());
-    QCOMPARE(m_form->windowTitle(), u8("창고지기설정"));
+    QVERIFY(m_mule->muleDocument().plainText().isEmpty());
+    QCOMPARE(m_mule->windowTitle(), u8("창고지기설정"));
     QVERIFY(field(QStringLiteral("Text5"))->text().isEmpty());
 }
 
@@ -684,13 +656,13 @@ void TestMuleDialog::failedSaveIsReportedAndKeepsFile() {
     QFETCH(QString, target);
     if (legacyCodePage) {
         const std::optional<QByteArray> bytes = CodePage(949).encode(
-            QString::fromUtf8(orv::test::fixtureBytes(QStringLiteral("mule-stock.js"))));
+            QString::fromUtf8(test::fixtureBytes(QStringLiteral("mule-stock.js"))));
         QVERIFY(bytes);
-        writeBytes(m_mulePath, *bytes);
+        QVERIFY(test::writeBytes(m_mulePath, *bytes));
     }
-    const QByteArray original = readBytes(m_mulePath);
+    const QByteArray original = test::readBytes(m_mulePath);
     const QString path = target.isEmpty() ? m_mulePath : m_dir->filePath(target);
-    open();
+    openMule();
     load(m_mulePath);
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Keeper-A\""));
     field(QStringLiteral("Text1"))->setText(typed);
@@ -703,16 +675,16 @@ void TestMuleDialog::failedSaveIsReportedAndKeepsFile() {
     QCOMPARE(warning.title, QStringLiteral("Orvandel Ver.1"));
     QVERIFY2(warning.text.contains(QDir::toNativeSeparators(path)), qPrintable(warning.text));
     // The window stays, with the edit, and the file on disk is whole.
-    QVERIFY(!m_form.isNull());
-    QVERIFY(m_form->muleDocument().plainText().contains(QStringLiteral("muleProfile: ") + typed));
-    QCOMPARE(readBytes(m_mulePath), original);
+    QVERIFY(!m_mule.isNull());
+    QVERIFY(m_mule->muleDocument().plainText().contains(QStringLiteral("muleProfile: ") + typed));
+    QCOMPARE(test::readBytes(m_mulePath), original);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("mule.js")});
 }
 
 void TestMuleDialog::uneditedSaveIsByteIdentical_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
-    const QByteArray stock = orv::test::fixtureBytes(QStringLiteral("mule-stock.js"));
+    const QByteArray stock = test::fixtureBytes(QStringLiteral("mule-stock.js"));
     QTest::newRow("UTF-8, LF") << stock << "mule.js";
     QTest::newRow("UTF-8 with BOM, CR LF")
         << QByteArray("\xEF\xBB\xBF") + QByteArray(stock).replace("\n", "\r\n") << "mule.js";
@@ -728,15 +700,15 @@ void TestMuleDialog::uneditedSaveIsByteIdentical() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     const QString source = m_dir->filePath(name);
-    writeBytes(source, bytes);
+    QVERIFY(test::writeBytes(source, bytes));
     const QString copy = m_dir->filePath(QStringLiteral("copy.") + name.section(u'.', -1));
-    open();
+    openMule();
     load(source);
     QCOMPARE(field(QStringLiteral("Text1"))->text(), QStringLiteral("\"Keeper-A\""));
     // Closing with Yes writes the unchanged fields back, which must change no byte.
     closeWith(Answer::Yes, copy);
-    QVERIFY(m_form.isNull());
-    QCOMPARE(readBytes(copy), bytes);
+    QVERIFY(m_mule.isNull());
+    QCOMPARE(test::readBytes(copy), bytes);
 }
 
 QTEST_MAIN(TestMuleDialog)
