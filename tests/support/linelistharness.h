@@ -8,6 +8,7 @@
 #include "document/scriptdocument.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,30 +30,31 @@ inline QString stockScript(const QString& fixture) {
     return document.plainText();
 }
 
-class LineListHarness {
+// The main window is the common fixture's, made when the harness is.
+class LineListHarness : private MainWindowFixture {
 public:
     LineListHarness(const QString& script, const char* menuItem, const char* formName)
         : m_menuItem(QString::fromUtf8(menuItem)), m_formName(QString::fromUtf8(formName)) {
-        m_main.document().setTextUnrecorded(script);
+        setScript(script);
     }
 
     // Chooses the menu command and returns the window it shows.
     QWidget* open() {
-        auto* action = m_main.findChild<QAction*>(m_menuItem);
+        auto* action = m_form->findChild<QAction*>(m_menuItem);
         if (!action)
             qFatal("no menu item %s", qPrintable(m_menuItem));
         action->trigger();
-        m_form = nullptr;
+        m_window = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == m_formName)
-                m_form = window;
-        if (!m_form)
+                m_window = window;
+        if (!m_window)
             qFatal("%s did not open", qPrintable(m_formName));
-        return m_form;
+        return m_window;
     }
 
     template <class T> T* get(const QString& name) const {
-        auto* widget = m_form ? m_form->findChild<T*>(name) : nullptr;
+        auto* widget = m_window ? m_window->findChild<T*>(name) : nullptr;
         if (!widget)
             qFatal("no %s in %s", qPrintable(name), qPrintable(m_formName));
         return widget;
@@ -102,18 +104,18 @@ public:
             QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, at);
     }
 
-    QString script() { return m_main.document().plainText(); }
-    void setScript(const QString& text) { m_main.document().setTextUnrecorded(text); }
-    QWidget* form() const { return m_form; }
-    MainWindow& mainWindow() { return m_main; }
+    using MainWindowFixture::script;
+    using MainWindowFixture::setScript;
+    QWidget* form() const { return m_window; }
+    MainWindow& mainWindow() { return *m_form; }
 
-    FakeServices services;
+    // Made first of the members: the fixture's main window and its services.
+    FakeServices& services = (setUpWindow(), *m_services);
 
 private:
     QString m_menuItem;
     QString m_formName;
-    MainWindow m_main{services};
-    QWidget* m_form = nullptr;
+    QWidget* m_window = nullptr;
 };
 
 // The message boxes of the list editor: OK only, no icon, the dialogs' title.

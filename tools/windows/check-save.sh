@@ -110,7 +110,9 @@ after_program=$(cd "$program_dir" && find . | sort)
     fail "written into the program's folder: $(diff <(echo "$before_program") <(echo "$after_program"))"
 ok "nothing was written into the program's folder"
 
-activate "사냥터 설정"
+activate my.js
+xdotool key alt+g Return # the hunting window again, its first box focused as before
+focus "사냥터 설정"
 xdotool key space
 sleep 0.5
 activate my.js
