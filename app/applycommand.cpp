@@ -112,10 +112,18 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                 break;
             }
         }
-        for (qsizetype i = 0; i < result.outcomes.size(); ++i)
-            if (result.outcomes.at(i).status == StepOutcome::Status::Skipped)
+        for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
+            const StepOutcome& outcome = result.outcomes.at(i);
+            if (outcome.status == StepOutcome::Status::Skipped) {
                 out << u8("  건너뜀: ") << derived.steps.at(i).description() << " ("
-                    << StepOutcome::reasonText(result.outcomes.at(i).reason) << ")" << Qt::endl;
+                    << StepOutcome::reasonText(outcome.reason) << ")" << Qt::endl;
+            } else if (!outcome.writtenValue.isEmpty()) {
+                // This script had set the value otherwise than ORIGINAL: the user may have
+                // meant to keep its own.
+                out << u8("  적용: ") << derived.steps.at(i).description() << " ("
+                    << outcome.ownOldValue << u8(" → ") << outcome.writtenValue << ")" << Qt::endl;
+            }
+        }
     }
     return failed ? ApplyFailed : ApplyDone;
 }

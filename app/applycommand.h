@@ -14,8 +14,9 @@ enum ApplyExit : int {
 
 // "orvandel apply ORIGINAL EDITED TARGET... [--dry-run]": derives the steps from ORIGINAL to
 // EDITED and applies them to each TARGET, written in its own format. arguments are the whole
-// command line (program name first, then "apply"). Prints one line per target and per skipped
-// step to out; with --dry-run prints each target's differences instead of writing.
+// command line (program name first, then "apply"). Prints one line per target, per skipped
+// step and per value step applied over a value the target had set otherwise ("적용: … (70 →
+// 65)") to out; with --dry-run prints each target's differences instead of writing.
 int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
 } // namespace orv

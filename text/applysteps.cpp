@@ -6,7 +6,7 @@
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace orv {
 
@@ -23,6 +23,17 @@ StepOutcome alreadySo() {
 }
 StepOutcome skipped(Reason reason) {
     return {Status::Skipped, reason};
+}
+
+// A value written over the script's own: the script's value is told only where it was not the
+// one the step was made from, so a user sees which targets had been set otherwise.
+StepOutcome appliedOver(const EditStep& step, QStringView own) {
+    StepOutcome outcome = applied();
+    if (own != step.oldValue) {
+        outcome.ownOldValue = own.toString();
+        outcome.writtenValue = step.newValue;
+    }
+    return outcome;
 }
 
 // True when the occurrence of line at position at lies inside an occurrence of other (a line
@@ -108,7 +119,7 @@ StepOutcome applyValue(QString& text, const EditStep& step) {
     if (cutValue(written, step.key, step.terminator) != value)
         return skipped(Reason::ValueInvalid);
     text = written;
-    return applied();
+    return appliedOver(step, *current);
 }
 
 // The list editor's duplicate rule: the line is in the section as it stands, or an active
@@ -178,6 +189,8 @@ QString StepOutcome::reasonText(Reason reason) {
         return u8("이 스크립트에 그 줄이 없습니다");
     case Reason::WholeTextOnly:
         return u8("그 스크립트에만 해당하는 변경입니다");
+    case Reason::PushListMissing:
+        return u8("이 스크립트에는 그 목록을 채우는 push 줄이 없습니다");
     case Reason::KeySetTwiceDiffering:
         return u8("이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
     }
@@ -187,6 +200,8 @@ QString StepOutcome::reasonText(Reason reason) {
 QString StepOutcome::text() const {
     switch (status) {
     case Status::Applied:
+        if (!ownOldValue.isEmpty() || !writtenValue.isEmpty())
+            return u8("적용 (") + ownOldValue + u8(" → ") + writtenValue + u8(")");
         return u8("적용");
     case Status::AlreadySo:
         return u8("이미 같음");
@@ -208,10 +223,11 @@ std::optional<bool> switchState(const QString& text, const QString& falseLine,
 namespace {
 
 StepOutcome applyAssignment(QString& text, const EditStep& step) {
+    // Only their spans are used below: the reading, which their keys view, ends with the loop.
     std::vector<Assignment> found;
-    for (Assignment& each : readAssignments(text))
+    for (const Assignment& each : readAssignments(text))
         if (each.form == Assignment::Form::Set && each.key == step.key)
-            found.push_back(std::move(each));
+            found.push_back(each);
     if (found.empty())
         return skipped(Reason::KeyMissing);
     const auto valueOf = [&text](const Assignment& each) {
@@ -222,10 +238,92 @@ StepOutcome applyAssignment(QString& text, const EditStep& step) {
             return skipped(Reason::KeySetTwiceDiffering);
     if (valueOf(found.front()) == step.newValue)
         return {Status::AlreadySo, Reason::None};
+    const QString own = valueOf(found.front()).toString();
     // From the last to the first, so the earlier spans stay where they were read.
-    for (const Assignment& each : std::views::reverse(found))
-        text.replace(each.valueStart, each.valueLength, step.newValue);
-    return {Status::Applied, Reason::None};
+    for (size_t i = found.size(); i-- > 0;)
+        text.replace(found[i].valueStart, found[i].valueLength, step.newValue);
+    return appliedOver(step, own);
+}
+
+// The length of the line end at `at` (CR LF, CR or LF), 0 at the text's end.
+qsizetype lineEndLength(const QString& text, qsizetype at) {
+    if (at >= text.size())
+        return 0;
+    return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+}
+
+// The live pushes of the list name in a script: where the last one stands, and how many hold
+// value.
+struct PushesOfList {
+    qsizetype lastKey = -1;      // where the last one's key stands
+    qsizetype lastValueEnd = -1; // where its value ends
+    int holdingValue = 0;
+    size_t entries = 0; // every assignment of the script
+};
+
+PushesOfList pushesOfList(const QString& text, const QString& name, const QString& value) {
+    PushesOfList found;
+    const Assignments read = readAssignments(text);
+    found.entries = read.size();
+    for (const Assignment& each : read) {
+        if (each.form != Assignment::Form::Push || each.key != name)
+            continue;
+        found.lastKey = read.keyPosition(each);
+        found.lastValueEnd = each.valueStart + each.valueLength;
+        if (QStringView(text).sliced(each.valueStart, each.valueLength) == value)
+            ++found.holdingValue;
+    }
+    return found;
+}
+
+StepOutcome addPushLine(QString& text, const EditStep& step) {
+    const QString& value = step.newValue;
+    if (value.isEmpty() || value.contains(u'\r') || value.contains(u'\n'))
+        return skipped(Reason::ListLineIncomplete);
+    const PushesOfList list = pushesOfList(text, step.key, value);
+    if (list.lastKey < 0)
+        return skipped(Reason::PushListMissing);
+    if (list.holdingValue > 0)
+        return skipped(Reason::ListLineAlreadyThere);
+    qsizetype lineStart = list.lastKey;
+    while (lineStart > 0 && text[lineStart - 1] != u'\n' && text[lineStart - 1] != u'\r')
+        --lineStart;
+    qsizetype indentEnd = lineStart;
+    while (text[indentEnd] == u' ' || text[indentEnd] == u'\t')
+        ++indentEnd;
+    qsizetype lineEnd = pushStatementEnd(text, list.lastValueEnd);
+    while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
+        ++lineEnd;
+    QString written = text;
+    written.insert(lineEnd, QStringLiteral("\r\n") + text.mid(lineStart, indentEnd - lineStart) +
+                                pushStatement(step.key, value));
+    // A value that would not read back as one more push of the list (it closes the call, opens
+    // a comment or a string) is not written.
+    const PushesOfList after = pushesOfList(written, step.key, value);
+    if (after.entries != list.entries + 1 || after.holdingValue != 1)
+        return skipped(Reason::ValueInvalid);
+    text = written;
+    return applied();
+}
+
+StepOutcome removePushLine(QString& text, const EditStep& step) {
+    QList<PushLine> matching;
+    for (const PushLine& line : pushLinesOf(readAssignments(text)))
+        if (line.name == step.key && line.value == step.oldValue)
+            matching.append(line);
+    if (matching.isEmpty())
+        return skipped(Reason::ListLineMissing);
+    // From the last to the first, so the earlier lines stay where they were read. A last line
+    // without a line end takes the one before it.
+    std::reverse(matching.begin(), matching.end());
+    for (const PushLine& line : matching) {
+        qsizetype start = line.start;
+        const qsizetype ending = lineEndLength(text, line.end);
+        if (ending == 0 && start > 0)
+            start -= start >= 2 && text[start - 2] == u'\r' && text[start - 1] == u'\n' ? 2 : 1;
+        text.remove(start, line.end + ending - start);
+    }
+    return applied();
 }
 
 } // namespace
@@ -244,9 +342,9 @@ StepOutcome applyStep(QString& text, const EditStep& step, const KnownSettings& 
     case EditStep::Kind::Value:
         return applyValue(text, step);
     case EditStep::Kind::ListLineAdded:
-        return addListLine(text, step, known);
+        return step.key.isEmpty() ? addListLine(text, step, known) : addPushLine(text, step);
     case EditStep::Kind::ListLineRemoved:
-        return removeListLine(text, step);
+        return step.key.isEmpty() ? removeListLine(text, step) : removePushLine(text, step);
     case EditStep::Kind::WholeText:
         return skipped(Reason::WholeTextOnly);
     case EditStep::Kind::Assignment:

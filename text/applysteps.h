@@ -32,12 +32,22 @@ struct StepOutcome {
         ListLineMissing,      // the line to remove is not in the script
         WholeTextOnly,        // the whole text of one script (a restored version) fits no other
         KeySetTwiceDiffering, // the script sets the key more than once, to different values
+        PushListMissing,      // the script has no live push line of the step's list
     };
+
+    StepOutcome() = default;
+    StepOutcome(Status status, Reason reason) : status(status), reason(reason) {}
 
     Status status = Status::Applied;
     Reason reason = Reason::None;
+    // Set only when a value or assignment step applied to a script whose own value was not
+    // the step's old value (the script had been set otherwise): what the script held and
+    // what the step wrote over it ("70", "65"). Empty when the script held the step's old value.
+    QString ownOldValue;
+    QString writtenValue;
 
-    // The outcome in Korean: "적용", "이미 같음", or the reason of a skip.
+    // The outcome in Korean: "적용", "적용 (70 → 65)" where the script's own value differed,
+    // "이미 같음", or the reason of a skip.
     QString text() const;
     static QString reasonText(Reason reason);
 
@@ -61,6 +71,11 @@ struct ApplyResult {
 // - an added list line goes below the list's marker, refused as the list editor refuses it
 //   (already in the section, or a clean copy of an active item; incomplete; no marker);
 // - a removed list line removes every whole line equal to it;
+// - a line added to a push list (`NAME.push(VALUE);` lines) goes on a line of its own after the
+//   line where the script's last live push of NAME ends, indented as that push's line (skipped
+//   when the script has no live push of NAME, or has one with this value); a removed one
+//   removes every line that holds a live push of NAME with its value alone (a comment may
+//   follow it);
 // - an assignment step writes its new value in place of the value of every live
 //   `key = value;` of the script (skipped when there is none, or when they disagree).
 // Lists are looked up by marker in known, for their terminator, line key and line end.

@@ -37,15 +37,10 @@ constexpr bool isLineEnd(char16_t c) {
     return c == u'\r' || c == u'\n';
 }
 
-// Whether s is exactly the ASCII text `word`, without a call into Qt.
-template <size_t N> bool isWord(QStringView s, const char (&word)[N]) {
-    if (s.size() != qsizetype(N - 1))
-        return false;
-    for (size_t i = 0; i + 1 < N; ++i) {
-        if (s[qsizetype(i)].unicode() != char16_t(word[i]))
-            return false;
-    }
-    return true;
+// Whether s is exactly `word`: one comparison of memory, without a call into Qt.
+template <size_t N> bool isWord(QStringView s, const char16_t (&word)[N]) {
+    return s.size() == qsizetype(N - 1) &&
+           std::memcmp(s.utf16(), word, (N - 1) * sizeof(char16_t)) == 0;
 }
 
 // QStringView::trimmed without a call into Qt for the usual ASCII ends.
@@ -91,6 +86,32 @@ constexpr std::array<bool, 128> kIdentifierChars = [] {
 }();
 inline bool isIdentifierChar(char16_t c) {
     return c < 128 && kIdentifierChars[c];
+}
+
+// The first position in [from, to) holding something other than a blank or a line end, or `to`.
+// Between two statements there are mostly a line end and an indent: eight characters are
+// looked at together, so such a gap costs one step.
+qsizetype firstCodeIn(const char16_t* c, qsizetype n, qsizetype from, qsizetype to) {
+    qsizetype i = from;
+#ifdef __SSE2__
+    for (; i < to && i + 8 <= n; i += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        // \t \n \v \f \r are 9 to 13: c - 9 <= 4, unsigned.
+        const __m128i space =
+            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(eight, _mm_set1_epi16(9)),
+                                                        _mm_set1_epi16(4)),
+                                         _mm_setzero_si128()),
+                         _mm_cmpeq_epi16(eight, _mm_set1_epi16(short(u' '))));
+        const unsigned other = ~unsigned(_mm_movemask_epi8(space)) & 0xFFFFu; // 2 bits a character
+        if (other != 0)
+            return std::min(to, i + __builtin_ctz(other) / 2);
+    }
+#endif
+    for (; i < to; ++i) {
+        if (!isBlank(c[i]) && !isLineEnd(c[i]))
+            return i;
+    }
+    return to;
 }
 
 // A character after which a line break does not end a statement: an operator or a comma
@@ -180,26 +201,35 @@ inline CharClass classOf(char16_t c) {
     return c < 128 ? CharClass(kClasses[c]) : Plain;
 }
 
+// Sixteen characters from c as bytes: a character above 255 becomes 0 or 255, so a search for
+// characters from 1 to 254 can look at sixteen at a time.
+#ifdef __SSE2__
+inline __m128i sixteenBytes(const char16_t* c) {
+    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + 8)));
+}
+#endif
+
 // The first position at or after from holding '=', '(', '/' or a quote: between statements
-// nothing else needs a look, so eight characters are compared at a time.
+// nothing else needs a look, so sixteen characters are compared at a time.
 qsizetype nextCodeEvent(const char16_t* c, qsizetype from, qsizetype n) {
     qsizetype i = from;
 #ifdef __SSE2__
-    const __m128i equals = _mm_set1_epi16(short(u'='));
-    const __m128i paren = _mm_set1_epi16(short(u'('));
-    const __m128i slash = _mm_set1_epi16(short(u'/'));
-    const __m128i apostrophe = _mm_set1_epi16(short(u'\''));
-    const __m128i quote = _mm_set1_epi16(short(u'"'));
-    const __m128i backtick = _mm_set1_epi16(short(u'`'));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+    const __m128i equals = _mm_set1_epi8(char(u'='));
+    const __m128i paren = _mm_set1_epi8(char(u'('));
+    const __m128i slash = _mm_set1_epi8(char(u'/'));
+    const __m128i apostrophe = _mm_set1_epi8(char(u'\''));
+    const __m128i quote = _mm_set1_epi8(char(u'"'));
+    const __m128i backtick = _mm_set1_epi8(char(u'`'));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i sixteen = sixteenBytes(c + i);
         const __m128i hit = _mm_or_si128(
             _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(eight, equals), _mm_cmpeq_epi16(eight, paren)),
-                _mm_or_si128(_mm_cmpeq_epi16(eight, slash), _mm_cmpeq_epi16(eight, apostrophe))),
-            _mm_or_si128(_mm_cmpeq_epi16(eight, quote), _mm_cmpeq_epi16(eight, backtick)));
+                _mm_or_si128(_mm_cmpeq_epi8(sixteen, equals), _mm_cmpeq_epi8(sixteen, paren)),
+                _mm_or_si128(_mm_cmpeq_epi8(sixteen, slash), _mm_cmpeq_epi8(sixteen, apostrophe))),
+            _mm_or_si128(_mm_cmpeq_epi8(sixteen, quote), _mm_cmpeq_epi8(sixteen, backtick)));
         if (const int mask = _mm_movemask_epi8(hit))
-            return i + __builtin_ctz(unsigned(mask)) / 2;
+            return i + __builtin_ctz(unsigned(mask));
     }
 #endif
     for (; i < n; ++i) {
@@ -210,38 +240,40 @@ qsizetype nextCodeEvent(const char16_t* c, qsizetype from, qsizetype n) {
     return n;
 }
 
-// The LF characters in [from, to).
-qsizetype countLineFeeds(const char16_t* c, qsizetype from, qsizetype to) {
-    qsizetype count = 0;
+// The LF characters in [from, to), a stretch of at most 16 * 254 characters (each byte lane
+// counts up to 255). Sixteen characters a step, and the rest in one more step taken whole,
+// without the characters past `to`: the stretches between two statements are short, and a loop
+// for the odd characters at the end would cost about as much as the rest.
+qsizetype countLineFeedsIn(const char16_t* c, qsizetype n, qsizetype from, qsizetype to) {
     qsizetype i = from;
+    qsizetype count = 0;
 #ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi16(short(u'\n'));
-    while (i + 8 <= to) {
-        // Each 16-bit lane counts up to 32767 before the lanes are added up.
-        __m128i lanes = _mm_setzero_si128();
-        __m128i more = _mm_setzero_si128(); // two sums, so that no step waits for the last
-        const qsizetype stop = std::min(to, i + 8 * qsizetype(32767));
-        for (; i + 16 <= stop; i += 16) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 8));
-            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(eight, lf));
-            more = _mm_sub_epi16(more, _mm_cmpeq_epi16(next, lf));
-        }
-        if (i + 8 <= stop) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
-            lanes = _mm_sub_epi16(lanes, _mm_cmpeq_epi16(eight, lf));
-            i += 8;
-        }
-        lanes = _mm_add_epi16(lanes, more);
-        __m128i sums = _mm_madd_epi16(lanes, _mm_set1_epi16(1)); // four 32-bit sums
-        sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
-        sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
-        count += _mm_cvtsi128_si32(sums);
+    const __m128i lf = _mm_set1_epi8(char(u'\n'));
+    __m128i lanes = _mm_setzero_si128();
+    for (; i + 16 <= to; i += 16)
+        lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(sixteenBytes(c + i), lf));
+    if (i < to && i + 16 <= n) {
+        const __m128i before =
+            _mm_cmpgt_epi8(_mm_set1_epi8(char(to - i)),
+                           _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+        lanes = _mm_sub_epi8(lanes, _mm_and_si128(_mm_cmpeq_epi8(sixteenBytes(c + i), lf), before));
+        i = to;
     }
+    const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128()); // two 64-bit sums
+    count = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
 #endif
     for (; i < to; ++i)
         count += c[i] == u'\n';
     return count;
+}
+
+// The LF characters in [from, to).
+qsizetype countLineFeeds(const char16_t* c, qsizetype n, qsizetype from, qsizetype to) {
+    constexpr qsizetype kStretch = 16 * 254;
+    qsizetype count = 0;
+    for (; to - from > kStretch; from += kStretch)
+        count += countLineFeedsIn(c, n, from, from + kStretch);
+    return count + countLineFeedsIn(c, n, from, to);
 }
 
 qsizetype lineEndFrom(const char16_t* c, qsizetype n, qsizetype from) {
@@ -368,16 +400,81 @@ struct ValueScan {
     qsizetype resume = 0;    // where reading goes on
     qsizetype after = -1;    // where a comment describing the statement may begin
     qsizetype trailing = -1; // a comment right after a value that ended at its line end
+    qsizetype groupEnd = -1; // after the first bracket closed at the value's own level
+    // The kind of a value seen on the way to be digits alone, true or false; Expression when
+    // none of these was seen.
+    Assignment::Kind kind = Assignment::Kind::Expression;
 };
 
 // No script nests brackets this deep; deeper is taken for junk.
 constexpr qsizetype kMaxNesting = 1000;
+
+// Most values are one word, number or ' " string followed by ';' (for a push by ')' and ';'):
+// those are read here without the machinery of scanValue, which gives them the same reading,
+// and the kind of the commonest (digits, true, false) is seen on the way. False for any other
+// value, which scanValue then reads from the start.
+bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode, ValueScan* r) {
+    qsizetype i = from;
+    while (i < n && isBlank(c[i]))
+        ++i;
+    if (i >= n)
+        return false;
+    const qsizetype first = i;
+    Assignment::Kind kind = Assignment::Kind::Expression;
+    switch (classOf(c[i])) {
+    case Plain: {
+        bool digits = isDigit(c[i]);
+        while (++i < n && classOf(c[i]) == Plain)
+            digits = digits && isDigit(c[i]);
+        const char16_t last = c[i - 1];
+        if (waitsForMore(last) &&
+            !(i - first >= 2 && (last == u'+' || last == u'-') && c[i - 2] == last))
+            return false;
+        const QStringView word(c + first, i - first);
+        if (digits)
+            kind = Assignment::Kind::Number;
+        else if (isWord(word, u"true") || isWord(word, u"false"))
+            kind = Assignment::Kind::Boolean;
+        break;
+    }
+    case Quote: {
+        bool closed = false;
+        i = quotedEnd(c, n, i, &closed);
+        if (!closed)
+            return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    const qsizetype last = i;
+    while (i < n && isBlank(c[i]))
+        ++i;
+    if (mode == ValueMode::Push) {
+        if (i >= n || c[i] != u')')
+            return false;
+        ++i;
+        while (i < n && isBlank(c[i]))
+            ++i;
+    }
+    if (i >= n || c[i] != u';')
+        return false;
+    r->ok = true;
+    r->first = first;
+    r->last = last;
+    r->resume = i + 1;
+    r->after = i + 1;
+    r->kind = kind;
+    return true;
+}
 
 // Reads a value from `from` in one pass. The brackets are matched by kind; strings, comments
 // and regular expressions are skipped whole. Used both for the statements of a script and for
 // a value alone (kindOfValue), so both read a value alike.
 ValueScan scanValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode) {
     ValueScan r;
+    if (mode != ValueMode::Bracket && simpleValue(c, n, from, mode, &r))
+        return r;
     QVarLengthArray<char16_t, 32> open;
     qsizetype braces = 0;
     char16_t lastCode = mode == ValueMode::Push ? u'(' : u'=';
@@ -506,6 +603,8 @@ ValueScan scanValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mo
                 return fail(i);
             braces -= ch == u'}';
             open.removeLast();
+            if (open.isEmpty() && r.groupEnd < 0)
+                r.groupEnd = i + 1;
             code(i, i + 1, ch);
             ++i;
             if (mode == ValueMode::Bracket && open.isEmpty())
@@ -600,114 +699,25 @@ bool looksLikeCode(QStringView t) {
                      QStringView(t.mid(i, 2)) == u"++" || QStringView(t.mid(i, 2)) == u"--");
 }
 
-// Keys, end-of-line comments and headings are copied into shared blocks: one allocation for many
-// strings instead of one each, and no atomic count per string while they are made (together
-// they were most of the time spent on a long script). Each string refers to its block through
-// Qt's own reference count, so copying, changing and dropping one works as for any QString (a
-// change copies it out first while the block is shared) and the block goes with its last
-// string. The counts are set at once by finish(); until then no string made here may be
-// dropped, so the strings of an entry are made only once nothing can fail before the entry
-// holds them.
-class StringBlocks {
-public:
-    // Where a stored text stands, to make any number of strings of it.
-    struct Place {
-        size_t block = 0;
-        const char16_t* data = nullptr;
-        qsizetype size = 0;
-    };
-
-    StringBlocks() = default;
-    StringBlocks(const StringBlocks&) = delete;
-    StringBlocks& operator=(const StringBlocks&) = delete;
-    ~StringBlocks() { finish(); }
-
-    // Room for `chars` characters (each text's '\0' included) in the open block.
-    void reserve(qsizetype chars) {
-        if (m_capacity - m_used < chars)
-            open(chars);
-    }
-
-    // Copies the texts one after the other, joined by `separator`, into the open block (which
-    // has room for them and a '\0').
-    template <typename Texts> Place store(const Texts& texts, char16_t separator = 0) {
-        char16_t* const start = m_data + m_used;
-        char16_t* at = start;
-        for (QStringView text : texts) {
-            if (at != start)
-                *at++ = separator;
-            std::memcpy(at, text.utf16(), size_t(text.size()) * sizeof(char16_t));
-            at += text.size();
-        }
-        *at = 0; // a QString's text is followed by '\0'
-        m_used += at - start + 1;
-        return {m_blocks.size() - 1, start, at - start};
-    }
-    Place store(QStringView text) { return store(std::array<QStringView, 1>{text}); }
-
-    QString make(const Place& place) {
-        if (place.size == 0)
-            return QString();
-        Block& block = m_blocks[place.block];
-        ++block.users;
-        return QString(
-            QString::DataPointer(block.header, const_cast<char16_t*>(place.data), place.size));
-    }
-
-    // Sets each block's reference count to the strings made of it.
-    void finish() {
-        for (const Block& block : m_blocks) {
-            if (block.users == 0)
-                Data::deallocate(block.header);
-            else
-                block.header->ref_.storeRelaxed(int(block.users));
-        }
-        m_blocks.clear();
-        m_capacity = m_used = 0;
-    }
-
-private:
-    using Data = QTypedArrayData<char16_t>;
-    static constexpr qsizetype kBlockSize = 8192;
-    struct Block {
-        Data* header;
-        qsizetype users;
-    };
-
-    void open(qsizetype chars) {
-        if (m_blocks.size() == m_blocks.capacity()) // nothing may fail once it is allocated
-            m_blocks.reserve(2 * m_blocks.size() + 8);
-        const qsizetype capacity = std::max(kBlockSize, chars);
-        const auto block = Data::allocate(capacity);
-        if (!block.first)
-            qBadAlloc();
-        m_blocks.push_back({block.first, 0});
-        m_data = block.second;
-        m_used = 0;
-        m_capacity = capacity;
-    }
-
-    std::vector<Block> m_blocks;
-    char16_t* m_data = nullptr;
-    qsizetype m_used = 0;
-    qsizetype m_capacity = 0;
-};
+Assignment::Kind kindOfSpan(QStringView v, bool* hex, std::optional<qsizetype> groupEnd);
 
 class Reader {
 public:
-    explicit Reader(QStringView text) : m_c(text.utf16()), m_n(text.size()) {
+    Reader(QStringView text, std::vector<Assignment>& out, std::vector<QString>& headings)
+        : m_c(text.utf16()), m_n(text.size()), m_out(out), m_headings(headings) {
         // A script holds about one assignment per 70 characters, a dense one more; a huge text
         // of anything else reserves no more than a script of 12 MiB characters would.
         m_out.reserve(size_t(std::min<qsizetype>(m_n / 48, 1 << 18) + 8));
     }
 
-    std::vector<Assignment> read();
+    void read();
 
 private:
+    qsizetype atNextStart(qsizetype from);
     qsizetype atEquals(qsizetype at);
     qsizetype atParen(qsizetype at);
     qsizetype atSlash(qsizetype at);
-    qsizetype targetStart(qsizetype end, qsizetype floor, int* joins) const;
+    qsizetype targetStart(qsizetype end, qsizetype floor, bool* joined) const;
     qsizetype statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valueFrom,
                         Assignment::Form form);
     void wholeLineComment(qsizetype start, qsizetype end, bool block);
@@ -718,8 +728,8 @@ private:
 
     const char16_t* m_c;
     qsizetype m_n;
-    std::vector<Assignment> m_out;
-    StringBlocks m_strings; // after m_out: it counts its blocks' users before they are dropped
+    std::vector<Assignment>& m_out;
+    std::vector<QString>& m_headings;
     // No key reaches back before m_floor: the end of the last statement, comment, '=' or '('.
     qsizetype m_floor = 0;
 
@@ -731,15 +741,21 @@ private:
     bool m_runOpen = false;
     std::vector<QStringView> m_run;     // the heading lines of the run being read
     std::vector<QStringView> m_pending; // the last finished run with heading lines
-    StringBlocks::Place m_section;
+    QStringView m_section;              // in m_headings
 
     qsizetype m_linePos = 0; // m_line is the line of m_linePos
     int m_line = 1;
 };
 
-std::vector<Assignment> Reader::read() {
+void Reader::read() {
     qsizetype i = 0;
     for (;;) {
+        // A script goes statement by statement, line by line: what follows the last one is
+        // mostly the next one, read at once without a search for it.
+        if (const qsizetype resume = atNextStart(i); resume >= 0) {
+            i = resume;
+            continue;
+        }
         i = nextCodeEvent(m_c, i, m_n);
         if (i >= m_n)
             break;
@@ -762,16 +778,14 @@ std::vector<Assignment> Reader::read() {
             break;
         }
     }
-    m_strings.finish();
-    return std::move(m_out);
 }
 
-// The start of the dotted or indexed name that ends at `end`, or -1; *joins counts its '.name'
-// and '[...]' parts. Read backwards, never before floor.
-qsizetype Reader::targetStart(qsizetype end, qsizetype floor, int* joins) const {
+// The start of the dotted or indexed name that ends at `end`, or -1; *joined tells whether a
+// '.name' or '[...]' follows its first name. Read backwards, never before floor.
+qsizetype Reader::targetStart(qsizetype end, qsizetype floor, bool* joined) const {
     const char16_t* c = m_c;
+    *joined = false;
     qsizetype j = end;
-    *joins = 0;
     for (;;) {
         if (j <= floor)
             return -1;
@@ -796,7 +810,7 @@ qsizetype Reader::targetStart(qsizetype end, qsizetype floor, int* joins) const 
             if (i < floor || c[i] != u'[')
                 return -1;
             j = i;
-            ++*joins;
+            *joined = true;
             continue; // a name or another index stands before it
         }
         if (!isIdentifierChar(k))
@@ -808,13 +822,68 @@ qsizetype Reader::targetStart(qsizetype end, qsizetype floor, int* joins) const 
             return -1;
         if (i > floor && c[i - 1] == u'.') {
             j = i - 1;
-            ++*joins;
+            *joined = true;
             continue;
         }
         if (i > 0 && (isIdentifierChar(c[i - 1]) || c[i - 1] == u'.'))
             return -1; // the name goes on before floor
         return i;
     }
+}
+
+// When the code that follows `from` (after blanks and line ends) starts with a comment, a
+// `NAME = ` or a `NAME.push(`, where NAME is a dotted name, reads it as the search for the next
+// event would find and read it, and returns where reading goes on; -1 for anything else. Such a
+// name is read forwards, so its start need not be looked for backwards.
+qsizetype Reader::atNextStart(qsizetype from) {
+    const char16_t* c = m_c;
+    const qsizetype n = m_n;
+    qsizetype s = from;
+    while (s < n && (isBlank(c[s]) || isLineEnd(c[s])))
+        ++s;
+    if (s + 1 >= n)
+        return -1;
+    if (c[s] == u'/')
+        return c[s + 1] == u'/' || c[s + 1] == u'*' ? atSlash(s) : -1;
+    // Where the search would have found this name's '=' or '(', it would have read the name
+    // backwards to this same start: the character before it must end any name.
+    if (!isIdentifierStart(c[s]) || (s > 0 && (isIdentifierChar(c[s - 1]) || c[s - 1] == u'.')))
+        return -1;
+    qsizetype k = s + 1;
+    qsizetype lastDot = -1;
+    for (;;) {
+        while (k < n && isIdentifierChar(c[k]))
+            ++k;
+        if (k + 1 < n && c[k] == u'.' && isIdentifierStart(c[k + 1])) {
+            lastDot = k;
+            k += 2;
+            continue;
+        }
+        break;
+    }
+    qsizetype at = k;
+    while (at < n && isBlank(c[at]))
+        ++at;
+    if (at + 1 >= n)
+        return -1;
+    if (c[at] == u'=') {
+        // ==, => and a name without a dot are the search's to pass over.
+        if (lastDot < 0 || c[at + 1] == u'=' || c[at + 1] == u'>')
+            return -1;
+        m_floor = at + 1;
+        return statement(s, k, at + 1, Assignment::Form::Set);
+    }
+    if (c[at] == u'(' && lastDot == k - 5 && isWord(QStringView(c + k - 5, 5), u".push")) {
+        // The list's own name needs a dot too.
+        qsizetype dot = k - 6;
+        while (dot > s && c[dot] != u'.')
+            --dot;
+        if (dot <= s)
+            return -1;
+        m_floor = at + 1;
+        return statement(s, k - 5, at + 1, Assignment::Form::Push);
+    }
+    return -1;
 }
 
 qsizetype Reader::atEquals(qsizetype at) {
@@ -829,9 +898,9 @@ qsizetype Reader::atEquals(qsizetype at) {
     qsizetype end = at;
     while (end > floor && isBlank(c[end - 1]))
         --end;
-    int joins = 0;
-    const qsizetype start = targetStart(end, floor, &joins);
-    if (start < 0 || joins == 0)
+    bool joined = false;
+    const qsizetype start = targetStart(end, floor, &joined);
+    if (start < 0 || !joined)
         return at + 1;
     return statement(start, end, at + 1, Assignment::Form::Set);
 }
@@ -843,11 +912,11 @@ qsizetype Reader::atParen(qsizetype at) {
     qsizetype end = at;
     while (end > floor && isBlank(c[end - 1]))
         --end;
-    if (end - 5 < floor || !isWord(QStringView(c + end - 5, 5), ".push"))
+    if (end - 5 < floor || !isWord(QStringView(c + end - 5, 5), u".push"))
         return at + 1;
-    int joins = 0;
-    const qsizetype start = targetStart(end - 5, floor, &joins);
-    if (start < 0 || joins == 0)
+    bool joined = false;
+    const qsizetype start = targetStart(end - 5, floor, &joined);
+    if (start < 0 || !joined)
         return at + 1;
     return statement(start, end - 5, at + 1, Assignment::Form::Push);
 }
@@ -896,24 +965,21 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
         note = commentAt(m_c, m_n, v.trailing);
     }
     bool hex = false;
-    const Assignment::Kind kind = kindOfValue(QStringView(m_c + v.first, v.last - v.first), &hex);
-    // Everything that may fail comes before the strings are made.
-    if (m_out.size() == m_out.capacity())
-        m_out.reserve(2 * m_out.size());
-    m_strings.reserve(keyEnd - keyStart + note.text.size() + 2);
-    const StringBlocks::Place key = m_strings.store(QStringView(m_c + keyStart, keyEnd - keyStart));
-    const StringBlocks::Place about =
-        note.text.isEmpty() ? StringBlocks::Place() : m_strings.store(note.text);
-    Assignment& a = m_out.emplace_back();
-    a.key = m_strings.make(key);
-    a.form = form;
-    a.valueStart = v.first;
-    a.valueLength = v.last - v.first;
-    a.kind = kind;
-    a.hexNumber = hex;
-    a.description = m_strings.make(about);
-    a.section = m_strings.make(m_section);
-    a.line = lineOf(keyStart);
+    const Assignment::Kind kind =
+        v.kind != Assignment::Kind::Expression
+            ? v.kind
+            : kindOfSpan(QStringView(m_c + v.first, v.last - v.first), &hex,
+                         v.groupEnd >= 0 ? std::optional(v.groupEnd - v.first) : std::nullopt);
+    // Made whole in place: an entry cleared first and then filled costs more than its reading.
+    m_out.push_back({.key = QStringView(m_c + keyStart, keyEnd - keyStart),
+                     .form = form,
+                     .valueStart = v.first,
+                     .valueLength = v.last - v.first,
+                     .kind = kind,
+                     .hexNumber = hex,
+                     .description = note.text,
+                     .section = m_section,
+                     .line = lineOf(keyStart)});
 
     m_floor = end;
     m_gapStart = end;
@@ -928,16 +994,16 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
 bool Reader::codeInGap(qsizetype to, int* lineBreaks) {
     if (m_gapHasCode)
         return true;
-    const char16_t* c = m_c;
-    for (qsizetype i = m_gapStart; i < to; ++i) {
-        const char16_t k = c[i];
-        if (k == u'\n' || (k == u'\r' && !(i + 1 < m_n && c[i + 1] == u'\n'))) {
-            ++*lineBreaks;
-        } else if (k != u'\r' && !isBlank(k)) {
-            m_gapHasCode = true;
-            m_gapStart = i; // so that no later look reads the blanks again
-            return true;
-        }
+    const qsizetype code = firstCodeIn(m_c, m_n, m_gapStart, to);
+    if (code < to) {
+        m_gapHasCode = true;
+        m_gapStart = code; // so that no later look reads the blanks again
+        return true;
+    }
+    if (lineBreaks) {
+        const char16_t* c = m_c;
+        for (qsizetype i = m_gapStart; i < to; ++i)
+            *lineBreaks += c[i] == u'\n' || (c[i] == u'\r' && !(i + 1 < m_n && c[i + 1] == u'\n'));
     }
     return false;
 }
@@ -951,7 +1017,7 @@ void Reader::closeRun() {
 
 void Reader::wholeLineComment(qsizetype start, qsizetype end, bool block) {
     int lineBreaks = 0;
-    if (codeInGap(start, &lineBreaks)) {
+    if (codeInGap(start, m_runOpen ? &lineBreaks : nullptr)) {
         m_run.clear();
         m_pending.clear();
     } else if (!(m_runOpen && lineBreaks == 1)) {
@@ -983,8 +1049,7 @@ void Reader::wholeLineComment(qsizetype start, qsizetype end, bool block) {
 }
 
 void Reader::headingBefore(qsizetype keyStart) {
-    int lineBreaks = 0;
-    if (codeInGap(keyStart, &lineBreaks)) {
+    if (codeInGap(keyStart, nullptr)) {
         m_run.clear();
         m_pending.clear();
         m_runOpen = false;
@@ -993,16 +1058,35 @@ void Reader::headingBefore(qsizetype keyStart) {
     closeRun();
     if (m_pending.empty())
         return;
-    qsizetype size = 0;
+    if (m_pending.size() == 1) {
+        m_section = m_pending.front(); // one line of the text, as it stands there
+        m_pending.clear();
+        return;
+    }
+    qsizetype size = -1;
     for (QStringView line : m_pending)
         size += line.size() + 1;
-    m_strings.reserve(size);
-    m_section = m_strings.store(m_pending, u'\n');
+    // Headings of more lines are stored one after the other in a few strings of room kept in
+    // advance, so that adding one never moves the ones before (their entries view them).
+    if (m_headings.empty() || m_headings.back().capacity() - m_headings.back().size() < size) {
+        m_headings.emplace_back();
+        m_headings.back().reserve(std::max<qsizetype>(size, 2048));
+    }
+    QString& store = m_headings.back();
+    const qsizetype start = store.size();
+    store.resize(start + size); // within its room: the characters stay where they are
+    char16_t* at = reinterpret_cast<char16_t*>(store.data()) + start;
+    for (QStringView line : m_pending) {
+        if (at != reinterpret_cast<char16_t*>(store.data()) + start)
+            *at++ = u'\n';
+        at = std::copy(line.utf16(), line.utf16() + line.size(), at);
+    }
+    m_section = QStringView(store).sliced(start, size);
     m_pending.clear();
 }
 
 int Reader::lineOf(qsizetype pos) {
-    m_line += int(countLineFeeds(m_c, m_linePos, pos));
+    m_line += int(countLineFeeds(m_c, m_n, m_linePos, pos));
     m_linePos = pos;
     return m_line;
 }
@@ -1173,27 +1257,16 @@ bool isNumberLiteral(QStringView v, bool* hex) {
     }
     return i == n;
 }
-} // namespace
 
-std::vector<Assignment> readAssignments(QStringView text) {
-    return Reader(text).read();
-}
-
-Assignment::Kind kindOfValue(QStringView value, bool* hex) {
+// The kind of a value without blanks at its ends (see kindOfValue). groupEnd, when the reading
+// of the value has found it, is where the bracket that opens it closes (see ValueScan): an
+// array or object need not be read again.
+Assignment::Kind kindOfSpan(QStringView v, bool* hex, std::optional<qsizetype> groupEnd) {
     bool isHex = false;
     Assignment::Kind kind = Assignment::Kind::Expression;
-    // Only the blanks the reader leaves out of a value's span, so that a value and its span
-    // are of one kind.
-    qsizetype from = 0;
-    qsizetype to = value.size();
-    while (from < to && (isBlank(value[from].unicode()) || isLineEnd(value[from].unicode())))
-        ++from;
-    while (to > from && (isBlank(value[to - 1].unicode()) || isLineEnd(value[to - 1].unicode())))
-        --to;
-    const QStringView v = value.sliced(from, to - from);
     if (!v.isEmpty()) {
         const char16_t first = v[0].unicode();
-        if (isWord(v, "true") || isWord(v, "false")) {
+        if (isWord(v, u"true") || isWord(v, u"false")) {
             kind = Assignment::Kind::Boolean;
         } else if (first == u'-' || first == u'.' || isDigit(first)) {
             if (isNumberLiteral(v, &isHex))
@@ -1202,14 +1275,38 @@ Assignment::Kind kindOfValue(QStringView value, bool* hex) {
             if (decodeLiteral(v, [](char16_t) {}))
                 kind = Assignment::Kind::String;
         } else if (first == u'[' || first == u'{') {
-            const ValueScan scan = scanValue(v.utf16(), v.size(), 0, ValueMode::Bracket);
-            if (scan.ok && scan.resume == v.size())
+            if (!groupEnd) {
+                const ValueScan scan = scanValue(v.utf16(), v.size(), 0, ValueMode::Bracket);
+                groupEnd = scan.ok ? scan.resume : -1;
+            }
+            if (*groupEnd == v.size())
                 kind = first == u'[' ? Assignment::Kind::Array : Assignment::Kind::Object;
         }
     }
     if (hex)
         *hex = kind == Assignment::Kind::Number && isHex;
     return kind;
+}
+
+} // namespace
+
+Assignments readAssignments(const QString& text) {
+    Assignments read;
+    read.m_text = text; // shared, not copied: the views below point into both alike
+    Reader(read.m_text, read.m_entries, read.m_headings).read();
+    return read;
+}
+
+Assignment::Kind kindOfValue(QStringView value, bool* hex) {
+    // Only the blanks the reader leaves out of a value's span, so that a value and its span
+    // are of one kind.
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && (isBlank(value[from].unicode()) || isLineEnd(value[from].unicode())))
+        ++from;
+    while (to > from && (isBlank(value[to - 1].unicode()) || isLineEnd(value[to - 1].unicode())))
+        --to;
+    return kindOfSpan(value.sliced(from, to - from), hex, std::nullopt);
 }
 
 std::optional<QString> decodeStringLiteral(QStringView literal) {

@@ -9,12 +9,14 @@
 namespace orv {
 
 // One live assignment of a script, as the bot runs it: `TARGET = VALUE;` or `NAME.push(VALUE);`.
+// Its texts are views into the Assignments that read it (its text and headings): valid while
+// that result, or a copy of it, lives.
 struct Assignment {
     enum class Kind { Boolean, Number, String, Array, Object, Expression };
     enum class Form { Set, Push }; // TARGET = VALUE;   or   NAME.push(VALUE);
     // "Config.HealHP", "Config.Baal.HotTPMessage", "Config.Inventory[0]", "Scripts.Baal"; for a
     // push the list's name, "Config.PickitFiles". Exactly as written in the script.
-    QString key;
+    QStringView key;
     Form form = Form::Set;
     // The span of VALUE in the text: from its first to its last character that is neither a
     // blank nor a comment (so no ';' or ')' and no comment written after it).
@@ -24,9 +26,45 @@ struct Assignment {
     bool hexNumber = false;       // a Number written 0x... / 0X...
     // The comment written right after the statement on its last line (only blanks between),
     // without // or /* */, trimmed; empty if none.
-    QString description;
-    QString section; // the heading the assignment stands under (see readAssignments); or empty
-    int line = 0;    // 1-based line (counted in LF) of the key's first character
+    QStringView description;
+    QStringView section; // the heading the assignment stands under (see readAssignments); or empty
+    int line = 0;        // 1-based line (counted in LF) of the key's first character
+};
+
+// What readAssignments found in one text: its entries, and the text and headings they view.
+// Copying it is cheap (the texts are shared) and every copy keeps the views valid. It holds the
+// text as a copy of the QString given, so the caller may change or drop its own (a string made
+// by QString::fromRawData stays the caller's to keep, as for any copy of it).
+class Assignments {
+public:
+    using const_iterator = std::vector<Assignment>::const_iterator;
+
+    Assignments() = default;
+
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    const Assignment& operator[](size_t i) const { return m_entries[i]; }
+    const Assignment& front() const { return m_entries.front(); }
+    const Assignment& back() const { return m_entries.back(); }
+
+    // The text that was read (the spans and keys are in it).
+    const QString& text() const { return m_text; }
+    // Where an entry's key stands in the text.
+    qsizetype keyPosition(const Assignment& entry) const {
+        return entry.key.data() - QStringView(m_text).data();
+    }
+
+private:
+    friend Assignments readAssignments(const QString& text);
+
+    QString m_text;
+    // The headings of more than one line (the others are views into the text), one after the
+    // other, each string filled only within the room it was given (so never moved; moving a
+    // QString keeps its characters where they are).
+    std::vector<QString> m_headings;
+    std::vector<Assignment> m_entries;
 };
 
 // Every live assignment of the script, in text order. A key set twice is two entries (the later
@@ -61,8 +99,9 @@ struct Assignment {
 // its comment lines, each trimmed (and, in a block comment, without a leading '*'), empty lines
 // left out, joined with "\n".
 //
-// One pass over the text; the work per statement is proportional to its length.
-std::vector<Assignment> readAssignments(QStringView text);
+// One pass over the text; the work per statement is proportional to its length. Nothing is
+// copied but the headings of more than one line.
+Assignments readAssignments(const QString& text);
 
 // The kind of a value literal alone (spaces, tabs and line ends around it ignored), as
 // readAssignments gives it for a value's span: true or false; a number (an optional '-', then

@@ -17,6 +17,7 @@ namespace orv {
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
+const QString kPush = QStringLiteral(".push(");
 
 struct PlacedStep {
     qsizetype position;
@@ -32,6 +33,23 @@ QStringList linesNotIn(const QStringList& a, const QStringList& b) {
     QStringList only;
     for (const QString& line : a) {
         auto it = left.find(line);
+        if (it != left.end() && *it > 0)
+            --*it;
+        else
+            only.append(line);
+    }
+    return only;
+}
+
+// The lines of a not in b (a list's name and value alike), counted as a multiset, in a's order.
+QList<PushLine> pushLinesNotIn(const QList<PushLine>& a, const QList<PushLine>& b) {
+    QHash<QString, int> left;
+    const auto identity = [](const PushLine& line) { return line.name + u'\n' + line.value; };
+    for (const PushLine& line : b)
+        ++left[identity(line)];
+    QList<PushLine> only;
+    for (const PushLine& line : a) {
+        auto it = left.find(identity(line));
         if (it != left.end() && *it > 0)
             --*it;
         else
@@ -65,6 +83,16 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
     QStringList explainingParts;
     QSet<QString> explainedLines;
 
+    const Assignments originalRead = readAssignments(original);
+    const Assignments editedRead = readAssignments(edited);
+    // The lines of the lists built by `NAME.push(VALUE);` lines.
+    const QList<PushLine> originalPushes = pushLinesOf(originalRead);
+    const QList<PushLine> editedPushes = pushLinesOf(editedRead);
+    const auto linesOfList = [](const QList<PushLine>& lines, const QString& name) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&name](const PushLine& line) { return line.name == name; });
+    };
+
     // Every known value read from each script in one pass.
     std::vector<ValueKey> keys;
     for (const KnownValue& value : known.values)
@@ -78,6 +106,13 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
         const std::optional<QString>& after = editedValues.values[size_t(i)];
         if (!before || !after || *before == *after || !isOneLine(*before) || !isOneLine(*after))
             continue;
+        // A value read from the first line of a push list is a value only while the list keeps
+        // its length: lines gained or lost are list steps (below).
+        if (value.key.endsWith(kPush)) {
+            const QString name = value.key.chopped(kPush.size());
+            if (linesOfList(originalPushes, name) != linesOfList(editedPushes, name))
+                continue;
+        }
         placed.append({edited.indexOf(value.key),
                        EditStep::valueStep(value.key, value.terminator, *before, *after)});
         explainingParts.append(value.key);
@@ -123,29 +158,64 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
         }
     }
 
-    // Any other assignment whose value differs: each script sets the key to one value (once,
-    // or several times alike), and no known setting explains its lines.
     auto explainedSoFar = [&](const QString& line) {
         return explainedLines.contains(line) ||
                std::any_of(explainingParts.begin(), explainingParts.end(),
                            [&line](const QString& part) { return line.contains(part); });
     };
+
+    // A line gained or lost by a push list, that no known setting explains: a list line of its
+    // own, added after the list's last line or removed wherever it stands. A line commented out
+    // (or back in) is the line lost (or gained): its commented copy needs no other step.
+    const QStringList originalLines = original.split(kLineEnd);
+    const QStringList editedLines = edited.split(kLineEnd);
+    const auto explainCommentedCopies = [&explainedLines](const QStringList& lines,
+                                                          const QString& whole) {
+        const QString statement = withoutLeadingBlanks(whole);
+        for (const QString& line : lines) {
+            const QString text = withoutLeadingBlanks(line);
+            if (text.startsWith(QStringLiteral("//")) &&
+                withoutLeadingBlanks(text.sliced(2)) == statement)
+                explainedLines.insert(line);
+        }
+    };
+    for (const PushLine& line : pushLinesNotIn(editedPushes, originalPushes)) {
+        const QString whole = edited.mid(line.start, line.end - line.start);
+        if (explainedSoFar(whole))
+            continue;
+        placed.append({line.start, EditStep::pushLineAdded(line.name, line.value)});
+        explainedLines.insert(whole);
+        explainCommentedCopies(originalLines, whole);
+    }
+    for (const PushLine& line : pushLinesNotIn(originalPushes, editedPushes)) {
+        const QString whole = original.mid(line.start, line.end - line.start);
+        if (explainedSoFar(whole))
+            continue;
+        placed.append({line.start, EditStep::pushLineRemoved(line.name, line.value)});
+        explainedLines.insert(whole);
+        explainCommentedCopies(editedLines, whole);
+    }
+
+    // Any other assignment whose value differs: each script sets the key to one value (once,
+    // or several times alike), and no known setting explains its lines.
     struct Setting {
         QString value;
         bool agree = true;
         QStringList lines; // the statements' lines
         qsizetype position = 0;
     };
-    auto settingsOf = [](const QString& text) {
+    auto settingsOf = [](const Assignments& read) {
+        const QString& text = read.text();
         QHash<QString, Setting> settings;
         const QStringList lines = text.split(u'\n');
-        for (const Assignment& each : readAssignments(text)) {
+        for (const Assignment& each : read) {
             if (each.form != Assignment::Form::Set)
                 continue;
             const QString value = text.mid(each.valueStart, each.valueLength);
-            auto found = settings.find(each.key);
+            const QString key = each.key.toString();
+            auto found = settings.find(key);
             if (found == settings.end())
-                found = settings.insert(each.key, {value, true, {}, each.valueStart});
+                found = settings.insert(key, {value, true, {}, each.valueStart});
             else if (found->value != value)
                 found->agree = false;
             const int last = each.line + int(value.count(u'\n'));
@@ -154,8 +224,8 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
         }
         return settings;
     };
-    const QHash<QString, Setting> before = settingsOf(original);
-    const QHash<QString, Setting> after = settingsOf(edited);
+    const QHash<QString, Setting> before = settingsOf(originalRead);
+    const QHash<QString, Setting> after = settingsOf(editedRead);
     for (auto now = after.begin(); now != after.end(); ++now) {
         const auto was = before.find(now.key());
         if (was == before.end() || !was->agree || !now->agree || was->value == now->value)
@@ -181,8 +251,6 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
         return std::any_of(explainingParts.begin(), explainingParts.end(),
                            [&line](const QString& part) { return line.contains(part); });
     };
-    const QStringList originalLines = original.split(kLineEnd);
-    const QStringList editedLines = edited.split(kLineEnd);
     for (const QString& line : linesNotIn(originalLines, editedLines))
         if (!explained(line))
             derived.unknown.append({false, line});

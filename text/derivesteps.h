@@ -32,6 +32,11 @@ struct DerivedSteps {
 // - a line of a known list (one holding the list's line key) that is in the edited section and
 //   not in the original's -> an added line (an active item as its clean line, as the list
 //   editor would add it), and the reverse -> a removed line (the whole line as it stands).
+// - a line of its own holding a live `NAME.push(VALUE);` (a comment may follow it) that is in
+//   the edited script and not in the original -> a line added to the push list NAME, and the
+//   reverse -> a line removed from it; a commented-out push is no line of the list. A known
+//   value read from a push list's first line (`NAME.push(`) gives a value step only when the
+//   list has as many lines in both scripts.
 // - any other `key = value;` that each script sets to one value, differing between them, and
 //   whose lines no known setting explains -> an assignment step from the one to the other.
 // Every other line that is in one script and not the other is an unknown change.

@@ -1,5 +1,6 @@
 #include "text/editstep.h"
 
+#include "text/listlines.h"
 #include "text/u8.h"
 
 namespace orv {
@@ -58,6 +59,20 @@ EditStep EditStep::listLineRemoved(const QString& label, const QString& line) {
     step.kind = Kind::ListLineRemoved;
     step.label = label;
     step.line = line;
+    return step;
+}
+
+EditStep EditStep::pushLineAdded(const QString& name, const QString& value) {
+    EditStep step = listLineAdded(name, QString(), pushStatement(name, value));
+    step.key = name;
+    step.newValue = value;
+    return step;
+}
+
+EditStep EditStep::pushLineRemoved(const QString& name, const QString& value) {
+    EditStep step = listLineRemoved(name, pushStatement(name, value));
+    step.key = name;
+    step.oldValue = value;
     return step;
 }
 

@@ -12,8 +12,10 @@ struct EditStep {
     enum class Kind {
         Switch,          // falseLine / trueLine; switchedOn is the state after
         Value,           // key, terminator; oldValue -> newValue
-        ListLineAdded,   // line below marker
-        ListLineRemoved, // every whole line equal to line
+        ListLineAdded,   // line below marker; for a push list (key set), the line after its
+                         // last live push
+        ListLineRemoved, // every whole line equal to line; for a push list (key set), every
+                         // line that holds a live push of key with oldValue alone
         WholeText,       // the whole text replaced (an earlier version, recovered work);
                          // label says which. It belongs to this script alone.
         Assignment,      // any `key = value;` of the script: key; oldValue -> newValue, the
@@ -43,13 +45,19 @@ struct EditStep {
                               const QString& oldValue, const QString& newValue);
     static EditStep listLineAdded(const QString& label, const QString& marker, const QString& line);
     static EditStep listLineRemoved(const QString& label, const QString& line);
+    // A line of a list built by `NAME.push(VALUE);` lines: key and label are NAME
+    // ("Config.PickitFiles"), newValue (added) or oldValue (removed) is VALUE as written, and
+    // line is the statement "NAME.push(VALUE);".
+    static EditStep pushLineAdded(const QString& name, const QString& value);
+    static EditStep pushLineRemoved(const QString& name, const QString& value);
     static EditStep wholeText(const QString& label);
     static EditStep assignmentStep(const QString& key, const QString& oldValue,
                                    const QString& newValue);
 
     // A short Korean description: "바알 사냥: 꺼짐 → 켜짐", "Config.HealHP: 50 → 65",
     // "Config.ClearType: 0xF → 0x7",
-    // "큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);".
+    // "큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);",
+    // "Config.PickitFiles 줄 제거: Config.PickitFiles.push(\"default.nip\");".
     QString description() const;
 
     bool operator==(const EditStep&) const = default;

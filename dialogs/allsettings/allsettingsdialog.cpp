@@ -21,9 +21,9 @@ QHash<QString, QString> captionsByKey(const KnownSettings& known) {
     QHash<QString, QString> captions;
     for (const KnownSwitch& each : known.switches) {
         // The key a switch's true line sets: "Scripts.Baal = true;" sets Scripts.Baal.
-        const std::vector<Assignment> set = readAssignments(each.trueLine);
-        if (set.size() == 1 && !captions.contains(set.front().key))
-            captions.insert(set.front().key, each.label);
+        const Assignments set = readAssignments(each.trueLine);
+        if (set.size() == 1 && !captions.contains(set.front().key.toString()))
+            captions.insert(set.front().key.toString(), each.label);
     }
     return captions;
 }
@@ -122,7 +122,7 @@ void AllSettingsDialog::spanHeadings() {
 void AllSettingsDialog::revertCurrent() {
     const QModelIndex current = m_table->currentIndex();
     if (current.isValid())
-        report(m_model->revert(current.row()));
+        report(m_model->revertRow(current.row()));
 }
 
 void AllSettingsDialog::toggleRow(int row) {

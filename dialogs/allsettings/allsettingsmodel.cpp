@@ -15,8 +15,9 @@ namespace {
 using Kind = Assignment::Kind;
 
 QString keyText(const Assignment& assignment) {
-    return assignment.form == Assignment::Form::Push ? assignment.key + QStringLiteral(".push()")
-                                                     : assignment.key;
+    return assignment.form == Assignment::Form::Push
+               ? assignment.key.toString() + QStringLiteral(".push()")
+               : assignment.key.toString();
 }
 
 QString identity(const Assignment& assignment) {
@@ -67,7 +68,7 @@ void AllSettingsModel::reread() {
             m_baseline[identity(each)].append(
                 m_baselineSource.mid(each.valueStart, each.valueLength));
     }
-    std::vector<Assignment> read = readAssignments(text);
+    Assignments read = readAssignments(text);
     // The same settings in the same order: only values changed, the rows stay.
     bool sameKeys = read.size() == m_entries.size();
     for (std::size_t i = 0; sameKeys && i < read.size(); ++i)
@@ -78,18 +79,19 @@ void AllSettingsModel::reread() {
     QHash<QString, int> seen;
     std::vector<Entry> entries;
     entries.reserve(read.size());
-    for (Assignment& each : read) {
+    for (const Assignment& each : read) {
         Entry entry;
         entry.occurrence = seen[identity(each)]++;
         entry.baseline = baselineOf(each, entry.occurrence);
         const QString value = text.mid(each.valueStart, each.valueLength);
-        entry.haystack = (keyText(each) + u'\n' + value + u'\n' + each.description + u'\n' +
-                          m_captions.value(each.key))
+        entry.haystack = (keyText(each) + u'\n' + value + u'\n' + each.description.toString() +
+                          u'\n' + m_captions.value(each.key.toString()))
                              .toLower();
-        entry.assignment = std::move(each);
+        entry.assignment = each;
         entries.push_back(std::move(entry));
     }
     m_entries = std::move(entries);
+    m_read = std::move(read); // the text and headings the entries view
     if (sameKeys) {
         rebuildRows();
         if (!m_rows.empty())
@@ -112,14 +114,14 @@ bool AllSettingsModel::matches(const Entry& entry) const {
 
 void AllSettingsModel::rebuildRows() {
     m_rows.clear();
-    const QString* section = nullptr;
+    const QStringView* section = nullptr;
     for (int i = 0; i < int(m_entries.size()); ++i) {
         const Entry& entry = m_entries[std::size_t(i)];
         if (!matches(entry))
             continue;
         if (!entry.assignment.section.isEmpty() &&
             (!section || *section != entry.assignment.section)) {
-            m_rows.push_back({-1, entry.assignment.section});
+            m_rows.push_back({-1, entry.assignment.section.toString()});
         }
         section = &entry.assignment.section;
         m_rows.push_back({i, {}});
@@ -178,11 +180,15 @@ AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString&
             .arg(keyText(*assignment), literal);
     QString text = m_document.plainText();
     text.replace(assignment->valueStart, assignment->valueLength, literal);
-    const EditStep step = assignment->form == Assignment::Form::Set
-                              ? EditStep::assignmentStep(assignment->key, old, literal)
-                              : EditStep::wholeText(keyText(*assignment) + QStringLiteral(": ") +
-                                                    old + u8(" → ") + literal);
-    m_document.applyEdit(step, text);
+    // A push's value is a line of its list: the new line comes in and the old one goes, which
+    // another script's list takes as it takes any line gained or lost (the new line first, so
+    // that a list holding only the old one still has a line to follow).
+    const QString key = assignment->key.toString();
+    const QList<EditStep> steps =
+        assignment->form == Assignment::Form::Set
+            ? QList{EditStep::assignmentStep(key, old, literal)}
+            : QList{EditStep::pushLineAdded(key, literal), EditStep::pushLineRemoved(key, old)};
+    m_document.applyEdit(steps, text);
     Q_EMIT wrote();
     return {};
 }
@@ -214,7 +220,7 @@ AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& t
     }
 }
 
-AllSettingsModel::Refusal AllSettingsModel::revert(int row) {
+AllSettingsModel::Refusal AllSettingsModel::revertRow(int row) {
     if (!isChanged(row) || baselineText(row).isNull())
         return {};
     return writeLiteral(row, baselineText(row));
@@ -263,8 +269,8 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
             return valueText(row);
         case DescriptionColumn:
             // The script's own comment, or else what the windows call the setting.
-            return assignment.description.isEmpty() ? m_captions.value(assignment.key)
-                                                    : assignment.description;
+            return assignment.description.isEmpty() ? m_captions.value(assignment.key.toString())
+                                                    : assignment.description.toString();
         }
         return {};
     case Qt::ForegroundRole:
@@ -284,13 +290,13 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole: {
         QString tip;
-        if (const QString caption = m_captions.value(assignment.key); !caption.isEmpty())
+        if (const QString caption = m_captions.value(assignment.key.toString()); !caption.isEmpty())
             tip = caption;
         if (index.column() == ValueColumn && isChanged(row))
             tip = baselineText(row).isNull() ? u8("열 때 없던 설정")
                                              : u8("열 때 값: ") + baselineText(row);
         else if (index.column() == DescriptionColumn && !assignment.description.isEmpty())
-            tip = assignment.description;
+            tip = assignment.description.toString();
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     default:

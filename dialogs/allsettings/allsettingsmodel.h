@@ -51,7 +51,7 @@ public:
     // string's text is quoted and escaped, anything else is the literal itself.
     Refusal writeTyped(int row, const QString& typed);
     // Writes the row's opened value back.
-    Refusal revert(int row);
+    Refusal revertRow(int row);
     // Turns a true/false value over.
     Refusal toggle(int row);
 
@@ -87,6 +87,7 @@ private:
 
     ScriptDocument& m_document;
     QHash<QString, QString> m_captions;
+    Assignments m_read; // what m_entries' keys, end-of-line comments and headings view
     std::vector<Entry> m_entries;
     std::vector<Row> m_rows;
     QStringList m_words;

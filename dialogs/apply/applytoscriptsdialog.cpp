@@ -1,6 +1,7 @@
 #include "dialogs/apply/applytoscriptsdialog.h"
 
 #include "dialogs/common/linedifference.h"
+#include "dialogs/common/tooltip.h"
 #include "platform/services.h"
 #include "text/knownsettings.h"
 #include "text/linediff.h"
@@ -68,6 +69,8 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     m_stepList->setObjectName(QStringLiteral("steps"));
     for (const EditStep& step : m_steps) {
         auto* item = new QListWidgetItem(step.description(), m_stepList);
+        // A list line's step is as long as the line.
+        item->setToolTip(wholeTextToolTip(item->text()));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
@@ -201,10 +204,14 @@ void ApplyToScriptsDialog::refreshPreviews() {
 }
 
 void ApplyToScriptsDialog::setResult(int row, const QString& text) {
-    // A failure's reason can be longer than the column: the tooltip shows all of it.
+    // A file's error names the file on a line of its own; a row is one line high, so the
+    // reason would stand cut off below it. A failure's reason can also be longer than the
+    // column: the tooltip shows all of it.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
     QTableWidgetItem* item = m_targetTable->item(row, ResultColumn);
-    item->setText(text);
-    item->setToolTip(text);
+    item->setText(shown);
+    item->setToolTip(wholeTextToolTip(shown));
 }
 
 void ApplyToScriptsDialog::showSelected() {
@@ -231,7 +238,7 @@ void ApplyToScriptsDialog::showRow(int row) {
         const QString reason =
             steps.at(i).description() + QStringLiteral(" — ") + result.outcomes.at(i).text();
         m_reasons->addItem(reason);
-        m_reasons->item(m_reasons->count() - 1)->setToolTip(reason);
+        m_reasons->item(m_reasons->count() - 1)->setToolTip(wholeTextToolTip(reason));
     }
 }
 
@@ -254,8 +261,7 @@ void ApplyToScriptsDialog::applyToTargets() {
             changedOnDisk.append(target.script.path());
             break;
         case TargetScript::WriteResult::Failed:
-            setResult(row, u8("실패: ") +
-                               QString(error).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+            setResult(row, u8("실패: ") + error);
             break;
         }
     }

@@ -29,10 +29,18 @@ constexpr int kGap = 105;
 LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& services,
                                const LineListForm& form)
     : SettingsDialog(document, services, u8(form.name), u8(form.caption)) {
-    setFixedSize(twips(form.width), twips(form.height));
+    // The window opens at its described size and may be made larger, never smaller: the status
+    // frame and its list take all it grows by, so that long lines can be read. Below the status
+    // frame is the margin the described size leaves there, so at that size it stands as
+    // described and the frames above it do not move.
+    const QSize described(twips(form.width), twips(form.height));
+    setMinimumSize(described);
+    resize(described);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(twips(form.switchFrame.left), twips(form.switchFrame.top),
-                               twips(form.switchFrame.left), 0);
+    column->setContentsMargins(
+        twips(form.switchFrame.left), twips(form.switchFrame.top), twips(form.switchFrame.left),
+        std::max(described.height() - twips(form.statusFrame.top) - twips(form.statusFrame.height),
+                 0));
     column->setSpacing(twips(kGap));
 
     // The switch and the add and remove buttons, in one row.
@@ -61,7 +69,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     // The status frame comes first in the code because the builder writes into its line field.
     auto* statusFrame = new QGroupBox(u8(form.statusCaption), this);
     statusFrame->setObjectName(QStringLiteral("Frame3"));
-    statusFrame->setFixedSize(twips(form.statusFrame.width), twips(form.statusFrame.height));
+    statusFrame->setMinimumSize(twips(form.statusFrame.width), twips(form.statusFrame.height));
     auto* lineLabel = new QLabel(u8(form.lineLabelCaption), statusFrame);
     lineLabel->setObjectName(u8(form.lineLabel));
     auto* lineField = new QLineEdit(statusFrame);
@@ -115,8 +123,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     }
 
     column->addWidget(builderFrame);
-    column->addWidget(statusFrame);
-    column->addStretch(1);
+    column->addWidget(statusFrame, 1);
 
     m_editor = new ListEditor(lineField, statusList, document, services, form.texts, this);
     connect(add, &CandyButton::Click, m_editor, &ListEditor::add);

@@ -2,6 +2,7 @@
 
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/common/settingsdialog.h"
+#include "dialogs/common/tooltip.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 #include "text/listlines.h"
@@ -16,6 +17,17 @@
 #include <optional>
 
 namespace orv {
+
+namespace {
+
+// A line of the script's section, whole in its tooltip: most lines with a comment are wider
+// than the list, and the window may be too narrow for them even when made larger.
+void addLine(QListWidget* list, const QString& line) {
+    auto* item = new QListWidgetItem(line, list);
+    item->setToolTip(wholeTextToolTip(line));
+}
+
+} // namespace
 
 PieceBuilder::PieceBuilder(QLineEdit* lineField, QObject* parent)
     : QObject(parent), m_lineField(lineField) {}
@@ -71,7 +83,9 @@ void ListEditor::refillSection() {
     if (!m_list)
         return;
     m_list->clear();
-    m_list->addItems(sectionLines(m_document.plainText(), m_marker, m_terminator));
+    const QStringList lines = sectionLines(m_document.plainText(), m_marker, m_terminator);
+    for (const QString& line : lines)
+        addLine(m_list, line);
 }
 
 bool ListEditor::isDuplicate(const QString& line) const {
@@ -108,7 +122,7 @@ void ListEditor::add() {
     }
     m_document.applyEdit(EditStep::listLineAdded(m_stepLabel, m_marker, line),
                          insertBelowMarker(before, m_marker, line));
-    m_list->addItem(line);
+    addLine(m_list, line);
     m_lineField->clear();
 }
 

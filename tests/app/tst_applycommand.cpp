@@ -26,6 +26,7 @@ private Q_SLOTS:
     void anyAssignmentIsCarried();
     void dryRunWritesNothing();
     void skippedStepsAreListed();
+    void targetsOwnValueIsToldWhereItDiffered();
     void unwritableTargetFailsAndStaysUnchanged_data();
     void unwritableTargetFailsAndStaysUnchanged();
     void targetInReadOnlyFolder();
@@ -194,6 +195,22 @@ void TestApplyCommand::skippedStepsAreListed() {
     QVERIFY2(
         m_out.contains(u8("  건너뜀: Config.HealHP: 50 → 65 (이 스크립트에 그 키가 없습니다)")),
         qPrintable(m_out));
+}
+
+void TestApplyCommand::targetsOwnValueIsToldWhereItDiffered() {
+    writeOriginalAndEdited({{"Config.HealHP = 50;", "Config.HealHP = 65;"}});
+    const QString same = copyFixture(QStringLiteral("basic-crlf.js"));
+    const QString own = path(QStringLiteral("own.js"));
+    QVERIFY(test::writeBytes(own, test::fixtureBytes(QStringLiteral("basic-crlf.js"))
+                                      .replace("Config.HealHP = 50;", "Config.HealHP = 70;")));
+    QCOMPARE(run({QStringLiteral("apply"), path(QStringLiteral("original.js")),
+                  path(QStringLiteral("edited.js")), same, own}),
+             int(ApplyDone));
+    QVERIFY(test::readBytes(own).contains("Config.HealHP = 65;"));
+    const QString told = u8("  적용: Config.HealHP: 50 → 65 (70 → 65)");
+    QCOMPARE(m_out.count(told), 1);
+    QVERIFY2(m_out.indexOf(told) > m_out.indexOf(own), qPrintable(m_out)); // under its target
+    QVERIFY2(!m_out.contains(u8("  적용: Config.HealHP: 50 → 65\n")), qPrintable(m_out));
 }
 
 void TestApplyCommand::unwritableTargetFailsAndStaysUnchanged_data() {

@@ -93,7 +93,7 @@ QString valueOf(const QString& text, const orv::Assignment& a) {
     return text.sliced(a.valueStart, a.valueLength);
 }
 
-void checkEntries(const QString& text, const std::vector<orv::Assignment>& read) {
+void checkEntries(const QString& text, const orv::Assignments& read) {
     qsizetype previousEnd = 0;
     int previousLine = 1;
     for (const orv::Assignment& a : read) {
@@ -122,11 +122,11 @@ void checkEntries(const QString& text, const std::vector<orv::Assignment>& read)
 }
 
 // Another value in place of entry `index`: everything else read as before.
-void checkReplacement(const QString& text, const std::vector<orv::Assignment>& before, size_t index,
+void checkReplacement(const QString& text, const orv::Assignments& before, size_t index,
                       const QString& value) {
     const orv::Assignment& changed = before[index];
     const QString edited = QString(text).replace(changed.valueStart, changed.valueLength, value);
-    const std::vector<orv::Assignment> after = orv::readAssignments(edited);
+    const orv::Assignments after = orv::readAssignments(edited);
     check(after.size() == before.size(), "another value changed the number of entries");
     const qsizetype moved = value.size() - changed.valueLength;
     const int lines = -int(valueOf(text, changed).count(u'\n'));
@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const QString& text = g_text;
 
-    const std::vector<orv::Assignment> read = orv::readAssignments(text);
+    const orv::Assignments read = orv::readAssignments(text);
     checkEntries(text, read);
     if (!read.empty())
         checkReplacement(text, read, pick % read.size(),

@@ -47,6 +47,19 @@ press_for_window() {
     done
     fail "no window came after $2"
 }
+# Presses Ctrl+S in program $1 until the recovery file is gone, that is until the script was
+# saved in place (at most five times, as above).
+press_until_saved() {
+    local i j
+    for i in 1 2 3 4 5; do
+        xdotool key ctrl+s
+        for j in $(seq 100); do
+            no_recovery_file && return 0
+            sleep 0.1
+        done
+    done
+    fail "Ctrl+S did not save"
+}
 # Starts the program on the script, ticks the first box of the hunting window, waits for the
 # recovery file and kills the program outright.
 edit_and_kill() {
@@ -77,11 +90,7 @@ start_and_wait_for_question
 xdotool key Return # the question's default: Yes
 wait_for windows_are $pid -eq 1
 focus $pid my.js
-press_for_window $pid ctrl+s
-xdotool key Return # "모든설정을 저장하시겠습니까?": Yes
-sleep 0.5
-xdotool key Return # the file dialog: save over the script's own name
-wait_for no_recovery_file
+press_until_saved $pid # Ctrl+S: saved in place, no question and no dialog
 difference=$(diff <(echo "$before") "$script" || true)
 [ "$(grep -c '^[<>]' <<<"$difference")" = 2 ] || fail "expected one line changed: $difference"
 grep -q '^> .*Scripts\.Corpsefire = true;' <<<"$difference" ||

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void applyOneStep();
     void stepsApplyInOrderOnEachOthersText();
     void assignmentSetTwice();
+    void ownValueToldWhereItDiffered_data();
+    void ownValueToldWhereItDiffered();
     void switchStateReadsCommentedLines_data();
     void switchStateReadsCommentedLines();
 };
@@ -172,6 +174,29 @@ void TestApplySteps::applyOneStep_data() {
     QTest::newRow("list line to remove not there")
         << cubing << removed("Config.Recipes.push([Recipe.Rune, \"PulRune\"]);") << Status::Skipped
         << Reason::ListLineMissing << none << none;
+
+    // Push lists: a line after the list's last live push, indented as it; a line of its own
+    // removed. The fixture has one live line and a commented-out one.
+    const QString pickit = QStringLiteral("Config.PickitFiles");
+    const QString liveLine = QStringLiteral("\tConfig.PickitFiles.push(\"default.nip\");\r\n");
+    QTest::newRow("push line after the list's last line")
+        << character << EditStep::pushLineAdded(pickit, "\"kolton.nip\"") << Status::Applied
+        << Reason::None << liveLine << liveLine + "\tConfig.PickitFiles.push(\"kolton.nip\");\r\n";
+    QTest::newRow("push line already in the list")
+        << character << EditStep::pushLineAdded(pickit, "\"default.nip\"") << Status::Skipped
+        << Reason::ListLineAlreadyThere << none << none;
+    QTest::newRow("push line that would not read back as one")
+        << character << EditStep::pushLineAdded(pickit, "\"a\"); Config.HealHP = (1")
+        << Status::Skipped << Reason::ValueInvalid << none << none;
+    QTest::newRow("push list the script does not fill")
+        << mule << EditStep::pushLineAdded(pickit, "\"kolton.nip\"") << Status::Skipped
+        << Reason::PushListMissing << none << none;
+    QTest::newRow("push line removed")
+        << character << EditStep::pushLineRemoved(pickit, "\"default.nip\"") << Status::Applied
+        << Reason::None << liveLine << "";
+    QTest::newRow("commented-out push line is no line of the list")
+        << character << EditStep::pushLineRemoved(pickit, "\"leveling.nip\"") << Status::Skipped
+        << Reason::ListLineMissing << none << none;
 }
 
 void TestApplySteps::applyOneStep() {
@@ -243,6 +268,55 @@ void TestApplySteps::assignmentSetTwice() {
     QCOMPARE(outcome.status, Status::Skipped);
     QCOMPARE(outcome.reason, Reason::KeySetTwiceDiffering);
     QCOMPARE(differing, before);
+}
+
+void TestApplySteps::ownValueToldWhereItDiffered_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<EditStep>("step");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("ownOldValue");
+
+    const EditStep heal =
+        EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
+                            QStringLiteral("50"), QStringLiteral("65"));
+    const EditStep clear = EditStep::assignmentStep("Config.ClearType", "0xF", "0");
+    QTest::newRow("value over a value set otherwise") << "Config.HealHP = 70;\r\n"
+                                                      << heal << u8("적용 (70 → 65)") << "70";
+    QTest::newRow("value over the step's old value") << "Config.HealHP = 50;\r\n"
+                                                     << heal << u8("적용") << "";
+    // The commented-out copy holds the step's old value; the bot reads the live line.
+    QTest::newRow("value: the live line differs, not the comment")
+        << "//Config.HealHP = 50;\r\nConfig.HealHP = 70;\r\n"
+        << heal << u8("적용 (70 → 65)") << "70";
+    QTest::newRow("value already the new one") << "Config.HealHP = 65;\r\n"
+                                               << heal << u8("이미 같음") << "";
+    QTest::newRow("value whose key is missing")
+        << "Config.HealMP = 70;\r\n"
+        << heal << u8("건너뜀: 이 스크립트에 그 키가 없습니다") << "";
+    QTest::newRow("assignment over a value set otherwise")
+        << "Config.ClearType = 0x7;\r\n"
+        << clear << u8("적용 (0x7 → 0)") << "0x7";
+    QTest::newRow("assignment set twice alike, both otherwise")
+        << "Config.ClearType = 7;\r\nConfig.ClearType = 7;\r\n"
+        << clear << u8("적용 (7 → 0)") << "7";
+    QTest::newRow("assignment over the step's old value") << "Config.ClearType = 0xF;\r\n"
+                                                          << clear << u8("적용") << "";
+}
+
+void TestApplySteps::ownValueToldWhereItDiffered() {
+    QFETCH(QString, text);
+    QFETCH(EditStep, step);
+    QFETCH(QString, outcome);
+    QFETCH(QString, ownOldValue);
+    const ApplyResult result = applySteps(text, {step}, test::stockSettings());
+    QCOMPARE(result.outcomes.size(), 1);
+    QCOMPARE(result.outcomes.first().text(), outcome);
+    QCOMPARE(result.outcomes.first().ownOldValue, ownOldValue);
+    // What is told is what was written over.
+    if (!ownOldValue.isEmpty()) {
+        QCOMPARE(result.outcomes.first().writtenValue, step.newValue);
+        QCOMPARE(result.text, QString(text).replace(ownOldValue + u';', step.newValue + u';'));
+    }
 }
 
 void TestApplySteps::switchStateReadsCommentedLines_data() {

@@ -33,10 +33,10 @@ bool spanInside(const QString& text, const Assignment& a) {
     return a.valueStart >= 0 && a.valueLength > 0 && a.valueStart + a.valueLength <= text.size();
 }
 
-QStringList keysOf(const std::vector<Assignment>& read) {
+QStringList keysOf(const Assignments& read) {
     QStringList keys;
     for (const Assignment& a : read)
-        keys << a.key;
+        keys << a.key.toString();
     return keys;
 }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void longLinesAreReadInOnePass();
     void aHundredMegabyteLine();
     void anotherValueChangesOnlyItsEntry();
-    void stringsLiveOnAfterTheText();
+    void entriesLiveWithTheirReading();
     void kindOfValue_data();
     void kindOfValue();
     void decodesStringLiterals_data();
@@ -207,13 +207,21 @@ void TestAssignmentReader::readsEveryAssignment_data() {
         << Entries{{"Config.Check", "function () { for (;;) { a.b = 1; } return [1]; }",
                     Kind::Expression},
                    {"Scripts.Baal", "true", Kind::Boolean, 2}};
+    // Sixteen characters are looked at as bytes: a character whose low byte is a line end or a
+    // quote must be none.
+    QTest::newRow("characters whose low byte is a line end or a quote")
+        << QString::fromUtf16(u"// \u010A Config.X = 1;\r\nConfig.A = \"\u0122\u8022\u0127\";\r\n"
+                              u"Config.B = '\u010D\u0127'; // \u010A")
+        << Entries{{"Config.A", QString::fromUtf16(u"\"\u0122\u8022\u0127\""), Kind::String, 2},
+                   {"Config.B", QString::fromUtf16(u"'\u010D\u0127'"), Kind::String, 3,
+                    QString::fromUtf16(u"\u010A")}};
     QTest::newRow("empty text") << QString() << Entries{};
 }
 
 void TestAssignmentReader::readsEveryAssignment() {
     QFETCH(QString, text);
     QFETCH(Entries, expected);
-    const std::vector<Assignment> read = readAssignments(text);
+    const Assignments read = readAssignments(text);
     QCOMPARE(keysOf(read).size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
         const Assignment& a = read[size_t(i)];
@@ -279,7 +287,7 @@ void TestAssignmentReader::keepsWhatItIsSureOf_data() {
 void TestAssignmentReader::keepsWhatItIsSureOf() {
     QFETCH(QString, text);
     QFETCH(QStringList, keys);
-    const std::vector<Assignment> read = readAssignments(text);
+    const Assignments read = readAssignments(text);
     QCOMPARE(keysOf(read), keys);
     for (const Assignment& a : read)
         QVERIFY(spanInside(text, a));
@@ -309,7 +317,7 @@ void TestAssignmentReader::longLinesAreReadInOnePass() {
     QFETCH(int, assignmentsPerPiece);
     const qsizetype pieces = (qsizetype(4) << 20) / piece.size();
     const QString text = piece.repeated(pieces);
-    const std::vector<Assignment> read = readAssignments(text);
+    const Assignments read = readAssignments(text);
     QCOMPARE(qsizetype(read.size()), pieces * assignmentsPerPiece);
     for (const Assignment& a : read)
         QVERIFY(spanInside(text, a));
@@ -327,7 +335,7 @@ void TestAssignmentReader::aHundredMegabyteLine() {
     text += QStringLiteral("]; Config.C.push(");
     add(u' ', length);
     text += u')';
-    const std::vector<Assignment> read = readAssignments(text);
+    const Assignments read = readAssignments(text);
     QCOMPARE(keysOf(read), (QStringList{"Config.A", "Config.B"}));
     QCOMPARE(read[0].valueLength, length + 2);
     QCOMPARE(read[0].kind, Kind::String);
@@ -340,14 +348,14 @@ void TestAssignmentReader::aHundredMegabyteLine() {
 void TestAssignmentReader::anotherValueChangesOnlyItsEntry() {
     const QString text =
         QString::fromUtf8(test::fixtureBytes(QStringLiteral("sample-character.js")));
-    const std::vector<Assignment> before = readAssignments(text);
+    const Assignments before = readAssignments(text);
     QVERIFY(before.size() > 150);
     for (size_t i = 0; i < before.size(); ++i) {
         const Assignment& changed = before[i];
         for (const QString& value : {QStringLiteral("0"), QStringLiteral("\"x\"")}) {
             const QString edited =
                 QString(text).replace(changed.valueStart, changed.valueLength, value);
-            const std::vector<Assignment> after = readAssignments(edited);
+            const Assignments after = readAssignments(edited);
             QCOMPARE(after.size(), before.size());
             const qsizetype moved = value.size() - changed.valueLength;
             const int lines = -int(valueText(text, changed).count(u'\n'));
@@ -372,22 +380,23 @@ void TestAssignmentReader::anotherValueChangesOnlyItsEntry() {
     }
 }
 
-// The keys, end-of-line comments and headings share storage among themselves, never with the text.
-void TestAssignmentReader::stringsLiveOnAfterTheText() {
-    std::vector<Assignment> read;
+// The keys, end-of-line comments and headings view the reading itself: they stay as read when the
+// caller's text changes or goes, and any copy of the reading keeps them after the reading goes.
+void TestAssignmentReader::entriesLiveWithTheirReading() {
+    Assignments copy;
     {
-        const QString text = QStringLiteral("// Town settings\r\nConfig.HealHP = 50; // healer\r\n"
-                                            "Config.HealMP = 0;");
-        read = readAssignments(text);
-    }
-    QCOMPARE(read.size(), size_t(2));
-    QString key = read[0].key;
-    const QString section = read[1].section;
-    read.clear();
-    key += QStringLiteral(".Extra");
-    QCOMPARE(key, QStringLiteral("Config.HealHP.Extra"));
-    QCOMPARE(section, QStringLiteral("Town settings"));
-    QCOMPARE(section.constData()[section.size()], QChar(u'\0')); // as every QString's text
+        QString text = QString::fromUtf8("// Town settings\r\nConfig.HealHP = 50; // healer\r\n"
+                                         "Config.HealMP = 0;");
+        const Assignments read = readAssignments(text);
+        text.replace(0, text.size(), QString(text.size(), u'x'));
+        text.clear();
+        copy = read;
+    } // the text and the first reading go
+    QCOMPARE(copy.size(), size_t(2));
+    QCOMPARE(copy[0].key, QStringLiteral("Config.HealHP"));
+    QCOMPARE(copy[0].description, QStringLiteral("healer"));
+    QCOMPARE(copy[1].section, QStringLiteral("Town settings"));
+    QCOMPARE(copy.text().sliced(copy[0].valueStart, copy[0].valueLength), QStringLiteral("50"));
 }
 
 void TestAssignmentReader::kindOfValue_data() {

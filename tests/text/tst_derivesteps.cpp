@@ -28,6 +28,9 @@ private Q_SLOTS:
     void derive_data();
     void derive();
     void unknownChangeDescribesItself();
+    void pushListLinesApplyToAnotherList_data();
+    void pushListLinesApplyToAnotherList();
+    void pushLineStepsNameTheirList();
 };
 
 void TestDeriveSteps::derive_data() {
@@ -146,6 +149,99 @@ void TestDeriveSteps::unknownChangeDescribesItself() {
              u8("알려진 설정이 아님: + Config.Foo = 1;"));
     QCOMPARE((UnknownChange{false, QStringLiteral("Config.Foo = 1;")}).description(),
              u8("알려진 설정이 아님: - Config.Foo = 1;"));
+}
+
+// A list built by push lines that gained or lost a line, derived from two versions of a script
+// and applied to another script whose list holds other lines.
+void TestDeriveSteps::pushListLinesApplyToAnotherList_data() {
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QList<EditStep>>("steps");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("applied"); // the target after the steps
+    QTest::addColumn<QStringList>("outcomes");
+    // True when applying the steps to the original gives the edited script exactly.
+    QTest::addColumn<bool>("roundTrip");
+
+    const QString pickit = QStringLiteral("Config.PickitFiles");
+    const auto push = [](const char* value) {
+        return QStringLiteral("\tConfig.PickitFiles.push(\"%1\");\r\n").arg(QLatin1String(value));
+    };
+    const QString mine = QStringLiteral("\tConfig.PickitFiles.push(\"kolton.nip\"); // mine\r\n");
+    const QString heal = QStringLiteral("\tConfig.HealHP = 50;\r\n");
+    // Its own list, the last line with a comment, and code after it.
+    const QString target = push("a.nip") + mine + heal;
+    const QString applied = u8("적용");
+
+    QTest::newRow("line gained: after the target's last line")
+        << push("default.nip") + heal << push("default.nip") + push("gold.nip") + heal
+        << QList{EditStep::pushLineAdded(pickit, "\"gold.nip\"")} << target
+        << push("a.nip") + mine + push("gold.nip") + heal << QStringList{applied} << true;
+    // The first line gone: a list that lost a line, not a known value that changed.
+    QTest::newRow("line lost: the target's line goes, its comment with it")
+        << push("kolton.nip") + push("default.nip") + heal << push("default.nip") + heal
+        << QList{EditStep::pushLineRemoved(pickit, "\"kolton.nip\"")} << target
+        << push("a.nip") + heal << QStringList{applied} << true;
+    QTest::newRow("line commented out: lost")
+        << push("kolton.nip") + push("default.nip")
+        << "\t//Config.PickitFiles.push(\"kolton.nip\");\r\n" + push("default.nip")
+        << QList{EditStep::pushLineRemoved(pickit, "\"kolton.nip\"")} << target
+        << push("a.nip") + heal << QStringList{applied} << false;
+    // A commented-out push is no line of the list: none to follow, none to remove.
+    const QString commentedGold = QStringLiteral("\t//Config.PickitFiles.push(\"gold.nip\");\r\n");
+    QTest::newRow("target whose list is only commented out")
+        << push("default.nip") << push("default.nip") + push("gold.nip")
+        << QList{EditStep::pushLineAdded(pickit, "\"gold.nip\"")} << commentedGold + heal
+        << commentedGold + heal
+        << QStringList{u8("건너뜀: 이 스크립트에는 그 목록을 채우는 push 줄이 없습니다")} << true;
+    const QString commentedKolton =
+        QStringLiteral("\t//Config.PickitFiles.push(\"kolton.nip\");\r\n");
+    QTest::newRow("line to remove only commented out in the target")
+        << push("kolton.nip") + push("default.nip") << push("default.nip")
+        << QList{EditStep::pushLineRemoved(pickit, "\"kolton.nip\"")}
+        << push("a.nip") + commentedKolton << push("a.nip") + commentedKolton
+        << QStringList{u8("건너뜀: 이 스크립트에 그 줄이 없습니다")} << true;
+    // As long as the list keeps its length, its first line's value is the known value the
+    // character window edits.
+    QTest::newRow("first line's value changed: the known value")
+        << push("default.nip") + heal << push("gold.nip") + heal
+        << QList{EditStep::valueStep("Config.PickitFiles.push(", ");", "\"default.nip\"",
+                                     "\"gold.nip\"")}
+        << target << push("gold.nip") + mine + heal
+        << QStringList{u8("적용 (\"a.nip\" → \"gold.nip\")")} << true;
+}
+
+void TestDeriveSteps::pushListLinesApplyToAnotherList() {
+    QFETCH(QString, original);
+    QFETCH(QString, edited);
+    QFETCH(QList<EditStep>, steps);
+    QFETCH(QString, target);
+    QFETCH(QString, applied);
+    QFETCH(QStringList, outcomes);
+    QFETCH(bool, roundTrip);
+
+    KnownSettings known = test::stockSettings();
+    known.addValue({QStringLiteral("Config.PickitFiles.push("), QStringLiteral(");")});
+    const DerivedSteps derived = deriveSteps(original, edited, known);
+    QCOMPARE(derived.steps, steps);
+    QCOMPARE(derived.unknown, QList<UnknownChange>{});
+    if (roundTrip)
+        QCOMPARE(applySteps(original, derived.steps, known).text, edited);
+
+    const ApplyResult result = applySteps(target, derived.steps, known);
+    QCOMPARE(result.text, applied);
+    QStringList told;
+    for (const StepOutcome& outcome : result.outcomes)
+        told << outcome.text();
+    QCOMPARE(told, outcomes);
+}
+
+void TestDeriveSteps::pushLineStepsNameTheirList() {
+    const QString pickit = QStringLiteral("Config.PickitFiles");
+    QCOMPARE(EditStep::pushLineAdded(pickit, "\"gold.nip\"").description(),
+             u8("Config.PickitFiles 줄 추가: Config.PickitFiles.push(\"gold.nip\");"));
+    QCOMPARE(EditStep::pushLineRemoved(pickit, "\"gold.nip\"").description(),
+             u8("Config.PickitFiles 줄 제거: Config.PickitFiles.push(\"gold.nip\");"));
 }
 
 QTEST_GUILESS_MAIN(TestDeriveSteps)

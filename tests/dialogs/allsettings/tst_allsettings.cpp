@@ -6,6 +6,8 @@
 #include "document/scriptdocument.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/mainwindowfixture.h"
+#include "text/applysteps.h"
 #include "text/u8.h"
 
 #include <QAction>
@@ -21,7 +23,7 @@
 
 using namespace orv;
 
-class TestAllSettings : public QObject {
+class TestAllSettings : public QObject, public test::MainWindowFixture {
     Q_OBJECT
 private Q_SLOTS:
     void searchFinds_data();
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void spaceTogglesATrueFalseValue();
     void changedRowIsBoldAndReverts();
     void editIsAnUndoableStepThatOtherWindowsShow();
+    void pushValueEditAppliesToAnotherList();
     void changedOnlyFilterAndCounts();
     void savesOnlyTheValuesBytes_data();
     void savesOnlyTheValuesBytes();
@@ -75,7 +78,7 @@ struct Window {
         QStringList keys;
         for (int row = 0; row < model().rowCount(); ++row)
             if (const Assignment* each = model().assignmentAt(row))
-                keys << each->key;
+                keys << each->key.toString();
         return keys;
     }
     QModelIndex valueOf(const QString& key) {
@@ -132,6 +135,12 @@ void TestAllSettings::editorsWriteByKind_data() {
                                           << "[271, 276]"
                                           << "\tConfig.Traps = [271, 276];"
                                           << "Config.Traps: [271, 271, 276] → [271, 276]";
+    // A push's value is a line of its list: the new line comes in and the old one goes.
+    QTest::newRow("push: a line of its list")
+        << "Config.PickitFiles"
+        << "gold.nip"
+        << "\tConfig.PickitFiles.push(\"gold.nip\");"
+        << u8("Config.PickitFiles 줄 추가: Config.PickitFiles.push(\"gold.nip\"); 외 1개");
 }
 
 void TestAllSettings::editorsWriteByKind() {
@@ -234,6 +243,22 @@ void TestAllSettings::editIsAnUndoableStepThatOtherWindowsShow() {
              QStringLiteral("false"));
 }
 
+// Another script's list takes the edit as lines gained and lost, whatever else it holds.
+void TestAllSettings::pushValueEditAppliesToAnotherList() {
+    Window window;
+    QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.PickitFiles")),
+                                   QStringLiteral("gold.nip"), Qt::EditRole));
+    const QString other = QStringLiteral("\tConfig.PickitFiles.push(\"kolton.nip\");\r\n"
+                                         "\tConfig.PickitFiles.push(\"mine.nip\");\r\n"
+                                         "\tConfig.HealHP = 50;\r\n");
+    const ApplyResult result =
+        applySteps(other, window.document.recordedSteps(), allKnownSettings());
+    QCOMPARE(result.text, QStringLiteral("\tConfig.PickitFiles.push(\"mine.nip\");\r\n"
+                                         "\tConfig.PickitFiles.push(\"gold.nip\");\r\n"
+                                         "\tConfig.HealHP = 50;\r\n"));
+    QCOMPARE(result.count(StepOutcome::Status::Applied), 2);
+}
+
 void TestAllSettings::changedOnlyFilterAndCounts() {
     Window window;
     QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.ClearType")),
@@ -284,15 +309,12 @@ void TestAllSettings::savesOnlyTheValuesBytes() {
 }
 
 void TestAllSettings::findKeyOpensItFromAnyWindow() {
-    test::FakeServices services;
-    auto form = std::make_unique<MainWindow>(services);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("char.js"));
-    test::writeBytes(path, kScript.toUtf8());
-    QVERIFY(form->openScriptFile(path));
-    form->show();
+    setUpWindow();
+    const QString path = writeFile(QStringLiteral("char.js"), kScript.toUtf8());
+    QVERIFY(m_form->openScriptFile(path));
+    m_form->show();
     // The hunting window in front, then Ctrl+F in it.
-    form->findChild<QAction*>(u8("사냥터설정"))->trigger();
+    m_form->findChild<QAction*>(u8("사냥터설정"))->trigger();
     HuntingDialog* hunting = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* each = qobject_cast<HuntingDialog*>(window))
@@ -315,8 +337,8 @@ void TestAllSettings::findKeyOpensItFromAnyWindow() {
     QVERIFY(model.setData(model.index(row, AllSettingsModel::ValueColumn), Qt::Checked,
                           Qt::CheckStateRole));
     QVERIFY(baal->isChecked());
-    QVERIFY(form->document().isModified());
-    form.reset();
+    QVERIFY(m_form->document().isModified());
+    tearDownWindow();
 }
 
 void TestAllSettings::escapeClosesASettingsWindow() {

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <optional>
 
@@ -31,6 +32,10 @@ private Q_SLOTS:
     void cleanup();
     void chooseTargetsStartsInTheScriptsFolder();
     void previewShowsDifferenceAndReasons();
+    void targetsOwnValueIsToldWhereItDiffered_data();
+    void targetsOwnValueIsToldWhereItDiffered();
+    void longTextsAreWholeInTheirTooltips();
+    void unreadableTargetSaysWhyOnItsRow();
     void nothingWrittenBeforeApplyThenEachInItsOwnForm();
     void uncheckedStepIsNotApplied();
     void openScriptIsRefused();
@@ -61,6 +66,16 @@ const QList<EditStep> kSteps{
     EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
                          QStringLiteral("Scripts.Baal = true;"), true),
 };
+
+// What a tooltip shows of tip: Qt reads a tip that looks like markup as markup.
+QString shownToolTip(const QString& tip) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    return shown.toPlainText();
+}
 
 QByteArray withSteps(QByteArray bytes) {
     return bytes.replace("Config.HealHP = 50;", "Config.HealHP = 65;")
@@ -146,6 +161,65 @@ void TestApplyToScriptsDialog::previewShowsDifferenceAndReasons() {
     // A reason longer than the list is wide is whole in its tooltip.
     QCOMPARE(reasons->item(0)->toolTip(), reasons->item(0)->text());
     QVERIFY(!preview->toPlainText().contains(QLatin1Char('+')));
+}
+
+void TestApplyToScriptsDialog::targetsOwnValueIsToldWhereItDiffered_data() {
+    QTest::addColumn<QByteArray>("own");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("the step's old value") << QByteArray("50") << u8("적용");
+    QTest::newRow("set otherwise") << QByteArray("70") << u8("적용 (70 → 65)");
+    QTest::newRow("already the new value") << QByteArray("65") << u8("이미 같음");
+}
+
+void TestApplyToScriptsDialog::targetsOwnValueIsToldWhereItDiffered() {
+    QFETCH(QByteArray, own);
+    QFETCH(QString, outcome);
+    makeDialog(kSteps);
+    const QString target = path("target.js");
+    QVERIFY(test::writeBytes(target,
+                             test::fixtureBytes("basic-lf.js")
+                                 .replace("Config.HealHP = 50;", "Config.HealHP = " + own + ";")));
+    clickAdd({target});
+    auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
+    QCOMPARE(reasons->count(), 2);
+    QCOMPARE(reasons->item(0)->text(), u8("Config.HealHP: 50 → 65 — ") + outcome);
+    QCOMPARE(shownToolTip(reasons->item(0)->toolTip()), reasons->item(0)->text());
+    // Only the value step is told so; the switch step beside it is plainly applied.
+    QCOMPARE(reasons->item(1)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+}
+
+void TestApplyToScriptsDialog::longTextsAreWholeInTheirTooltips() {
+    // A list line's step is as long as the line; its comment looks like markup.
+    const QString line =
+        QStringLiteral("Config.Recipes.push([Recipe.Rune, \"PulRune\"]); // <b>keep</b> one");
+    QList<EditStep> steps = kSteps;
+    steps.append(EditStep::listLineAdded(u8("큐빙"), QStringLiteral("//newcubing"), line));
+    makeDialog(steps);
+    const auto* stepList = m_dialog->findChild<QListWidget*>(QStringLiteral("steps"));
+    QCOMPARE(stepList->count(), 3);
+    QVERIFY(stepList->item(2)->text().endsWith(line));
+    for (int row = 0; row < stepList->count(); ++row)
+        QCOMPARE(shownToolTip(stepList->item(row)->toolTip()), stepList->item(row)->text());
+
+    clickAdd({copyFixture("cubing-stock.js")});
+    const auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
+    QCOMPARE(reasons->count(), 3);
+    for (int row = 0; row < reasons->count(); ++row)
+        QCOMPARE(shownToolTip(reasons->item(row)->toolTip()), reasons->item(row)->text());
+    const QTableWidgetItem* result = m_table->item(0, ApplyToScriptsDialog::ResultColumn);
+    QCOMPARE(shownToolTip(result->toolTip()), result->text());
+}
+
+void TestApplyToScriptsDialog::unreadableTargetSaysWhyOnItsRow() {
+    makeDialog(kSteps);
+    // Named as an RTF file, holding plain text.
+    const QString target = copyFixture("basic-lf.js", "broken.rtf");
+    clickAdd({target});
+    // The reason stands on the row's one line, after the file it names.
+    QCOMPARE(cell(0, ApplyToScriptsDialog::ResultColumn),
+             u8("실패: ") + QDir::toNativeSeparators(target) + u8(" RTF 형식의 파일이 아닙니다."));
+    QCOMPARE(m_table->item(0, ApplyToScriptsDialog::ResultColumn)->toolTip(),
+             cell(0, ApplyToScriptsDialog::ResultColumn));
 }
 
 void TestApplyToScriptsDialog::nothingWrittenBeforeApplyThenEachInItsOwnForm() {

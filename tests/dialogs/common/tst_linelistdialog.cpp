@@ -1,7 +1,9 @@
 #include "tests/support/linelistharness.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
+#include <QTextDocument>
 
 #include <array>
 
@@ -255,6 +257,25 @@ QString withoutMarker(const Window& w) {
         w.marker, QString(w.marker).replace(QStringLiteral("//new"), QStringLiteral("//")));
 }
 
+// What a tooltip shows of tip: Qt reads a tip that looks like markup as markup.
+QString shownToolTip(const QString& tip) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    return shown.toPlainText();
+}
+
+// Where each shown control of form stands, in the form's coordinates.
+QMap<const QWidget*, QRect> placesIn(const QWidget* form) {
+    QMap<const QWidget*, QRect> places;
+    for (const QWidget* child : form->findChildren<QWidget*>())
+        if (child->isVisible() && !child->isWindow())
+            places.insert(child, QRect(child->mapTo(form, QPoint(0, 0)), child->size()));
+    return places;
+}
+
 } // namespace
 
 class TestLineListDialog : public QObject {
@@ -264,6 +285,10 @@ private Q_SLOTS:
 
     void opensAsAWindowOfItsOwn_data() { windowRows(); }
     void opensAsAWindowOfItsOwn();
+    void growsLargerButNeverSmaller_data() { windowRows(); }
+    void growsLargerButNeverSmaller();
+    void listedLinesAreWholeInTheirTooltips_data() { windowRows(); }
+    void listedLinesAreWholeInTheirTooltips();
     void addMenuOnlyShowsANotice_data() { windowRows(); }
     void addMenuOnlyShowsANotice();
     void switchFromScript_data();
@@ -308,6 +333,62 @@ void TestLineListDialog::opensAsAWindowOfItsOwn() {
             continue;
         const QRect inForm(child->mapTo(form, QPoint(0, 0)), child->size());
         QVERIFY2(form->rect().contains(inForm), qPrintable(child->objectName()));
+    }
+}
+
+void TestLineListDialog::growsLargerButNeverSmaller() {
+    const Window& w = rowWindow();
+    auto h = harness(w, stock(w));
+    QWidget* form = h.open();
+    const QSize described = form->size();
+    const QMap<const QWidget*, QRect> before = placesIn(form);
+    const QSize list = h.list()->size();
+    const int field = h.lineField()->width();
+
+    // The list and the line field take what the window grows by (in width, less the pixel or
+    // two by which the described frames are wider than the window leaves them).
+    const QSize more(240, 160);
+    form->resize(described + more);
+    QTRY_COMPARE(h.list()->height(), list.height() + more.height());
+    QCOMPARE_GE(h.list()->width(), list.width() + more.width() - 2);
+    QCOMPARE_GE(h.lineField()->width(), field + more.width() - 2);
+    // Every control outside the status frame stays where it was; only the add and remove
+    // buttons, which the described width squeezes by a pixel or two, may take those back.
+    const QMap<const QWidget*, QRect> grown = placesIn(form);
+    const QWidget* status = h.get<QWidget>(QStringLiteral("Frame3"));
+    const QWidget* add = h.get<QWidget>(QStringLiteral("CandyButton1"));
+    const QWidget* remove = h.get<QWidget>(QStringLiteral("CandyButton2"));
+    for (auto [control, place] : before.asKeyValueRange()) {
+        if (control == status || status->isAncestorOf(control))
+            continue;
+        QRect now = grown.value(control);
+        if (control == add || control == remove) {
+            QVERIFY2(qAbs(now.x() - place.x()) <= 2, qPrintable(control->objectName()));
+            now.moveLeft(place.x());
+        }
+        QVERIFY2(now == place, qPrintable(control->objectName()));
+    }
+
+    // Never below the described size; back at it, every control stands where it stood.
+    form->resize(described - QSize(100, 100));
+    QCOMPARE(form->size(), described);
+    QTRY_COMPARE(h.list()->size(), list);
+    QCOMPARE(placesIn(form), before);
+}
+
+void TestLineListDialog::listedLinesAreWholeInTheirTooltips() {
+    const Window& w = rowWindow();
+    // A comment that looks like markup must still read as written.
+    const QString marked = w.activePlain + QStringLiteral(" // <b>keep</b> this one");
+    auto h = harness(w, stock(w).replace(w.activePlain, marked));
+    h.open();
+    h.lineField()->setText(w.newLine);
+    h.click(QStringLiteral("CandyButton1"));
+    QVERIFY(h.listItems().contains(marked));
+    QVERIFY(h.listItems().contains(w.newLine));
+    for (int row = 0; row < h.list()->count(); ++row) {
+        const QListWidgetItem* item = h.list()->item(row);
+        QCOMPARE(shownToolTip(item->toolTip()), item->text());
     }
 }
 
