@@ -179,22 +179,24 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
                 explainedLines.insert(line);
         }
     };
-    for (const PushLine& line : pushLinesNotIn(editedPushes, originalPushes)) {
-        const QString whole = edited.mid(line.start, line.end - line.start);
-        if (explainedSoFar(whole))
-            continue;
-        placed.append({line.start, EditStep::pushLineAdded(line.name, line.value)});
-        explainedLines.insert(whole);
-        explainCommentedCopies(originalLines, whole);
-    }
-    for (const PushLine& line : pushLinesNotIn(originalPushes, editedPushes)) {
-        const QString whole = original.mid(line.start, line.end - line.start);
-        if (explainedSoFar(whole))
-            continue;
-        placed.append({line.start, EditStep::pushLineRemoved(line.name, line.value)});
-        explainedLines.insert(whole);
-        explainCommentedCopies(editedLines, whole);
-    }
+    // The push lines one script has and the other has not: added ones read from the edited
+    // script, removed ones from the original; the other script's commented copies go with them.
+    const auto placePushLines = [&](const QList<PushLine>& lines, const QString& text,
+                                    EditStep (*step)(const QString&, const QString&),
+                                    const QStringList& otherLines) {
+        for (const PushLine& line : lines) {
+            const QString whole = text.mid(line.start, line.end - line.start);
+            if (explainedSoFar(whole))
+                continue;
+            placed.append({line.start, step(line.name, line.value)});
+            explainedLines.insert(whole);
+            explainCommentedCopies(otherLines, whole);
+        }
+    };
+    placePushLines(pushLinesNotIn(editedPushes, originalPushes), edited, &EditStep::pushLineAdded,
+                   originalLines);
+    placePushLines(pushLinesNotIn(originalPushes, editedPushes), original,
+                   &EditStep::pushLineRemoved, editedLines);
 
     // Any other assignment whose value differs: each script sets the key to one value (once,
     // or several times alike), and no known setting explains its lines.

@@ -5,6 +5,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/tooltiptext.h"
 #include "text/u8.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextDocument>
 
 #include <optional>
 
@@ -66,16 +66,6 @@ const QList<EditStep> kSteps{
     EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
                          QStringLiteral("Scripts.Baal = true;"), true),
 };
-
-// What a tooltip shows of tip: Qt reads a tip that looks like markup as markup.
-QString shownToolTip(const QString& tip) {
-    QTextDocument shown;
-    if (Qt::mightBeRichText(tip))
-        shown.setHtml(tip);
-    else
-        shown.setPlainText(tip);
-    return shown.toPlainText();
-}
 
 QByteArray withSteps(QByteArray bytes) {
     return bytes.replace("Config.HealHP = 50;", "Config.HealHP = 65;")
@@ -183,7 +173,7 @@ void TestApplyToScriptsDialog::targetsOwnValueIsToldWhereItDiffered() {
     auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
     QCOMPARE(reasons->count(), 2);
     QCOMPARE(reasons->item(0)->text(), u8("Config.HealHP: 50 → 65 — ") + outcome);
-    QCOMPARE(shownToolTip(reasons->item(0)->toolTip()), reasons->item(0)->text());
+    QCOMPARE(test::shownToolTip(reasons->item(0)->toolTip()), reasons->item(0)->text());
     // Only the value step is told so; the switch step beside it is plainly applied.
     QCOMPARE(reasons->item(1)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
 }
@@ -199,15 +189,15 @@ void TestApplyToScriptsDialog::longTextsAreWholeInTheirTooltips() {
     QCOMPARE(stepList->count(), 3);
     QVERIFY(stepList->item(2)->text().endsWith(line));
     for (int row = 0; row < stepList->count(); ++row)
-        QCOMPARE(shownToolTip(stepList->item(row)->toolTip()), stepList->item(row)->text());
+        QCOMPARE(test::shownToolTip(stepList->item(row)->toolTip()), stepList->item(row)->text());
 
     clickAdd({copyFixture("cubing-stock.js")});
     const auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
     QCOMPARE(reasons->count(), 3);
     for (int row = 0; row < reasons->count(); ++row)
-        QCOMPARE(shownToolTip(reasons->item(row)->toolTip()), reasons->item(row)->text());
+        QCOMPARE(test::shownToolTip(reasons->item(row)->toolTip()), reasons->item(row)->text());
     const QTableWidgetItem* result = m_table->item(0, ApplyToScriptsDialog::ResultColumn);
-    QCOMPARE(shownToolTip(result->toolTip()), result->text());
+    QCOMPARE(test::shownToolTip(result->toolTip()), result->text());
 }
 
 void TestApplyToScriptsDialog::unreadableTargetSaysWhyOnItsRow() {

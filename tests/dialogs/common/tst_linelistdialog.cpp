@@ -1,9 +1,9 @@
 #include "tests/support/linelistharness.h"
+#include "tests/support/tooltiptext.h"
 
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
-#include <QTextDocument>
 
 #include <array>
 
@@ -257,16 +257,6 @@ QString withoutMarker(const Window& w) {
         w.marker, QString(w.marker).replace(QStringLiteral("//new"), QStringLiteral("//")));
 }
 
-// What a tooltip shows of tip: Qt reads a tip that looks like markup as markup.
-QString shownToolTip(const QString& tip) {
-    QTextDocument shown;
-    if (Qt::mightBeRichText(tip))
-        shown.setHtml(tip);
-    else
-        shown.setPlainText(tip);
-    return shown.toPlainText();
-}
-
 // Where each shown control of form stands, in the form's coordinates.
 QMap<const QWidget*, QRect> placesIn(const QWidget* form) {
     QMap<const QWidget*, QRect> places;
@@ -388,7 +378,7 @@ void TestLineListDialog::listedLinesAreWholeInTheirTooltips() {
     QVERIFY(h.listItems().contains(w.newLine));
     for (int row = 0; row < h.list()->count(); ++row) {
         const QListWidgetItem* item = h.list()->item(row);
-        QCOMPARE(shownToolTip(item->toolTip()), item->text());
+        QCOMPARE(test::shownToolTip(item->toolTip()), item->text());
     }
 }
 
