@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <ranges>
-
 namespace orv {
 
 namespace {
@@ -103,7 +101,9 @@ QList<VersionStore::Version> VersionStore::versions(const QString& path) const {
     QList<Version> out;
     const QDir folder(folderFor(path));
     const QStringList names = storedNames(folder);
-    for (const QString& name : std::views::reverse(names)) {
+    // newest first: the stored names sort by their time stamp
+    for (auto it = names.crbegin(); it != names.crend(); ++it) {
+        const QString& name = *it;
         const QFileInfo info(folder.filePath(name));
         bool ok = false;
         const qint64 msecs = name.left(kStampDigits).toLongLong(&ok);

@@ -155,8 +155,8 @@ public:
     ScriptDocument& document() const { return m_document; }
 
 private:
-    void setText(const QString& text);
-    void checkInput(const QString& text);
+    void setText(const QString& value);
+    void checkInput(const QString& value);
 
     QPointer<QLineEdit> m_edit;
     QPointer<QComboBox> m_combo;
