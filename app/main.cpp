@@ -1,7 +1,7 @@
 #include "app/applycommand.h"
 #include "app/consoleoutput.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
-#include "app/qttranslations.h"
 #include "app/versionscommand.h"
 #include "document/versionstore.h"
 #include "platform/qtservices.h"
@@ -22,18 +22,25 @@ Q_LOGGING_CATEGORY(lcStartup, "orvandel.startup", QtWarningMsg)
 namespace {
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        orv::u8("봇 캐릭터 스크립트 설정 편집기.\n"
-                "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
-                "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
-                "  orvandel versions PATH\n"
-                "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
-                "  orvandel restore PATH N\n"
-                "    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관)."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "봇 캐릭터 스크립트 설정 편집기.\n"
+                       "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
+                       "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
+                       "  orvandel versions PATH\n"
+                       "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
+                       "  orvandel restore PATH N\n"
+                       "    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 "
+                       "보관)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("PATH"), orv::u8("시작할 때 열 스크립트"),
-                                 QStringLiteral("[PATH]"));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"),
+                           QCoreApplication::translate(
+                               "CommandLine", "이번 실행의 언어: ko (한국어) 또는 en (English)"),
+                           QStringLiteral("ko|en")));
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"), QCoreApplication::translate("CommandLine", "시작할 때 열 스크립트"),
+        QStringLiteral("[PATH]"));
 }
 
 // The arguments without the options QApplication takes for itself (-platform xcb, -style
@@ -75,6 +82,27 @@ QStringList withoutQtOptions(const QStringList& arguments) {
     return kept;
 }
 
+// The --lang option (--lang en, --lang=en), taken out of the arguments: it chooses the language
+// of this run alone. *value is what it gave ("" when there was none).
+QStringList withoutLanguage(const QStringList& arguments, QString* value) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QStringLiteral("--"))
+            return kept + arguments.mid(i);
+        if (i > 0 && argument == QStringLiteral("--lang")) {
+            *value = i + 1 < arguments.size() ? arguments[++i] : QStringLiteral("?");
+            continue;
+        }
+        if (i > 0 && argument.startsWith(QStringLiteral("--lang="))) {
+            *value = argument.mid(7);
+            continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -94,24 +122,38 @@ int main(int argc, char* argv[]) {
     QTextStream& out = standardOutput.stream();
     QTextStream& err = standardError.stream();
 
+    QString languageCode;
+    arguments = withoutLanguage(arguments, &languageCode);
+    const std::optional<orv::Language> languageOfRun = orv::languageFromCode(languageCode);
+    if (!languageCode.isEmpty() && !languageOfRun) {
+        err << "--lang: ko | en" << Qt::endl;
+        return 2;
+    }
+    // The language of this run: --lang, else the user's choice, else the system's.
+    const auto useLanguage = [&languageOfRun](QCoreApplication& app) {
+        orv::useLanguage(app, languageOfRun ? *languageOfRun : orv::chosenLanguage());
+    };
+    const auto commandArguments = [] {
+        QString ignored;
+        return withoutLanguage(QCoreApplication::arguments(), &ignored);
+    };
+
     // The apply command runs without a window, so without a display.
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("apply")) {
         QCoreApplication app(argc, argv);
-        orv::installQtTranslations(app);
-        return orv::runApply(QCoreApplication::arguments(), out, err);
+        useLanguage(app);
+        return orv::runApply(commandArguments(), out, err);
     }
     // So do the earlier versions' commands.
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("versions")) {
         QCoreApplication app(argc, argv);
-        orv::installQtTranslations(app);
-        return orv::runVersions(QCoreApplication::arguments(), orv::VersionStore::standard(), out,
-                                err);
+        useLanguage(app);
+        return orv::runVersions(commandArguments(), orv::VersionStore::standard(), out, err);
     }
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("restore")) {
         QCoreApplication app(argc, argv);
-        orv::installQtTranslations(app);
-        return orv::runRestore(QCoreApplication::arguments(), orv::VersionStore::standard(), out,
-                               err);
+        useLanguage(app);
+        return orv::runRestore(commandArguments(), orv::VersionStore::standard(), out, err);
     }
 
     // The command line is read before any window system is needed: help, version and a
@@ -126,13 +168,15 @@ int main(int argc, char* argv[]) {
             // The answer is read again with Qt's own words (the help's headings, the name of a
             // mistake) in Korean, which needs an application object, though still no display.
             QCoreApplication app(argc, argv);
-            orv::installQtTranslations(app);
+            useLanguage(app);
             QCommandLineParser parser;
             describe(parser);
             if (!parser.parse(withoutQtOptions(arguments)) ||
                 parser.positionalArguments().size() > 1) {
-                err << (parser.errorText().isEmpty() ? orv::u8("스크립트는 하나만 열 수 있습니다.")
-                                                     : parser.errorText())
+                err << (parser.errorText().isEmpty()
+                            ? QCoreApplication::translate("CommandLine",
+                                                          "스크립트는 하나만 열 수 있습니다.")
+                            : parser.errorText())
                     << Qt::endl;
                 return 2;
             }
@@ -153,16 +197,18 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     mark("application object made");
-    orv::installQtTranslations(app);
-    mark("Qt's own texts in Korean");
+    useLanguage(app);
+    mark("the language chosen");
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(orv::MainWindow::applicationIcon());
     mark("program icon set");
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(QApplication::arguments()) || parser.positionalArguments().size() > 1) {
-        err << (parser.errorText().isEmpty() ? orv::u8("스크립트는 하나만 열 수 있습니다.")
-                                             : parser.errorText())
+    if (!parser.parse(commandArguments()) || parser.positionalArguments().size() > 1) {
+        err << (parser.errorText().isEmpty()
+                    ? QCoreApplication::translate("CommandLine",
+                                                  "스크립트는 하나만 열 수 있습니다.")
+                    : parser.errorText())
             << Qt::endl;
         return 2;
     }

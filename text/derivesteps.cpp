@@ -113,8 +113,12 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
             if (linesOfList(originalPushes, name) != linesOfList(editedPushes, name))
                 continue;
         }
-        placed.append({edited.indexOf(value.key),
-                       EditStep::valueStep(value.key, value.terminator, *before, *after)});
+        EditStep step = EditStep::valueStep(value.key, value.terminator, *before, *after);
+        if (!value.label.isEmpty()) {
+            step.label = value.label;
+            step.labelContext = value.labelContext;
+        }
+        placed.append({edited.indexOf(value.key), step});
         explainingParts.append(value.key);
     }
 
@@ -124,8 +128,9 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
         if (!before || !after || *before == *after)
             continue;
         const QString& nowLine = *after ? pair.trueLine : pair.falseLine;
-        placed.append({edited.indexOf(nowLine),
-                       EditStep::switchStep(pair.label, pair.falseLine, pair.trueLine, *after)});
+        EditStep step = EditStep::switchStep(pair.label, pair.falseLine, pair.trueLine, *after);
+        step.labelContext = pair.labelContext;
+        placed.append({edited.indexOf(nowLine), step});
         explainingParts.append(pair.falseLine);
         explainingParts.append(pair.trueLine);
     }
@@ -148,12 +153,15 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
             const QString line = isActiveItem(item, list.lineKey)
                                      ? *cleanLine(item, list.lineKey, list.lineEnd)
                                      : withoutLeadingBlanks(item);
-            placed.append(
-                {edited.indexOf(item), EditStep::listLineAdded(list.label, list.marker, line)});
+            EditStep step = EditStep::listLineAdded(list.label, list.marker, line);
+            step.labelContext = list.labelContext;
+            placed.append({edited.indexOf(item), step});
             explainedLines.insert(item);
         }
         for (const QString& item : linesNotIn(before, after)) {
-            placed.append({original.indexOf(item), EditStep::listLineRemoved(list.label, item)});
+            EditStep step = EditStep::listLineRemoved(list.label, item);
+            step.labelContext = list.labelContext;
+            placed.append({original.indexOf(item), step});
             explainedLines.insert(item);
         }
     }

@@ -18,7 +18,8 @@ QString settingName(const QString& key) {
 }
 
 QString onOff(bool on) {
-    return on ? u8("켜짐") : u8("꺼짐");
+    return on ? QCoreApplication::translate("EditStep", "켜짐")
+              : QCoreApplication::translate("EditStep", "꺼짐");
 }
 
 } // namespace
@@ -43,6 +44,19 @@ EditStep EditStep::valueStep(const QString& key, const QString& terminator, cons
     step.oldValue = oldValue;
     step.newValue = newValue;
     return step;
+}
+
+EditStep& EditStep::named(const UiText& name) {
+    label = name.korean();
+    labelContext = name.context;
+    return *this;
+}
+
+bool EditStep::operator==(const EditStep& o) const {
+    return kind == o.kind && label == o.label && falseLine == o.falseLine &&
+           trueLine == o.trueLine && switchedOn == o.switchedOn && key == o.key &&
+           terminator == o.terminator && oldValue == o.oldValue && newValue == o.newValue &&
+           marker == o.marker && line == o.line;
 }
 
 EditStep EditStep::listLineAdded(const QString& label, const QString& marker, const QString& line) {
@@ -95,17 +109,25 @@ EditStep EditStep::assignmentStep(const QString& key, const QString& oldValue,
 
 QString EditStep::description() const {
     const QString arrow = u8(" → ");
+    const QString shownLabel =
+        labelContext ? QCoreApplication::translate(labelContext, label.toUtf8().constData())
+                     : label;
     switch (kind) {
     case Kind::Switch:
-        return label + QStringLiteral(": ") + onOff(!switchedOn) + arrow + onOff(switchedOn);
+        return shownLabel + QStringLiteral(": ") + onOff(!switchedOn) + arrow + onOff(switchedOn);
     case Kind::Value:
+        if (!label.isEmpty())
+            return shownLabel + QStringLiteral(" (") + settingName(key) + QStringLiteral("): ") +
+                   oldValue + arrow + newValue;
         return settingName(key) + QStringLiteral(": ") + oldValue + arrow + newValue;
     case Kind::ListLineAdded:
-        return label + u8(" 줄 추가: ") + line.trimmed();
+        return QCoreApplication::translate("EditStep", "%1 줄 추가: %2")
+            .arg(shownLabel, line.trimmed());
     case Kind::ListLineRemoved:
-        return label + u8(" 줄 제거: ") + line.trimmed();
+        return QCoreApplication::translate("EditStep", "%1 줄 제거: %2")
+            .arg(shownLabel, line.trimmed());
     case Kind::WholeText:
-        return label;
+        return shownLabel;
     case Kind::Assignment:
         return key + QStringLiteral(": ") + oldValue + arrow + newValue;
     }
@@ -117,7 +139,7 @@ QString describeSteps(const QList<EditStep>& steps) {
         return {};
     QString text = steps.first().description();
     if (steps.size() > 1)
-        text += u8(" 외 %1개").arg(steps.size() - 1);
+        text += QCoreApplication::translate("EditStep", " 외 %1개").arg(steps.size() - 1);
     return text;
 }
 

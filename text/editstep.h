@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "text/uitext.h"
+
 namespace orv {
 
 // One change a window made to a script, as data: what it changed (a switch, a value, a list
@@ -23,9 +25,12 @@ struct EditStep {
     };
 
     Kind kind = Kind::Switch;
-    // What people call the setting: a switch's caption ("바알 사냥"), a list's name ("큐빙").
-    // A value is named by its key.
+    // What people call the setting: a switch's caption ("바알 사냥"), a list's name ("큐빙"),
+    // a value's label ("포탈 치킨 설정 HP"), in Korean as the window's source text has it.
+    // labelContext, when set, is the translation context of that text, so the description
+    // names the setting in the language in use; without one the label is shown as it is.
     QString label;
+    const char* labelContext = nullptr;
 
     QString falseLine;
     QString trueLine;
@@ -43,6 +48,8 @@ struct EditStep {
                                const QString& trueLine, bool switchedOn);
     static EditStep valueStep(const QString& key, const QString& terminator,
                               const QString& oldValue, const QString& newValue);
+    // The same step named by its label: "포탈 치킨 설정 HP (Config.HealHP): 50 → 65".
+    EditStep& named(const UiText& label);
     static EditStep listLineAdded(const QString& label, const QString& marker, const QString& line);
     static EditStep listLineRemoved(const QString& label, const QString& line);
     // A line of a list built by `NAME.push(VALUE);` lines: key and label are NAME
@@ -54,13 +61,16 @@ struct EditStep {
     static EditStep assignmentStep(const QString& key, const QString& oldValue,
                                    const QString& newValue);
 
-    // A short Korean description: "바알 사냥: 꺼짐 → 켜짐", "Config.HealHP: 50 → 65",
+    // A short description in the language in use: "바알 사냥: 꺼짐 → 켜짐",
+    // "Config.HealHP: 50 → 65", "포탈 치킨 설정 HP (Config.HealHP): 50 → 65",
     // "Config.ClearType: 0xF → 0x7",
     // "큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);",
     // "Config.PickitFiles 줄 제거: Config.PickitFiles.push(\"default.nip\");".
     QString description() const;
 
-    bool operator==(const EditStep&) const = default;
+    // Two steps are equal when they change the same thing alike; the translation context of
+    // the label does not count.
+    bool operator==(const EditStep& other) const;
 };
 
 // What a recorded edit says about itself: one step's description, or the first one's and how

@@ -6,16 +6,22 @@
 namespace orv {
 
 // A value the windows edit: the key prefix and the terminator its value is cut before.
+// label, when known, is what the window shows beside its box (Korean, with the translation
+// context of that text), so steps name the value as the window does.
 struct KnownValue {
     QString key;
     QString terminator;
+    QString label = {};
+    const char* labelContext = nullptr;
 };
 
 // A switch the windows edit: its pair of lines and what people call it.
+// labelContext is the translation context of label.
 struct KnownSwitch {
     QString label;
     QString falseLine;
     QString trueLine;
+    const char* labelContext = nullptr;
 };
 
 // A list the windows edit: the marker its lines stand below, the terminator that ends its
@@ -26,6 +32,7 @@ struct KnownList {
     QString terminator;
     QString lineKey;
     QString lineEnd;
+    const char* labelContext = nullptr;
 };
 
 // Every setting the windows know, taken from their own tables: what applying steps to another

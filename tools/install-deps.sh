@@ -5,8 +5,9 @@
 # Works as root, or through sudo when it exists.
 set -euo pipefail
 
-# qt6-translations-l10n: Qt's own Korean texts (qtbase_ko.qm), compiled into the program.
-packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libdtl-dev libgl-dev fonts-nanum)
+# qt6-translations-l10n: Qt's own Korean texts (qtbase_ko.qm), compiled into the program;
+# qt6-l10n-tools: lupdate and lrelease, which make the program's English translation.
+packages=(g++ cmake make qt6-base-dev qt6-translations-l10n qt6-l10n-tools libdtl-dev libgl-dev fonts-nanum)
 if [ "${1:-}" = --test ]; then
     shift
     packages+=(libbenchmark-dev clang clang-format clang-tidy libclang-rt-14-dev xvfb xauth xdotool

@@ -30,7 +30,8 @@ QHash<QString, QString> captionsByKey(const KnownSettings& known) {
 
 AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices& services,
                                      const KnownSettings& known)
-    : SettingsDialog(document, services, QStringLiteral("AllSettingsDialog"), u8("모든 설정")) {
+    : SettingsDialog(document, services, QStringLiteral("AllSettingsDialog"),
+                     ORV_TEXT("orv::AllSettingsDialog", "모든 설정")) {
     m_model = new AllSettingsModel(document, this);
     m_model->setCaptions(captionsByKey(known));
 

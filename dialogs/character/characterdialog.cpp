@@ -389,7 +389,8 @@ ValueField::Entry entryOf(BoxKind kind) {
 } // namespace
 
 CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& services)
-    : SettingsDialog(document, services, QStringLiteral("Form3"), QStringLiteral("캐릭터설정")) {
+    : SettingsDialog(document, services, QStringLiteral("Form3"),
+                     ORV_TEXT("orv::CharacterDialog", "캐릭터설정")) {
     for (const ValueBox& box : kValueBoxes) {
         const FieldRow row = fieldRowOf(box);
         ValueField* field = nullptr;

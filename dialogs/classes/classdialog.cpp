@@ -36,7 +36,8 @@ struct Row {
 ClassDialog::ClassDialog(ScriptDocument& document, PlatformServices& services,
                          const ClassFrame& layout, std::span<const ClassSwitch> switches,
                          std::span<const ClassField> fields)
-    : SettingsDialog(document, services, u8(layout.window.name), u8(layout.window.caption)) {
+    : SettingsDialog(document, services, u8(layout.window.name),
+                     UiText{"orv::ClassDialog", layout.window.caption}) {
     build(layout, switches, fields);
     // Not virtual here: the window is still being made.
     ClassDialog::refreshFromScript();

@@ -28,7 +28,8 @@ constexpr int kGap = 105;
 
 LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& services,
                                const LineListForm& form)
-    : SettingsDialog(document, services, u8(form.name), u8(form.caption)) {
+    : SettingsDialog(document, services, u8(form.name),
+                     UiText{"orv::LineListDialog", form.caption}) {
     // The window opens at its described size and may be made larger, never smaller: the status
     // frame and its list take all it grows by, so that long lines can be read. Below the status
     // frame is the margin the described size leaves there, so at that size it stands as

@@ -1,6 +1,7 @@
 #include "dialogs/common/settingsdialog.h"
 
 #include "dialogs/common/bindings.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 
@@ -9,10 +10,10 @@
 namespace orv {
 
 SettingsDialog::SettingsDialog(ScriptDocument& document, PlatformServices& services,
-                               const QString& name, const QString& caption)
+                               const QString& name, UiText caption)
     : QWidget(nullptr), m_document(document), m_services(services) {
     setObjectName(name);
-    setWindowTitle(caption);
+    ui::keep(this, "windowTitle", caption);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "text/uitext.h"
 
 #include <QWidget>
 
@@ -19,8 +20,9 @@ constexpr int twips(int value) {
 class SettingsDialog : public QWidget {
     Q_OBJECT
 public:
+    // caption: the window's title, which follows the language.
     SettingsDialog(ScriptDocument& document, PlatformServices& services, const QString& name,
-                   const QString& caption);
+                   UiText caption);
     ~SettingsDialog() override = default;
 
     // Shows the window, or brings it forward when it is already shown.

@@ -134,7 +134,8 @@ std::pair<QString, QString> linesOf(const RunRow& run) {
 } // namespace
 
 HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& services)
-    : SettingsDialog(document, services, QStringLiteral("Form2"), QStringLiteral("사냥터 설정")) {
+    : SettingsDialog(document, services, QStringLiteral("Form2"),
+                     ORV_TEXT("orv::HuntingDialog", "사냥터 설정")) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(twips(kMargin), twips(kMargin), twips(kMargin), twips(kMargin));
     row->setSpacing(twips(kFrameGap));

@@ -64,7 +64,8 @@ constexpr std::size_t kPasswordField = 2; // Text3
 } // namespace
 
 MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
-    : SettingsDialog(document, services, QStringLiteral("Form9"), u8("창고지기설정")),
+    : SettingsDialog(document, services, QStringLiteral("Form9"),
+                     ORV_TEXT("orv::MuleDialog", "창고지기설정")),
       m_muleFile(m_muleDocument, services) {
     buildLayout();
 

@@ -13,9 +13,10 @@ here=tools/windows
 started=$(date +%s)
 say() { printf '== [%s] %s\n' "$(orvandel_since "$started")" "$*"; }
 
-# qt6-translations-l10n: Qt's own Korean texts, compiled into the program as on Linux.
+# qt6-translations-l10n: Qt's own Korean texts, compiled into the program as on Linux;
+# qt6-l10n-tools: lrelease, which makes the program's English translation.
 orvandel_need_packages cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev \
-    qt6-base-dev-tools qt6-translations-l10n nsis zip libdtl-dev
+    qt6-base-dev-tools qt6-translations-l10n qt6-l10n-tools nsis zip libdtl-dev
 if [ ! -f "$orvandel_qt_stamp" ]; then
     echo "No complete Qt for Windows in $orvandel_qt_mingw: run tools/windows/build-qt.sh first." >&2
     exit 1

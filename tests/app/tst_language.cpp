@@ -1,7 +1,8 @@
-// Qt's own texts in Korean: the words Qt puts on message boxes, button boxes, its file dialog and
-// the command line read as Qt's Korean translation has them once installQtTranslations has run,
-// and in Qt's English before (so it is the translation that changes them).
-#include "app/qttranslations.h"
+// The program's languages. Qt's own texts in Korean: the words Qt puts on message boxes, button
+// boxes, its file dialog and the command line read as Qt's Korean translation has them once
+// Korean is in use, and in Qt's English before (so it is the translation that changes them) and
+// after a switch to English, which also brings the program's own English.
+#include "app/language.h"
 #include "text/u8.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ using orv::u8;
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 Q_DECLARE_METATYPE(QDialogButtonBox::StandardButton)
+Q_DECLARE_METATYPE(orv::Language)
 
 namespace {
 
@@ -74,7 +76,7 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, korean);
         QCOMPARE(messageBoxButton(button), english);
-        QVERIFY(orv::installQtTranslations(*qApp));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         QCOMPARE(messageBoxButton(button), korean);
     }
 
@@ -91,7 +93,7 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, korean);
         QCOMPARE(buttonBoxButton(button), english);
-        QVERIFY(orv::installQtTranslations(*qApp));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         QCOMPARE(buttonBoxButton(button), korean);
     }
 
@@ -100,7 +102,7 @@ private slots:
                  (QStringList{QStringLiteral("Save As"), QStringLiteral("Look in:"),
                               QStringLiteral("File &name:"), QStringLiteral("Files of type:"),
                               QStringLiteral("&Save"), QStringLiteral("Cancel")}));
-        QVERIFY(orv::installQtTranslations(*qApp));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         QCOMPARE(saveDialogTexts(),
                  (QStringList{u8("다른 이름으로 저장"), u8("다음에서 찾기:"), u8("파일 이름(&N):"),
                               u8("파일 형식:"), u8("저장(&S)"), u8("취소")}));
@@ -109,7 +111,7 @@ private slots:
     // The command line's help and its errors: the parser's words are Qt's. They are looked up
     // when the options are added and when the help is written, so both follow the installation.
     void commandLine() {
-        QVERIFY(orv::installQtTranslations(*qApp));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         QCommandLineParser parser;
         parser.addHelpOption();
         parser.addVersionOption();
@@ -123,13 +125,57 @@ private slots:
         QCOMPARE(parser.errorText(), u8("알 수 없는 옵션 'bogus'."));
     }
 
+    void languageForSystem_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<orv::Language>("expected");
+        using L = orv::Language;
+        QTest::newRow("Korean system") << QStringList{"ko-KR", "en-US"} << L::Korean;
+        QTest::newRow("English first") << QStringList{"en-US", "ko-KR"} << L::English;
+        QTest::newRow("English only") << QStringList{"en-GB"} << L::English;
+        QTest::newRow("underscore form") << QStringList{"en_US"} << L::English;
+        QTest::newRow("German, then English") << QStringList{"de-DE", "en-US"} << L::English;
+        QTest::newRow("neither") << QStringList{"de-DE", "fr-FR"} << L::Korean;
+        QTest::newRow("bare machine") << QStringList{"C"} << L::Korean;
+        QTest::newRow("nothing") << QStringList{} << L::Korean;
+    }
+    void languageForSystem() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(orv::Language, expected);
+        QCOMPARE(orv::languageForSystem(uiLanguages), expected);
+    }
+
+    // English brings the program's English and Qt's; Korean brings both back.
+    void switchBackAndForth() {
+        const auto on = [] { return QCoreApplication::translate("EditStep", "켜짐"); };
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
+        QCOMPARE(on(), u8("켜짐"));
+        QCOMPARE(messageBoxButton(QMessageBox::Yes), u8("예(&Y)"));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::English));
+        QCOMPARE(orv::languageInUse(), orv::Language::English);
+        QCOMPARE(on(), QStringLiteral("on"));
+        QCOMPARE(messageBoxButton(QMessageBox::Yes), QStringLiteral("&Yes"));
+        QCOMPARE(installedTranslators().size(), 1);
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
+        QCOMPARE(on(), u8("켜짐"));
+        QCOMPARE(messageBoxButton(QMessageBox::Yes), u8("예(&Y)"));
+        QCOMPARE(installedTranslators().size(), 1);
+    }
+
+    void codes() {
+        QCOMPARE(orv::languageFromCode(QStringLiteral("ko")), orv::Language::Korean);
+        QCOMPARE(orv::languageFromCode(QStringLiteral("en")), orv::Language::English);
+        QVERIFY(!orv::languageFromCode(QStringLiteral("fr")));
+        QVERIFY(!orv::languageFromCode(QString()));
+        QCOMPARE(orv::codeOf(orv::Language::English), QStringLiteral("en"));
+    }
+
     // A second call (a later change of language) replaces the translator instead of stacking a
     // second one on the first, and the texts stay translated.
     void secondCallReplacesTheFirst() {
-        QVERIFY(orv::installQtTranslations(*qApp));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         const QList<QTranslator*> first = installedTranslators();
         QCOMPARE(first.size(), 1);
-        QVERIFY(orv::installQtTranslations(*qApp));
+        QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         const QList<QTranslator*> second = installedTranslators();
         QCOMPARE(second.size(), 1);
         QCOMPARE(messageBoxButton(QMessageBox::Yes), u8("예(&Y)"));
@@ -140,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(TestQtTranslations)
-#include "tst_qttranslations.moc"
+#include "tst_language.moc"
