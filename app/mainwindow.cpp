@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/allsettings.h"
+#include "app/language.h"
 #include "app/lazyicon.h"
 #include "text/u8.h"
 
@@ -17,6 +18,7 @@
 #include "dialogs/common/scriptfile.h"
 #include "dialogs/common/scriptpreview.h"
 #include "dialogs/common/settingsdialog.h"
+#include "dialogs/common/uitexts.h"
 #include "dialogs/cubing/cubingdialog.h"
 #include "dialogs/hunting/huntingdialog.h"
 #include "dialogs/mule/muledialog.h"
@@ -25,6 +27,7 @@
 #include "document/versionstore.h"
 #include "platform/filestore.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -57,6 +60,9 @@ namespace orv {
 
 namespace {
 
+// The translation context of the main window's texts (its tr() and its tables).
+constexpr char kContext[] = "orv::MainWindow";
+
 // The class selector's entries, in the order the user sees them, and what choosing each does:
 // show its class window, or (the barbarian) take the character window's second skills away.
 // The other classes have nothing of their own.
@@ -67,13 +73,17 @@ struct ClassEntry {
     SettingsWindow window;
 };
 constexpr ClassEntry kClasses[] = {
-    {"바바리안", ClassChoice::DisableSecondSkills, SettingsWindow::Character},
-    {"소서리스", ClassChoice::ShowWindow, SettingsWindow::Sorceress},
-    {"팔라딘", ClassChoice::Nothing, {}},
-    {"네크로맨서", ClassChoice::ShowWindow, SettingsWindow::Necromancer},
-    {"어쌔신", ClassChoice::ShowWindow, SettingsWindow::Assassin},
-    {"드루이드", ClassChoice::Nothing, {}},
-    {"아마존", ClassChoice::Nothing, {}},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "바바리안"), ClassChoice::DisableSecondSkills,
+     SettingsWindow::Character},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "소서리스"), ClassChoice::ShowWindow,
+     SettingsWindow::Sorceress},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "팔라딘"), ClassChoice::Nothing, {}},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "네크로맨서"), ClassChoice::ShowWindow,
+     SettingsWindow::Necromancer},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "어쌔신"), ClassChoice::ShowWindow,
+     SettingsWindow::Assassin},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "드루이드"), ClassChoice::Nothing, {}},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "아마존"), ClassChoice::Nothing, {}},
 };
 
 // How each settings window is made, and whether asking for it again while it is open reads
@@ -102,9 +112,12 @@ constexpr std::array<SettingsWindowKind, kSettingsWindowCount> kSettingsWindows{
 }};
 
 // The window's buttons as its saved design places them.
-constexpr ButtonDesign kOpenButton = {"cn1", "Script File Open", 89, 25, true};
-constexpr ButtonDesign kResetButton = {"cn2", "Script File Reset", 89, 25, false};
-constexpr ButtonDesign kSaveButton = {"cn3", "Save", 185, 25, false};
+constexpr ButtonDesign kOpenButton = {
+    "cn1", QT_TRANSLATE_NOOP("orv::MainWindow", "Script File Open"), 89, 25, true};
+constexpr ButtonDesign kResetButton = {
+    "cn2", QT_TRANSLATE_NOOP("orv::MainWindow", "Script File Reset"), 89, 25, false};
+constexpr ButtonDesign kSaveButton = {"cn3", QT_TRANSLATE_NOOP("orv::MainWindow", "Save"), 185, 25,
+                                      false};
 
 // A menu's name is its caption without the accelerator mark.
 QString nameOf(const QString& caption) {
@@ -179,7 +192,8 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     image->setAutoFillBackground(true);
     row->addWidget(image, 1);
 
-    auto* frame = new QGroupBox(QStringLiteral("Script"), central);
+    auto* frame = new QGroupBox(central);
+    ui::keep(frame, "title", ORV_TEXT("orv::MainWindow", "Script"));
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setMinimumWidth(twips(3495));
     auto* frameSide = new QVBoxLayout;
@@ -189,7 +203,8 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(twips(360), twips(240), twips(360), twips(240));
-    auto* label1 = new QLabel(u8("캐릭터 스크립트 확인"), frame);
+    auto* label1 = new QLabel(frame);
+    ui::keep(label1, "text", ORV_TEXT("orv::MainWindow", "캐릭터 스크립트 확인"));
     label1->setObjectName(QStringLiteral("Label1"));
     grid->addWidget(label1, 0, 0, 1, 2, Qt::AlignHCenter);
 
@@ -202,28 +217,38 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     // The buttons come from the window's saved design: name, size, caption, look.
     m_openButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
     applyButtonDesign(m_openButton, kOpenButton);
+    ui::keep(m_openButton, "Caption", {kContext, kOpenButton.caption});
     m_resetButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
     applyButtonDesign(m_resetButton, kResetButton);
+    ui::keep(m_resetButton, "Caption", {kContext, kResetButton.caption});
     grid->addWidget(m_openButton, 2, 0);
     grid->addWidget(m_resetButton, 2, 1);
     grid->setRowMinimumHeight(3, twips(360));
 
-    auto* label3 = new QLabel(u8("캐릭터 특수전용 스크립트 설정"), frame);
+    auto* label3 = new QLabel(frame);
+    ui::keep(label3, "text", ORV_TEXT("orv::MainWindow", "캐릭터 특수전용 스크립트 설정"));
     label3->setObjectName(QStringLiteral("Label3"));
     grid->addWidget(label3, 4, 0, 1, 2, Qt::AlignHCenter);
     m_classSelector = new QComboBox(frame);
     m_classSelector->setObjectName(QStringLiteral("Combo1"));
-    for (const ClassEntry& entry : kClasses)
-        m_classSelector->addItem(u8(entry.caption));
+    for (const ClassEntry& entry : kClasses) {
+        const int index = m_classSelector->count();
+        m_classSelector->addItem(QString());
+        ui::keep(
+            m_classSelector, entry.caption, {kContext, entry.caption},
+            [this, index](const QString& shown) { m_classSelector->setItemText(index, shown); });
+    }
     m_classSelector->setCurrentIndex(-1);
     grid->addWidget(m_classSelector, 5, 0, 1, 2);
     grid->setRowMinimumHeight(6, twips(480));
 
-    auto* label2 = new QLabel(u8("모든 설정이 끝나고 저장"), frame);
+    auto* label2 = new QLabel(frame);
+    ui::keep(label2, "text", ORV_TEXT("orv::MainWindow", "모든 설정이 끝나고 저장"));
     label2->setObjectName(QStringLiteral("Label2"));
     grid->addWidget(label2, 7, 0, 1, 2, Qt::AlignHCenter);
     m_saveButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
     applyButtonDesign(m_saveButton, kSaveButton);
+    ui::keep(m_saveButton, "Caption", {kContext, kSaveButton.caption});
     grid->addWidget(m_saveButton, 8, 0, 1, 2, Qt::AlignHCenter);
     grid->setRowStretch(9, 1);
 
@@ -292,105 +317,161 @@ void MainWindow::showSettingsWindow(SettingsWindow which) {
         window->refreshFromScript();
 }
 
-QMenu* MainWindow::addTopMenu(const char* caption) {
-    QMenu* menu = menuBar()->addMenu(u8(caption));
-    menu->setObjectName(nameOf(u8(caption)));
-    menu->menuAction()->setObjectName(nameOf(u8(caption)));
+QMenu* MainWindow::addTopMenu(UiText caption) {
+    QMenu* menu = menuBar()->addMenu(QString());
+    ui::keep(menu, "title", caption);
+    menu->setObjectName(nameOf(caption.korean()));
+    menu->menuAction()->setObjectName(nameOf(caption.korean()));
     return menu;
 }
 
 template <class Handler>
-QAction* MainWindow::addMenuItem(QMenu* menu, const char* caption, const QList<QKeySequence>& keys,
+QAction* MainWindow::addMenuItem(QMenu* menu, UiText caption, const QList<QKeySequence>& keys,
                                  Handler handler) {
-    QAction* action = menu->addAction(u8(caption));
-    action->setObjectName(u8(caption));
+    QAction* action = menu->addAction(QString());
+    ui::keep(action, "text", caption);
+    action->setObjectName(caption.korean());
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
 void MainWindow::buildMenu() {
-    QMenu* hunting = addTopMenu("사냥터(&G)");
-    addMenuItem(hunting, "사냥터설정", {}, [this] { showSettingsWindow(SettingsWindow::Hunting); });
-    QMenu* character = addTopMenu("캐릭터(&C)");
-    addMenuItem(character, "캐릭터설정", {},
+    QMenu* hunting = addTopMenu(ORV_TEXT("orv::MainWindow", "사냥터(&G)"));
+    addMenuItem(hunting, ORV_TEXT("orv::MainWindow", "사냥터설정"), {},
+                [this] { showSettingsWindow(SettingsWindow::Hunting); });
+    QMenu* character = addTopMenu(ORV_TEXT("orv::MainWindow", "캐릭터(&C)"));
+    addMenuItem(character, ORV_TEXT("orv::MainWindow", "캐릭터설정"), {},
                 [this] { showSettingsWindow(SettingsWindow::Character); });
-    QMenu* cubing = addTopMenu("큐빙(&B)");
-    addMenuItem(cubing, "큐빙설정", {}, [this] { showSettingsWindow(SettingsWindow::Cubing); });
-    addMenuItem(cubing, "큐빙추가하기", {},
-                [this] { showNotice(u8("큐빙추가 기능은 업데이트 예정입니다.")); });
-    QMenu* runewords = addTopMenu("룬워드(&R)");
-    addMenuItem(runewords, "룬워드설정", {},
+    QMenu* cubing = addTopMenu(ORV_TEXT("orv::MainWindow", "큐빙(&B)"));
+    addMenuItem(cubing, ORV_TEXT("orv::MainWindow", "큐빙설정"), {},
+                [this] { showSettingsWindow(SettingsWindow::Cubing); });
+    addMenuItem(cubing, ORV_TEXT("orv::MainWindow", "큐빙추가하기"), {},
+                [this] { showNotice(tr("큐빙추가 기능은 업데이트 예정입니다.")); });
+    QMenu* runewords = addTopMenu(ORV_TEXT("orv::MainWindow", "룬워드(&R)"));
+    addMenuItem(runewords, ORV_TEXT("orv::MainWindow", "룬워드설정"), {},
                 [this] { showSettingsWindow(SettingsWindow::Runewords); });
-    addMenuItem(runewords, "룬워드추가하기", {},
-                [this] { showNotice(u8("룬워드추가 기능은 업데이트 예정입니다.")); });
-    QMenu* mule = addTopMenu("창고지기(&S)");
-    addMenuItem(mule, "창고지기설정", {}, [this] { showSettingsWindow(SettingsWindow::Mule); });
-    QMenu* home = addTopMenu("홈페이지(&H)");
-    addMenuItem(home, "네이버카페", {}, [this] {
-        copyAddress(u8("카페주소를 복사 하시겠습니까?"), cafeAddress(),
-                    u8("카페주소가 복사 되었습니다."));
+    addMenuItem(runewords, ORV_TEXT("orv::MainWindow", "룬워드추가하기"), {},
+                [this] { showNotice(tr("룬워드추가 기능은 업데이트 예정입니다.")); });
+    QMenu* mule = addTopMenu(ORV_TEXT("orv::MainWindow", "창고지기(&S)"));
+    addMenuItem(mule, ORV_TEXT("orv::MainWindow", "창고지기설정"), {},
+                [this] { showSettingsWindow(SettingsWindow::Mule); });
+    QMenu* home = addTopMenu(ORV_TEXT("orv::MainWindow", "홈페이지(&H)"));
+    addMenuItem(home, ORV_TEXT("orv::MainWindow", "네이버카페"), {}, [this] {
+        copyAddress(tr("카페주소를 복사 하시겠습니까?"), cafeAddress(),
+                    tr("카페주소가 복사 되었습니다."));
     });
-    addMenuItem(home, "유튜브", {}, [this] {
-        copyAddress(u8("유튜브 주소를 복사 하시겠습니까?"), videoAddress(),
-                    u8("유튜브 주소가 복사 되었습니다."));
+    addMenuItem(home, ORV_TEXT("orv::MainWindow", "유튜브"), {}, [this] {
+        copyAddress(tr("유튜브 주소를 복사 하시겠습니까?"), videoAddress(),
+                    tr("유튜브 주소가 복사 되었습니다."));
     });
     // The help menu has no items: choosing the menu itself shows the About box.
-    QAction* help = menuBar()->addAction(u8("도움말(&P)"));
+    QAction* help = menuBar()->addAction(QString());
+    ui::keep(help, "text", ORV_TEXT("orv::MainWindow", "도움말(&P)"));
     help->setObjectName(nameOf(u8("도움말(&P)")));
     connect(help, &QAction::triggered, this, &MainWindow::showAbout);
 }
 
 void MainWindow::buildFileAndEditMenus() {
-    QMenu* file = addTopMenu("파일(&F)");
+    QMenu* file = addTopMenu(ORV_TEXT("orv::MainWindow", "파일(&F)"));
     // The same commands as the buttons, with the same questions and dialog.
-    addMenuItem(file, "스크립트 열기", {QKeySequence::Open}, [this] { openScript(); });
+    addMenuItem(file, ORV_TEXT("orv::MainWindow", "스크립트 열기"), {QKeySequence::Open},
+                [this] { openScript(); });
     // Ctrl+S writes the open script where it came from; the Save button and "다른 이름으로
     // 저장" ask where.
-    m_saveAction = addMenuItem(file, "저장", {QKeySequence::Save}, [this] { saveInPlace(); });
+    m_saveAction = addMenuItem(file, ORV_TEXT("orv::MainWindow", "저장"), {QKeySequence::Save},
+                               [this] { saveInPlace(); });
     m_saveAsAction =
-        addMenuItem(file, "다른 이름으로 저장...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                    [this] { saveAs(); });
-    m_recentMenu = file->addMenu(u8("최근 파일"));
+        addMenuItem(file, ORV_TEXT("orv::MainWindow", "다른 이름으로 저장..."),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); });
+    m_recentMenu = file->addMenu(QString());
+    ui::keep(m_recentMenu, "title", ORV_TEXT("orv::MainWindow", "최근 파일"));
     m_recentMenu->setObjectName(u8("최근 파일"));
     m_recentMenu->menuAction()->setObjectName(u8("최근 파일"));
     rebuildRecentMenu();
     // Earlier versions of the open script, kept before each save overwrote it.
-    m_versionsAction = addMenuItem(file, "이전 버전...", {}, [this] { showVersions(); });
+    m_versionsAction = addMenuItem(file, ORV_TEXT("orv::MainWindow", "이전 버전..."), {},
+                                   [this] { showVersions(); });
     file->addSeparator();
     // The steps recorded since the script was opened, applied to the player's other scripts.
-    addMenuItem(file, "다른 스크립트에 적용", {}, [this] {
+    addMenuItem(file, ORV_TEXT("orv::MainWindow", "다른 스크립트에 적용"), {}, [this] {
         auto* dialog = new ApplyToScriptsDialog(m_document.recordedSteps(), m_document.filePath(),
                                                 allKnownSettings(), m_services, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
+    file->addSeparator();
+    buildLanguageMenu(file);
 
     // Undo, redo and the changes view act on the document of the window in front, from
     // every window of the program: the script's, or the mule window's own.
-    QMenu* edit = addTopMenu("편집(&E)");
-    m_undoAction = addMenuItem(edit, "실행 취소", {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+    QMenu* edit = addTopMenu(ORV_TEXT("orv::MainWindow", "편집(&E)"));
+    m_undoAction = addMenuItem(edit, ORV_TEXT("orv::MainWindow", "실행 취소"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_Z)},
                                [this] { documentInFront().history()->undo(); });
     m_redoAction = addMenuItem(
-        edit, "다시 실행",
+        edit, ORV_TEXT("orv::MainWindow", "다시 실행"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         [this] { documentInFront().history()->redo(); });
     followHistory(m_document);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::updateEditCommands);
     updateEditCommands();
     edit->addSeparator();
-    QAction* changes = addMenuItem(edit, "변경 내용 보기", {QKeySequence(Qt::CTRL | Qt::Key_D)},
-                                   [this] { showChanges(); });
+    QAction* changes = addMenuItem(edit, ORV_TEXT("orv::MainWindow", "변경 내용 보기"),
+                                   {QKeySequence(Qt::CTRL | Qt::Key_D)}, [this] { showChanges(); });
     for (QAction* action : {m_undoAction, m_redoAction, changes})
         action->setShortcutContext(Qt::ApplicationShortcut);
     edit->addSeparator();
     // Every assignment of the script in one table; Ctrl+F reaches it from every window.
-    addMenuItem(edit, "모든 설정", {}, [this] { showSettingsWindow(SettingsWindow::AllSettings); });
-    QAction* find = addMenuItem(edit, "설정 찾기", {QKeySequence::Find}, [this] {
-        showSettingsWindow(SettingsWindow::AllSettings);
-        static_cast<AllSettingsDialog*>(settingsWindow(SettingsWindow::AllSettings))->focusSearch();
-    });
+    addMenuItem(edit, ORV_TEXT("orv::MainWindow", "모든 설정"), {},
+                [this] { showSettingsWindow(SettingsWindow::AllSettings); });
+    QAction* find =
+        addMenuItem(edit, ORV_TEXT("orv::MainWindow", "설정 찾기"), {QKeySequence::Find}, [this] {
+            showSettingsWindow(SettingsWindow::AllSettings);
+            static_cast<AllSettingsDialog*>(settingsWindow(SettingsWindow::AllSettings))
+                ->focusSearch();
+        });
     find->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+void MainWindow::buildLanguageMenu(QMenu* file) {
+    // Readable whichever language is shown, so it reads the same in both.
+    const QString caption = QStringLiteral("언어 / Language");
+    QMenu* languages = file->addMenu(caption);
+    languages->setObjectName(caption);
+    languages->menuAction()->setObjectName(caption);
+    auto* group = new QActionGroup(languages);
+    const std::pair<Language, QString> choices[] = {{Language::Korean, QStringLiteral("한국어")},
+                                                    {Language::English, QStringLiteral("English")}};
+    for (const auto& [language, name] : choices) {
+        QAction* action = languages->addAction(name);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        action->setChecked(language == languageInUse());
+        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
+    m_languageMenu = languages;
+}
+
+void MainWindow::chooseLanguage(Language language) {
+    rememberLanguage(language);
+    useLanguage(*qApp, language);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The texts made from the state: the edit commands name their steps, and the language
+        // menu ticks the language in use.
+        updateEditCommands();
+        // Every menu of the menu bar still shows in the other language's words.
+        setMinimumWidth(std::max(minimumSizeHint().width(), menuBar()->sizeHint().width()));
+        const QList<QAction*> choices = m_languageMenu->actions();
+        for (QAction* action : choices)
+            action->setChecked((action->objectName() == QStringLiteral("English")) ==
+                               (languageInUse() == Language::English));
+    }
+    QMainWindow::changeEvent(event);
 }
 
 ScriptDocument& MainWindow::documentInFront() {
@@ -411,9 +492,9 @@ void MainWindow::updateEditCommands() {
     };
     const QUndoStack* history = documentInFront().history();
     m_undoAction->setEnabled(history->canUndo());
-    m_undoAction->setText(label(u8("실행 취소"), history->undoText()));
+    m_undoAction->setText(label(tr("실행 취소"), history->undoText()));
     m_redoAction->setEnabled(history->canRedo());
-    m_redoAction->setText(label(u8("다시 실행"), history->redoText()));
+    m_redoAction->setText(label(tr("다시 실행"), history->redoText()));
 }
 
 void MainWindow::rebuildRecentMenu() {
@@ -488,7 +569,7 @@ void MainWindow::showScriptInOpenWindows() {
 bool MainWindow::settleUnsavedChanges() {
     if (!m_document.isModified())
         return true;
-    switch (m_services.messageBox(u8("저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?"),
+    switch (m_services.messageBox(tr("저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?"),
                                   applicationTitle(), PlatformServices::Icon::Warning,
                                   PlatformServices::Buttons::YesNoCancel)) {
     case PlatformServices::Answer::Yes:
@@ -550,16 +631,18 @@ bool MainWindow::offerRecovery() {
     bool recovered = false;
     for (const RecoveryFile::Orphan& orphan : m_recovery.takeOrphans()) {
         const RecoveryFile::Content& work = orphan.content;
-        QString question = u8("저장하지 않은 작업이 남아 있습니다. 복구하시겠습니까?") +
+        QString question = tr("저장하지 않은 작업이 남아 있습니다. 복구하시겠습니까?") +
                            QStringLiteral("\r\n\r\n") + QDir::toNativeSeparators(work.path);
         QByteArray onDisk;
         const bool readable = readWholeFile(work.path, &onDisk, nullptr);
         if (!readable)
-            question += u8("\r\n\r\n이 파일은 지금 읽을 수 없습니다. 복구하면 그 뒤에 저장할 때 "
-                           "새로 만들어집니다.");
+            question += QStringLiteral("\r\n\r\n") +
+                        tr("이 파일은 지금 읽을 수 없습니다. 복구하면 그 뒤에 저장할 때 새로 "
+                           "만들어집니다.");
         else if (onDisk != work.fileBytes)
-            question += u8("\r\n\r\n이 파일은 그 작업 뒤에 다른 프로그램에서 변경되었습니다. "
-                           "복구하면 지금 파일의 내용 위에 그 작업을 되살립니다.");
+            question += QStringLiteral("\r\n\r\n") +
+                        tr("이 파일은 그 작업 뒤에 다른 프로그램에서 변경되었습니다. 복구하면 "
+                           "지금 파일의 내용 위에 그 작업을 되살립니다.");
         if (recovered || m_services.messageBox(
                              question, applicationTitle(), PlatformServices::Icon::Question,
                              PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes) {
@@ -577,7 +660,8 @@ bool MainWindow::offerRecovery() {
             m_scriptFile.adopt(work.path, work.fileBytes);
             showOpened();
         }
-        m_document.applyEdit(EditStep::wholeText(u8("복구한 작업")), work.text);
+        m_document.applyEdit(
+            EditStep::wholeText({}).named(ORV_TEXT("orv::MainWindow", "복구한 작업")), work.text);
         m_recovery.discard(orphan);
         recovered = true;
     }
@@ -649,7 +733,7 @@ void MainWindow::showChanges() {
 }
 
 bool MainWindow::saveScript() {
-    if (m_services.messageBox(u8("모든설정을 저장하시겠습니까?"), saveQuestionTitle(),
+    if (m_services.messageBox(tr("모든설정을 저장하시겠습니까?"), saveQuestionTitle(),
                               PlatformServices::Icon::None,
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)
         return false;
@@ -676,7 +760,8 @@ bool MainWindow::showSaved(ScriptFile::Result result) {
 
 void MainWindow::chooseClass(const QString& entry) {
     for (const ClassEntry& each : kClasses) {
-        if (entry != u8(each.caption))
+        if (entry != u8(each.caption) &&
+            entry != QCoreApplication::translate(kContext, each.caption))
             continue;
         switch (each.choice) {
         case ClassChoice::ShowWindow:
@@ -696,7 +781,7 @@ void MainWindow::copyAddress(const QString& question, const QString& address, co
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)
         return;
     m_services.setClipboardText(address);
-    m_services.messageBox(done + QStringLiteral("\r\n") + u8("주소창에 컨트롤 + V키를 입력하세요."),
+    m_services.messageBox(done + QStringLiteral("\r\n") + tr("주소창에 컨트롤 + V키를 입력하세요."),
                           dialogTitle(), PlatformServices::Icon::Information,
                           PlatformServices::Buttons::Ok);
 }
@@ -708,10 +793,10 @@ void MainWindow::showNotice(const QString& text) {
 
 void MainWindow::showAbout() {
     const QStringList lines = {
-        u8("이프로그램과 연동되는 Kestrun버전은 20.6.7.100 버전입니다."),
-        u8("Orvandel전용 Kestrun를 사용하셔야 오류가 없습니다."),
-        u8("프로그램에 문제가 있을시 카페에오셔서 문의주세요."),
-        u8("만든 사람: Orvandel 개발팀"),
+        tr("이프로그램과 연동되는 Kestrun버전은 20.6.7.100 버전입니다."),
+        tr("Orvandel전용 Kestrun를 사용하셔야 오류가 없습니다."),
+        tr("프로그램에 문제가 있을시 카페에오셔서 문의주세요."),
+        tr("만든 사람: Orvandel 개발팀"),
     };
     m_services.messageBox(lines.join(QStringLiteral("\r\n")), applicationTitle(),
                           PlatformServices::Icon::Information, PlatformServices::Buttons::Ok);

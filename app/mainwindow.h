@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/language.h"
 #include "app/recentfiles.h"
 #include "dialogs/common/scriptfile.h"
 #include "document/recoveryfile.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
+#include "text/uitext.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -80,6 +82,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -116,9 +119,11 @@ private:
     void showAbout();
 
     // A menu of the menu bar, and an item of a menu; each is named by its caption.
-    QMenu* addTopMenu(const char* caption);
+    QMenu* addTopMenu(UiText caption);
+    void buildLanguageMenu(QMenu* file);
+    void chooseLanguage(Language language);
     template <class Handler>
-    QAction* addMenuItem(QMenu* menu, const char* caption, const QList<QKeySequence>& keys,
+    QAction* addMenuItem(QMenu* menu, UiText caption, const QList<QKeySequence>& keys,
                          Handler handler);
 
     PlatformServices& m_services;
@@ -139,6 +144,7 @@ private:
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QMenu* m_recentMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
     QPointer<ChangesView> m_changesView;
     QAction* m_versionsAction = nullptr;
     QPointer<VersionsDialog> m_versionsView;

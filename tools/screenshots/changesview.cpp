@@ -3,6 +3,7 @@
 //   orvandel_screenshot_changes <character script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
 #include "dialogs/changes/changesview.h"
+#include "app/language.h"
 #include "document/scriptdocument.h"
 #include "text/editstep.h"
 #include "text/textprocedures.h"
@@ -16,6 +17,9 @@ using namespace orv;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
+    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
+                                                           : orv::Language::Korean);
     if (argc != 3) {
         qWarning("usage: orvandel_screenshot_changes <character script> <folder>");
         return 2;

@@ -2,6 +2,7 @@
 //   orvandel_screenshots <character script> <mule script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
 #include "app/allsettings.h"
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "tests/support/fakeservices.h"
 #include "text/applysteps.h"
@@ -58,6 +59,9 @@ bool shoot(const QString& name, const QString& folder, const QString& file = {})
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
+    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
+                                                           : orv::Language::Korean);
     if (argc != 4) {
         qWarning("usage: orvandel_screenshots <character script> <mule script> <folder>");
         return 2;

@@ -3,6 +3,7 @@
 // start asks about unsaved work a run left behind (the real message box of the platform).
 //   orvandel_screenshot_safekeeping <character script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "dialogs/versions/versionsdialog.h"
 #include "document/recoveryfile.h"
@@ -40,6 +41,9 @@ bool save(QWidget* window, const QString& folder, const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
+    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
+                                                           : orv::Language::Korean);
     if (argc != 3) {
         qWarning("usage: orvandel_screenshot_safekeeping <character script> <folder>");
         return 2;
