@@ -2,6 +2,7 @@
 
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/common/bindings.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/u8.h"
 
@@ -24,12 +25,17 @@ namespace {
 // The gap the window leaves between its frames and buttons.
 constexpr int kGap = 105;
 
+// A drawn button as its design places it, its caption following the language.
+void applyDesign(CandyButton* button, const ButtonDesign& design, const char* context) {
+    applyButtonDesign(button, design);
+    ui::keep(button, "Caption", UiText{context, design.caption});
+}
+
 } // namespace
 
 LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& services,
                                const LineListForm& form)
-    : SettingsDialog(document, services, u8(form.name),
-                     UiText{"orv::LineListDialog", form.caption}) {
+    : SettingsDialog(document, services, u8(form.name), UiText{form.context, form.caption}) {
     // The window opens at its described size and may be made larger, never smaller: the status
     // frame and its list take all it grows by, so that long lines can be read. Below the status
     // frame is the margin the described size leaves there, so at that size it stands as
@@ -47,32 +53,39 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     // The switch and the add and remove buttons, in one row.
     auto* top = new QHBoxLayout;
     top->setSpacing(twips(kGap));
-    auto* switchFrame = new QGroupBox(u8(form.switchCaption), this);
+    const UiText switchCaption{form.context, form.switchCaption};
+    auto* switchFrame = new QGroupBox(this);
     switchFrame->setObjectName(QStringLiteral("Frame1"));
+    ui::keep(switchFrame, "title", switchCaption);
     switchFrame->setFixedSize(twips(form.switchFrame.width), twips(form.switchFrame.height));
-    auto* switchBox = new QCheckBox(u8(form.switchCaption), switchFrame);
+    auto* switchBox = new QCheckBox(switchFrame);
     switchBox->setObjectName(QStringLiteral("Check1"));
+    ui::keep(switchBox, "text", switchCaption);
     auto* switchLayout = new QHBoxLayout(switchFrame);
     switchLayout->setContentsMargins(0, 0, 0, 0);
     switchLayout->addWidget(switchBox, 0, Qt::AlignCenter);
     m_switch =
         new SwitchBinding(switchBox, document, services, u8(form.falseLine), u8(form.trueLine));
+    // Its steps name it by the Korean source of its caption, whatever the box shows.
+    m_switch->setLabel(switchCaption.korean());
     top->addWidget(switchFrame);
     auto* add = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
-    applyButtonDesign(add, form.addButton);
+    applyDesign(add, form.addButton, form.context);
     auto* remove = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
-    applyButtonDesign(remove, form.removeButton);
+    applyDesign(remove, form.removeButton, form.context);
     top->addWidget(add, 0, Qt::AlignBottom);
     top->addWidget(remove, 0, Qt::AlignBottom);
     top->addStretch(1);
     column->addLayout(top);
 
     // The status frame comes first in the code because the builder writes into its line field.
-    auto* statusFrame = new QGroupBox(u8(form.statusCaption), this);
+    auto* statusFrame = new QGroupBox(this);
     statusFrame->setObjectName(QStringLiteral("Frame3"));
+    ui::keep(statusFrame, "title", UiText{form.context, form.statusCaption});
     statusFrame->setMinimumSize(twips(form.statusFrame.width), twips(form.statusFrame.height));
-    auto* lineLabel = new QLabel(u8(form.lineLabelCaption), statusFrame);
+    auto* lineLabel = new QLabel(statusFrame);
     lineLabel->setObjectName(u8(form.lineLabel));
+    ui::keep(lineLabel, "text", UiText{form.context, form.lineLabelCaption});
     auto* lineField = new QLineEdit(statusFrame);
     lineField->setObjectName(QStringLiteral("Text1"));
     auto* statusList = new QListWidget(statusFrame);
@@ -85,8 +98,9 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     statusGrid->addWidget(statusList, 1, 0, 1, 2);
 
     // The builder: a caption and a selector per row, each group's create button on the right.
-    auto* builderFrame = new QGroupBox(u8(form.builderCaption), this);
+    auto* builderFrame = new QGroupBox(this);
     builderFrame->setObjectName(QStringLiteral("Frame2"));
+    ui::keep(builderFrame, "title", UiText{form.context, form.builderCaption});
     builderFrame->setFixedSize(twips(form.builderFrame.width), twips(form.builderFrame.height));
     auto* builderGrid = new QGridLayout(builderFrame);
     const int lastRight = twips(form.builderFrame.width - form.createLeft) -
@@ -99,15 +113,16 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     auto* builder = new PieceBuilder(lineField, this);
     int row = 0;
     for (const SelectorRow& selector : form.rows) {
-        auto* caption = new QLabel(u8(selector.caption), builderFrame);
+        auto* caption = new QLabel(builderFrame);
         caption->setObjectName(u8(selector.label));
+        ui::keep(caption, "text", UiText{form.context, selector.caption});
         auto* combo = new QComboBox(builderFrame);
         combo->setObjectName(u8(selector.combo));
         combo->setFixedWidth(twips(form.selectorWidth));
         auto* slot = new QLabel(this);
         slot->setObjectName(u8(selector.slot));
         slot->hide();
-        builder->addRow(combo, slot, selector.pieces);
+        builder->addRow(combo, slot, selector.pieces, form.context);
         builderGrid->addWidget(caption, row, 0);
         builderGrid->addWidget(combo, row, 1);
         ++row;
@@ -118,7 +133,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     const QString lineEnd = u8(form.texts.lineEnd);
     for (const PieceGroup& group : form.groups) {
         auto* create = new CandyButton(builderFrame, &services, CandyButton::Start::AwaitingDesign);
-        applyButtonDesign(create, group.button);
+        applyDesign(create, group.button, form.context);
         builderGrid->addWidget(create, group.firstRow, 3, group.rowCount, 1, Qt::AlignTop);
         builder->addGroup(create, group.firstRow, group.rowCount, lineEnd);
     }
@@ -126,7 +141,8 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     column->addWidget(builderFrame);
     column->addWidget(statusFrame, 1);
 
-    m_editor = new ListEditor(lineField, statusList, document, services, form.texts, this);
+    m_editor =
+        new ListEditor(lineField, statusList, document, services, form.texts, form.context, this);
     connect(add, &CandyButton::Click, m_editor, &ListEditor::add);
     connect(remove, &CandyButton::Click, m_editor, &ListEditor::remove);
 }

@@ -11,6 +11,7 @@ namespace orv {
 class SwitchBinding;
 
 // One builder row: a caption label and a selector that writes one slot (a hidden label).
+// caption and the pieces' entries are source texts of the form's translation context.
 struct SelectorRow {
     const char* label;
     const char* caption;
@@ -36,8 +37,12 @@ struct TwipsBox {
 
 // Everything that differs between the cubing and the runeword window: names, captions,
 // sizes, the switch, the builder's rows and groups and the list editor's texts.
+// Every caption of the form (of its rows, pieces and buttons too) and every message of its
+// list editor is Korean source text of the translation context `context`, written in the
+// tables with QT_TRANSLATE_NOOP(context, ...); the window shows them in the language in use.
 struct LineListForm {
     const char* name;
+    const char* context;
     const char* caption;
     int width; // client area, twips
     int height;

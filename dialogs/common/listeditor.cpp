@@ -3,13 +3,16 @@
 #include "controls/candybutton/candybutton.h"
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/common/tooltip.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 #include "text/listlines.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
+#include <QByteArray>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,9 +35,17 @@ void addLine(QListWidget* list, const QString& line) {
 PieceBuilder::PieceBuilder(QLineEdit* lineField, QObject* parent)
     : QObject(parent), m_lineField(lineField) {}
 
-void PieceBuilder::addRow(QComboBox* combo, QLabel* slot, std::span<const Piece> pieces) {
-    for (const Piece& piece : pieces)
-        combo->addItem(u8(piece.entry));
+void PieceBuilder::addRow(QComboBox* combo, QLabel* slot, std::span<const Piece> pieces,
+                          const char* context) {
+    // Each entry follows the language in its own place: the choice made and the piece it put
+    // into the slot stay as they are.
+    for (const Piece& piece : pieces) {
+        const int index = combo->count();
+        combo->addItem(QString());
+        ui::keep(combo, ("item" + QByteArray::number(index)).constData(),
+                 UiText{context, piece.entry},
+                 [combo, index](const QString& shown) { combo->setItemText(index, shown); });
+    }
     combo->setCurrentIndex(-1);
     slot->setTextFormat(Qt::PlainText);
     slot->clear();
@@ -70,12 +81,13 @@ QString PieceBuilder::join(const QStringList& slotTexts, const QString& lineEnd)
 }
 
 ListEditor::ListEditor(QLineEdit* lineField, QListWidget* list, ScriptDocument& document,
-                       PlatformServices& services, const ListEditorTexts& texts, QObject* parent)
+                       PlatformServices& services, const ListEditorTexts& texts,
+                       const char* context, QObject* parent)
     : QObject(parent), m_lineField(lineField), m_list(list), m_document(document),
       m_services(services), m_marker(u8(texts.marker)), m_terminator(u8(texts.terminator)),
-      m_lineKey(u8(texts.lineKey)), m_lineEnd(u8(texts.lineEnd)), m_duplicate(u8(texts.duplicate)),
-      m_incomplete(u8(texts.incomplete)), m_noMarker(u8(texts.noMarker)),
-      m_noSelection(u8(texts.noSelection)), m_stepLabel(u8(texts.stepLabel)) {
+      m_lineKey(u8(texts.lineKey)), m_lineEnd(u8(texts.lineEnd)), m_context(context),
+      m_duplicate(texts.duplicate), m_incomplete(texts.incomplete), m_noMarker(texts.noMarker),
+      m_noSelection(texts.noSelection), m_stepLabel(texts.stepLabel) {
     connect(list, &QListWidget::itemDoubleClicked, this, &ListEditor::pick);
 }
 
@@ -120,7 +132,9 @@ void ListEditor::add() {
         tell(m_noMarker);
         return;
     }
-    m_document.applyEdit(EditStep::listLineAdded(m_stepLabel, m_marker, line),
+    // The step names the list in the language in use when the changes are shown.
+    EditStep step = EditStep::listLineAdded(QString(), m_marker, line);
+    m_document.applyEdit(step.named(UiText{m_context, m_stepLabel}),
                          insertBelowMarker(before, m_marker, line));
     addLine(m_list, line);
     m_lineField->clear();
@@ -141,7 +155,8 @@ void ListEditor::remove() {
     m_list->setCurrentRow(-1);
     const QString before = m_document.plainText();
     const QString after = removeWholeLines(before, line);
-    m_document.applyEdit(EditStep::listLineRemoved(m_stepLabel, line), after);
+    EditStep step = EditStep::listLineRemoved(QString(), line);
+    m_document.applyEdit(step.named(UiText{m_context, m_stepLabel}), after);
 }
 
 void ListEditor::pick(const QListWidgetItem* item) {
@@ -151,9 +166,9 @@ void ListEditor::pick(const QListWidgetItem* item) {
         m_lineField->setText(*line);
 }
 
-void ListEditor::tell(const QString& message) const {
-    m_services.messageBox(message, dialogTitle(), PlatformServices::Icon::None,
-                          PlatformServices::Buttons::Ok);
+void ListEditor::tell(const char* message) const {
+    m_services.messageBox(QCoreApplication::translate(m_context, message), dialogTitle(),
+                          PlatformServices::Icon::None, PlatformServices::Buttons::Ok);
 }
 
 } // namespace orv

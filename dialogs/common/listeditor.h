@@ -22,13 +22,16 @@ class ScriptDocument;
 
 // One entry of a drop-down selector and the text it puts into its slot. Pieces are joined
 // with nothing between them, so each carries its own spaces, commas, quotes and closing.
+// The entry is what the selector shows (in the language in use); the text is script and
+// stays as it is.
 struct Piece {
     const char* entry;
     const char* text;
 };
 
 // What the list editor of one dialog works with: the section marker and terminator of the
-// script, the line key and line end of a complete line, and the editor's messages.
+// script, the line key and line end of a complete line, and the editor's messages. The
+// messages and the step label are source texts of the dialog's translation context.
 struct ListEditorTexts {
     const char* marker;
     const char* terminator;
@@ -50,8 +53,9 @@ public:
     PieceBuilder(QLineEdit* lineField, QObject* parent);
     ~PieceBuilder() override = default;
 
-    // Binds a selector (filled with the row's entries) to its slot.
-    void addRow(QComboBox* combo, QLabel* slot, std::span<const Piece> pieces);
+    // Binds a selector (filled with the row's entries, shown in the language in use through
+    // translation context `context`) to its slot.
+    void addRow(QComboBox* combo, QLabel* slot, std::span<const Piece> pieces, const char* context);
     // Binds a create button to slots [firstRow, firstRow + rowCount) of the added rows.
     void addGroup(CandyButton* button, int firstRow, int rowCount, const QString& lineEnd);
 
@@ -65,11 +69,13 @@ private:
 
 // Adds composed lines below the script's marker, removes listed lines from the script and
 // picks a listed line back into the line field. The list shows the script's section.
+// context is the translation context of the texts' messages and step label.
 class ListEditor : public QObject {
     Q_OBJECT
 public:
     ListEditor(QLineEdit* lineField, QListWidget* list, ScriptDocument& document,
-               PlatformServices& services, const ListEditorTexts& texts, QObject* parent);
+               PlatformServices& services, const ListEditorTexts& texts, const char* context,
+               QObject* parent);
     ~ListEditor() override = default;
 
     // The list shows the lines of the script's section, in place of what it showed.
@@ -80,7 +86,8 @@ public:
 
 private:
     bool isDuplicate(const QString& line) const;
-    void tell(const QString& message) const;
+    // Shows one of the texts' messages, in the language in use.
+    void tell(const char* message) const;
 
     QPointer<QLineEdit> m_lineField;
     QPointer<QListWidget> m_list;
@@ -90,11 +97,13 @@ private:
     QString m_terminator;
     QString m_lineKey;
     QString m_lineEnd;
-    QString m_duplicate;
-    QString m_incomplete;
-    QString m_noMarker;
-    QString m_noSelection;
-    QString m_stepLabel;
+    const char* m_context;
+    // The messages and the step label, as the dialog's static tables hold them.
+    const char* m_duplicate;
+    const char* m_incomplete;
+    const char* m_noMarker;
+    const char* m_noSelection;
+    const char* m_stepLabel;
 };
 
 } // namespace orv

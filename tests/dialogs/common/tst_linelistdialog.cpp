@@ -1,9 +1,13 @@
+#include "dialogs/common/uitexts.h"
 #include "tests/support/linelistharness.h"
 #include "tests/support/tooltiptext.h"
 
+#include <QByteArrayView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
+#include <QTranslator>
 
 #include <array>
 
@@ -39,6 +43,7 @@ struct Window {
     QString incomplete;
     QString noMarker;
     QString noSelection;
+    QString listName; // what the recorded steps call the list
     // The list after opening on the stock script.
     QStringList stockSection;
     // Items of the stock section, as listed (with their tab), and the clean lines they give.
@@ -91,6 +96,7 @@ const Window& cubing() {
         w.incomplete = QStringLiteral("큐빙 라인이 완성되지 않았습니다.");
         w.noMarker = QStringLiteral("스크립트에 //newcubing 줄이 없습니다.");
         w.noSelection = QStringLiteral("제거할 큐빙을 선택해주세요.");
+        w.listName = QStringLiteral("큐빙");
         w.activePlain = QStringLiteral("\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);");
         w.activeWithComment = QStringLiteral(
             "\tConfig.Recipes.push([Recipe.Gem, \"Flawless Amethyst\"]); // Make Perfect Amethyst");
@@ -147,6 +153,7 @@ const Window& runewords() {
         w.incomplete = QStringLiteral("룬워드 라인이 완성되지 않았습니다.");
         w.noMarker = QStringLiteral("스크립트에 //newruneword 줄이 없습니다.");
         w.noSelection = QStringLiteral("제거할 룬워드 품목을 선택해주세요.");
+        w.listName = QStringLiteral("룬워드");
         // Spirit stands twice: commented out with a comment, and active without one.
         w.activePlain =
             QStringLiteral("\tConfig.Runewords.push([Runeword.Spirit, \"Monarch\", Roll.NonEth]);");
@@ -266,6 +273,39 @@ QMap<const QWidget*, QRect> placesIn(const QWidget* form) {
     return places;
 }
 
+// A language in which every text of the windows reads as its Korean source behind "EN:"; the
+// texts of the recorded steps' descriptions themselves stay as they are.
+class TaggingTranslator : public QTranslator {
+public:
+    static QString tagged(const QString& korean) { return QStringLiteral("EN:") + korean; }
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (QByteArrayView(context).startsWith("orv::"))
+            return tagged(QString::fromUtf8(source));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Every text the window shows: its title, captions, frame titles and selector entries.
+QStringList shownTexts(const QWidget* form) {
+    QStringList texts{form->windowTitle()};
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        if (!label->isHidden()) // the selectors' slots hold script
+            texts.append(label->text());
+    for (const QGroupBox* frame : form->findChildren<QGroupBox*>())
+        texts.append(frame->title());
+    for (const QCheckBox* box : form->findChildren<QCheckBox*>())
+        texts.append(box->text());
+    for (const CandyButton* button : form->findChildren<CandyButton*>())
+        texts.append(button->caption());
+    for (const QComboBox* combo : form->findChildren<QComboBox*>())
+        for (int index = 0; index < combo->count(); ++index)
+            texts.append(combo->itemText(index));
+    return texts;
+}
+
 } // namespace
 
 class TestLineListDialog : public QObject {
@@ -303,6 +343,8 @@ private Q_SLOTS:
     void pickThenRemoveDeletesThatLine();
     void addedLineCanBeRemovedAgain_data() { windowRows(); }
     void addedLineCanBeRemovedAgain();
+    void textsFollowTheLanguage_data() { windowRows(); }
+    void textsFollowTheLanguage();
 };
 
 void TestLineListDialog::cleanup() {
@@ -783,6 +825,56 @@ void TestLineListDialog::addedLineCanBeRemovedAgain() {
     h.click(QStringLiteral("CandyButton2"));
     QCOMPARE(h.script(), stock(w));
     QVERIFY(!h.listItems().contains(line));
+}
+
+void TestLineListDialog::textsFollowTheLanguage() {
+    const Window& w = rowWindow();
+    auto h = harness(w, switchedOn(w));
+    QWidget* form = h.open();
+    h.choose(w.firstCombo, w.firstEntry);
+    const QString piece = h.get<QLabel>(w.firstSlot)->text();
+    QComboBox* first = h.get<QComboBox>(w.firstCombo);
+    const int chosen = first->currentIndex();
+    h.lineField()->setText(QStringLiteral("typed"));
+    h.clickItem(w.activePlain);
+    const QStringList korean = shownTexts(form);
+
+    TaggingTranslator english;
+    QCoreApplication::installTranslator(&english);
+    ui::retranslate(form);
+    QStringList expected;
+    for (const QString& text : korean)
+        expected.append(TaggingTranslator::tagged(text));
+    QCOMPARE(shownTexts(form), expected);
+    // What the user chose, typed and selected stays, and so does the script a choice writes.
+    QCOMPARE(first->currentIndex(), chosen);
+    QCOMPARE(first->currentText(), TaggingTranslator::tagged(w.firstEntry));
+    QCOMPARE(h.get<QLabel>(w.firstSlot)->text(), piece);
+    QCOMPARE(h.lineField()->text(), QStringLiteral("typed"));
+    QCOMPARE(h.list()->selectedItems().size(), 1);
+    QCOMPARE(h.list()->selectedItems().first()->text(), w.activePlain);
+    QVERIFY(h.switchBox()->isChecked());
+
+    // Notices come in the language in use; steps keep the Korean names and are described by
+    // them in the language in use.
+    h.click(QStringLiteral("CandyButton1"));
+    QCOMPARE(h.services.messages.size(), 1);
+    QVERIFY(isEditorMessage(h.services.messages.first(), TaggingTranslator::tagged(w.incomplete)));
+    h.lineField()->setText(w.newLine);
+    h.click(QStringLiteral("CandyButton1"));
+    h.clickSwitch();
+    const QList<EditStep> steps = h.mainWindow().document().recordedSteps();
+    QCOMPARE(steps.size(), 2);
+    QCOMPARE(steps.at(0).label, w.listName);
+    QCOMPARE(
+        steps.at(0).description(),
+        QStringLiteral("%1 줄 추가: %2").arg(TaggingTranslator::tagged(w.listName), w.newLine));
+    QCOMPARE(steps.at(1).label, w.switchCaption);
+
+    QCoreApplication::removeTranslator(&english);
+    ui::retranslate(form);
+    QCOMPARE(shownTexts(form), korean);
+    QCOMPARE(first->currentIndex(), chosen);
 }
 
 QTEST_MAIN(TestLineListDialog)
