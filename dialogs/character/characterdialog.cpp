@@ -1,5 +1,6 @@
 #include "dialogs/character/characterdialog.h"
 #include "dialogs/common/rowsettings.h"
+#include "dialogs/common/uitexts.h"
 #include "text/u8.h"
 
 #include "document/scriptdocument.h"
@@ -21,6 +22,10 @@
 namespace orv {
 
 namespace {
+
+// The window's texts are translated in this context; the tables' literals are written with it
+// (the notices of the input checks in ValueField's).
+constexpr const char* kContext = "orv::CharacterDialog";
 
 // The frames, indexed by what they hold.
 enum FrameIndex : std::size_t {
@@ -64,7 +69,9 @@ struct ValueBox {
     BoxKind kind;
     int width;
     FrameIndex frame;
-    const char* title; // the label beside the box, with the heading it stands under
+    // The label beside the box, with the heading it stands under: what notices and steps call
+    // the field.
+    const char* title;
     const char* key;
     const char* terminator = ";";
     int longest = 0; // no input check
@@ -72,77 +79,102 @@ struct ValueBox {
     Fill fill = Fill::Value;
 };
 
-constexpr const char* kMax99 = "99가 최대치입니다.";
+constexpr const char* kMax99 = QT_TRANSLATE_NOOP("orv::ValueField", "99가 최대치입니다.");
 
 // The value fields, in the order they are written back when the window closes.
 // clang-format off
 constexpr std::array<ValueBox, 29> kValueBoxes{{
     {.name = "Text1", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "포탈 치킨 설정 HP", .key = "Config.HealHP = ", .longest = 2, .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포탈 치킨 설정 HP"),
+     .key = "Config.HealHP = ", .longest = 2, .notice = kMax99},
     {.name = "Text2", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "포탈 치킨 설정 MP", .key = "Config.HealMP = ", .longest = 2, .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포탈 치킨 설정 MP"),
+     .key = "Config.HealMP = ", .longest = 2, .notice = kMax99},
     {.name = "Text3", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "캐릭터 치킨 설정 HP", .key = "Config.LifeChicken = ", .longest = 2,
-     .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "캐릭터 치킨 설정 HP"),
+     .key = "Config.LifeChicken = ", .longest = 2, .notice = kMax99},
     {.name = "Text4", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "캐릭터 치킨 설정 MP", .key = "Config.ManaChicken = ", .longest = 2,
-     .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "캐릭터 치킨 설정 MP"),
+     .key = "Config.ManaChicken = ", .longest = 2, .notice = kMax99},
     {.name = "Text5", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "포션 설정 HP", .key = "Config.UseHP = ", .longest = 2, .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정 HP"),
+     .key = "Config.UseHP = ", .longest = 2, .notice = kMax99},
     {.name = "Text6", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "포션 설정 MP", .key = "Config.UseMP = ", .longest = 2, .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정 MP"),
+     .key = "Config.UseMP = ", .longest = 2, .notice = kMax99},
     {.name = "Text7", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "포션 설정 RV", .key = "Config.UseRejuvHP = ", .longest = 2, .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정 RV"),
+     .key = "Config.UseRejuvHP = ", .longest = 2, .notice = kMax99},
     {.name = "Text8", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "용병 포션 설정 HP", .key = "Config.UseMercHP = ", .longest = 2, .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "용병 포션 설정 HP"),
+     .key = "Config.UseMercHP = ", .longest = 2, .notice = kMax99},
     {.name = "Text10", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = "용병 포션 설정 RV", .key = "Config.UseMercRejuv = ", .longest = 2,
-     .notice = kMax99},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "용병 포션 설정 RV"),
+     .key = "Config.UseMercRejuv = ", .longest = 2, .notice = kMax99},
     {.name = "Text15", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Inventory,
-     .title = "골드 소지량", .key = "Config.StashGold = ", .longest = 7,
-     .notice = "최대골드소지량은 백만단위입니다."},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "골드 소지량"),
+     .key = "Config.StashGold = ", .longest = 7,
+     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대골드소지량은 백만단위입니다.")},
     {.name = "Text16", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Gambling,
-     .title = "도박 시작금액", .key = "Config.GambleGoldStart = ", .longest = 7,
-     .notice = "최대 시작금액은 백만단위 입니다."},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 시작금액"),
+     .key = "Config.GambleGoldStart = ", .longest = 7,
+     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 시작금액은 백만단위 입니다.")},
     {.name = "Text17", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Gambling,
-     .title = "도박 종료금액", .key = "Config.GambleGoldStop = ", .longest = 7,
-     .notice = "최대 종료금액은 백만단위 입니다."},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 종료금액"),
+     .key = "Config.GambleGoldStop = ", .longest = 7,
+     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 종료금액은 백만단위 입니다.")},
     {.name = "Text11", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = "인벤토리 첫째줄", .key = "Config.Inventory[0] = ", .fill = Fill::InventoryRow},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 첫째줄"),
+     .key = "Config.Inventory[0] = ", .fill = Fill::InventoryRow},
     {.name = "Text12", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = "인벤토리 둘째줄", .key = "Config.Inventory[1] = ", .fill = Fill::InventoryRow},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 둘째줄"),
+     .key = "Config.Inventory[1] = ", .fill = Fill::InventoryRow},
     {.name = "Text13", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = "인벤토리 셋째줄", .key = "Config.Inventory[2] = ", .fill = Fill::InventoryRow},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 셋째줄"),
+     .key = "Config.Inventory[2] = ", .fill = Fill::InventoryRow},
     {.name = "Text14", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = "인벤토리 넷째줄", .key = "Config.Inventory[3] = ", .fill = Fill::InventoryRow},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 넷째줄"),
+     .key = "Config.Inventory[3] = ", .fill = Fill::InventoryRow},
     {.name = "Text19", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = PickIt,
-     .title = "사용할 아이템 이니 NIP파일 제목", .key = "Config.PickitFiles.push(",
-     .terminator = ");"},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "사용할 아이템 이니 NIP파일 제목"),
+     .key = "Config.PickitFiles.push(", .terminator = ");"},
     {.name = "Combo1", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = "벨트 첫째칸", .key = "Config.BeltColumn[0] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 첫째칸"),
+     .key = "Config.BeltColumn[0] = "},
     {.name = "Combo2", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = "벨트 둘째칸", .key = "Config.BeltColumn[1] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 둘째칸"),
+     .key = "Config.BeltColumn[1] = "},
     {.name = "Combo3", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = "벨트 셋째칸", .key = "Config.BeltColumn[2] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 셋째칸"),
+     .key = "Config.BeltColumn[2] = "},
     {.name = "Combo4", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = "벨트 넷째칸", .key = "Config.BeltColumn[3] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 넷째칸"),
+     .key = "Config.BeltColumn[3] = "},
     {.name = "Text18", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Uber,
-     .title = "마을에서 대기할시간", .key = "Config.SoJWaitTime = ", .longest = 2,
-     .notice = "최대 99분까지 가능합니다."},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "마을에서 대기할시간"),
+     .key = "Config.SoJWaitTime = ", .longest = 2,
+     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 99분까지 가능합니다.")},
     {.name = "Text37", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "사전공격스킬", .key = "Config.AttackSkill[0] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "사전공격스킬"),
+     .key = "Config.AttackSkill[0] = "},
     {.name = "Text38", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "보스에대한 기본기술", .key = "Config.AttackSkill[1] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "보스에대한 기본기술"),
+     .key = "Config.AttackSkill[1] = "},
     {.name = "Text39", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "보스에대한 기본오라", .key = "Config.AttackSkill[2] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "보스에대한 기본오라"),
+     .key = "Config.AttackSkill[2] = "},
     {.name = "Text40", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "다른사람에게 기본기술", .key = "Config.AttackSkill[3] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "다른사람에게 기본기술"),
+     .key = "Config.AttackSkill[3] = "},
     {.name = "Text41", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "다른사람에게 기본오라", .key = "Config.AttackSkill[4] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "다른사람에게 기본오라"),
+     .key = "Config.AttackSkill[4] = "},
     {.name = "Text42", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "면역인경우 2차스킬", .key = "Config.AttackSkill[5] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "면역인경우 2차스킬"),
+     .key = "Config.AttackSkill[5] = "},
     {.name = "Text43", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = "2차 오라", .key = "Config.AttackSkill[6] = "},
+     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "2차 오라"),
+     .key = "Config.AttackSkill[6] = "},
 }};
 
 // The order the window fills itself in: these fields, then the switches and gamble items,
@@ -176,39 +208,45 @@ struct SwitchEntry {
 
 // clang-format off
 constexpr std::array<SwitchEntry, 13> kSwitches{{
-    {.row = {"Check1", "도박", "Config.Gamble = false;", "Config.Gamble = true;"},
+    {.row = {"Check1", QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박"),
+             "Config.Gamble = false;", "Config.Gamble = true;"},
      .frame = Gambling},
-    {.row = {"Check2", "링", "//Config.GambleItems.push(\"Ring\");",
-             "Config.GambleItems.push(\"Ring\");"},
+    {.row = {"Check2", QT_TRANSLATE_NOOP("orv::CharacterDialog", "링"),
+             "//Config.GambleItems.push(\"Ring\");", "Config.GambleItems.push(\"Ring\");"},
      .frame = Gambling, .gambleItem = true},
-    {.row = {"Check3", "아뮬렛", "//Config.GambleItems.push(\"Amulet\");",
-             "Config.GambleItems.push(\"Amulet\");"},
+    {.row = {"Check3", QT_TRANSLATE_NOOP("orv::CharacterDialog", "아뮬렛"),
+             "//Config.GambleItems.push(\"Amulet\");", "Config.GambleItems.push(\"Amulet\");"},
      .frame = Gambling, .gambleItem = true},
-    {.row = {"Check4", "써클렛", "//Config.GambleItems.push(\"Circlet\");",
-             "Config.GambleItems.push(\"Circlet\");"},
+    {.row = {"Check4", QT_TRANSLATE_NOOP("orv::CharacterDialog", "써클렛"),
+             "//Config.GambleItems.push(\"Circlet\");", "Config.GambleItems.push(\"Circlet\");"},
      .frame = Gambling, .gambleItem = true},
-    {.row = {"Check5", "코로넷", "//Config.GambleItems.push(\"Coronet\");",
-             "Config.GambleItems.push(\"Coronet\");"},
+    {.row = {"Check5", QT_TRANSLATE_NOOP("orv::CharacterDialog", "코로넷"),
+             "//Config.GambleItems.push(\"Coronet\");", "Config.GambleItems.push(\"Coronet\");"},
      .frame = Gambling, .gambleItem = true},
-    {.row = {"Check8", "상자열기", "Config.OpenChests = false;", "Config.OpenChests = true;"},
+    {.row = {"Check8", QT_TRANSLATE_NOOP("orv::CharacterDialog", "상자열기"),
+             "Config.OpenChests = false;", "Config.OpenChests = true;"},
      .frame = Other},
-    {.row = {"Check13", "맵핵", "Config.AutoMap = false;", "Config.AutoMap = true;"},
+    {.row = {"Check13", QT_TRANSLATE_NOOP("orv::CharacterDialog", "맵핵"),
+             "Config.AutoMap = false;", "Config.AutoMap = true;"},
      .frame = Other},
-    {.row = {"Check11", "패킷쇼핑", "Config.PacketShopping = false;",
-             "Config.PacketShopping = true;"},
+    {.row = {"Check11", QT_TRANSLATE_NOOP("orv::CharacterDialog", "패킷쇼핑"),
+             "Config.PacketShopping = false;", "Config.PacketShopping = true;"},
      .frame = Other},
-    {.row = {"Check9", "샵봇", "Config.MiniShopBot = false;", "Config.MiniShopBot = true;"},
+    {.row = {"Check9", QT_TRANSLATE_NOOP("orv::CharacterDialog", "샵봇"),
+             "Config.MiniShopBot = false;", "Config.MiniShopBot = true;"},
      .frame = Other},
     // Clearing every monster type is the value 0; 0xF is the bot's default mask.
-    {.row = {"Check12", "몬스터 클리어 타입", "Config.ClearType = 0xF;", "Config.ClearType = 0;"},
+    {.row = {"Check12", QT_TRANSLATE_NOOP("orv::CharacterDialog", "몬스터 클리어 타입"),
+             "Config.ClearType = 0xF;", "Config.ClearType = 0;"},
      .frame = Other},
-    {.row = {"Check10", "경험치로그기록", "Config.LogExperience = false;",
-             "Config.LogExperience = true;"},
+    {.row = {"Check10", QT_TRANSLATE_NOOP("orv::CharacterDialog", "경험치로그기록"),
+             "Config.LogExperience = false;", "Config.LogExperience = true;"},
      .frame = Other},
-    {.row = {"Check6", "조던 팔리면 마을대기", "Config.StopOnDClone = false;",
-             "Config.StopOnDClone = true;"},
+    {.row = {"Check6", QT_TRANSLATE_NOOP("orv::CharacterDialog", "조던 팔리면 마을대기"),
+             "Config.StopOnDClone = false;", "Config.StopOnDClone = true;"},
      .frame = Uber},
-    {.row = {"Check7", "우버잡기", "Config.KillDclone = false;", "Config.KillDclone = true;"},
+    {.row = {"Check7", QT_TRANSLATE_NOOP("orv::CharacterDialog", "우버잡기"),
+             "Config.KillDclone = false;", "Config.KillDclone = true;"},
      .frame = Uber},
 }};
 // clang-format on
@@ -251,60 +289,62 @@ constexpr const char* kOtherSwitchesBottom[] = {"Check9", "Check12", "Check10"};
 // The rows of each frame, top to bottom.
 // clang-format off
 constexpr FrameItem kChickenItems[] = {
-    heading("포탈 치킨 설정"),
-    field("HP :", "Text1"),
-    field("MP :", "Text2"),
-    heading("캐릭터 치킨 설정"),
-    field("HP :", "Text3"),
-    field("MP :", "Text4"),
-    heading("포션 설정"),
-    field("HP :", "Text5"),
-    field("MP :", "Text6"),
-    field("RV :", "Text7"),
-    heading("용병 포션 설정"),
-    field("HP :", "Text8"),
-    field("RV :", "Text10"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "포탈 치킨 설정")),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "HP :"), "Text1"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "MP :"), "Text2"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "캐릭터 치킨 설정")),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "HP :"), "Text3"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "MP :"), "Text4"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정")),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "HP :"), "Text5"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "MP :"), "Text6"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "RV :"), "Text7"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "용병 포션 설정")),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "HP :"), "Text8"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "RV :"), "Text10"),
 };
 constexpr FrameItem kInventoryItems[] = {
-    heading("0 = 무시 / 1 = 보관"),
-    field("첫째줄 :", "Text11"),
-    field("둘째줄 :", "Text12"),
-    field("셋째줄 :", "Text13"),
-    field("넷째줄 :", "Text14"),
-    field("골드 소지량 :", "Text15"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "0 = 무시 / 1 = 보관")),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "첫째줄 :"), "Text11"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "둘째줄 :"), "Text12"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "셋째줄 :"), "Text13"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "넷째줄 :"), "Text14"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "골드 소지량 :"), "Text15"),
 };
 constexpr FrameItem kGamblingItems[] = {
     sideBySide(kGambleSwitch),
-    heading("도박 시작금액과 종료할금액"),
-    field("시작금액 :", "Text16"),
-    field("종료금액 :", "Text17"),
-    heading("도박 품목"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 시작금액과 종료할금액")),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "시작금액 :"), "Text16"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "종료금액 :"), "Text17"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 품목")),
     sideBySide(kGambleItems),
 };
 constexpr FrameItem kBeltItems[] = {
-    heading("hp = 힐링포션     mp = 마나포션     rv = 활력포션"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog",
+                              "hp = 힐링포션     mp = 마나포션     rv = 활력포션")),
     sideBySide(kBeltColumns),
 };
 constexpr FrameItem kUberItems[] = {
     sideBySide(kUberSwitches),
-    heading("마지막으로 팔린 조던을 기점으로 마을에서 대기할시간"),
-    fieldThen("Text18", "분 대기후 방을 나감"),
+    heading(QT_TRANSLATE_NOOP("orv::CharacterDialog",
+                              "마지막으로 팔린 조던을 기점으로 마을에서 대기할시간")),
+    fieldThen("Text18", QT_TRANSLATE_NOOP("orv::CharacterDialog", "분 대기후 방을 나감")),
 };
 constexpr FrameItem kSkillItems[] = {
-    field("사전공격스킬 :", "Text37"),
-    field("보스에대한 기본기술 :", "Text38"),
-    field("보스에대한 기본오라 :", "Text39"),
-    field("다른사람에게 기본기술 :", "Text40"),
-    field("다른사람에게 기본오라 :", "Text41"),
-    field("면역인경우 2차스킬 :", "Text42"),
-    field("2차 오라 :", "Text43"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "사전공격스킬 :"), "Text37"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "보스에대한 기본기술 :"), "Text38"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "보스에대한 기본오라 :"), "Text39"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "다른사람에게 기본기술 :"), "Text40"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "다른사람에게 기본오라 :"), "Text41"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "면역인경우 2차스킬 :"), "Text42"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "2차 오라 :"), "Text43"),
 };
 constexpr FrameItem kOtherItems[] = {
     sideBySide(kOtherSwitchesTop),
     sideBySide(kOtherSwitchesBottom),
 };
 constexpr FrameItem kPickItItems[] = {
-    field("사용할 아이템 이니 NIP파일 제목 :", "Text19"),
+    field(QT_TRANSLATE_NOOP("orv::CharacterDialog", "사용할 아이템 이니 NIP파일 제목 :"), "Text19"),
 };
 // clang-format on
 
@@ -316,14 +356,16 @@ struct FrameSpec {
 };
 
 constexpr std::array<FrameSpec, FrameCount> kFrames{{
-    {"Frame1", "치킨설정", 2775, 5295, kChickenItems},
-    {"Frame2", "인벤토리설정", 3855, 2415, kInventoryItems},
-    {"Frame3", "도박설정", 3855, 2775, kGamblingItems},
-    {"Frame4", "벨트설정", 4335, 1455, kBeltItems},
-    {"Frame5", "우버설정", 4335, 1815, kUberItems},
-    {"Frame6", "스킬설정", 4335, 3975, kSkillItems},
-    {"Frame7", "기타설정", 6735, 975, kOtherItems},
-    {"Frame8", "아이템이니설정", 6735, 855, kPickItItems},
+    {"Frame1", QT_TRANSLATE_NOOP("orv::CharacterDialog", "치킨설정"), 2775, 5295, kChickenItems},
+    {"Frame2", QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리설정"), 3855, 2415,
+     kInventoryItems},
+    {"Frame3", QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박설정"), 3855, 2775, kGamblingItems},
+    {"Frame4", QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트설정"), 4335, 1455, kBeltItems},
+    {"Frame5", QT_TRANSLATE_NOOP("orv::CharacterDialog", "우버설정"), 4335, 1815, kUberItems},
+    {"Frame6", QT_TRANSLATE_NOOP("orv::CharacterDialog", "스킬설정"), 4335, 3975, kSkillItems},
+    {"Frame7", QT_TRANSLATE_NOOP("orv::CharacterDialog", "기타설정"), 6735, 975, kOtherItems},
+    {"Frame8", QT_TRANSLATE_NOOP("orv::CharacterDialog", "아이템이니설정"), 6735, 855,
+     kPickItItems},
 }};
 
 constexpr int kMargin = 120; // around and between the frames, twips
@@ -415,10 +457,10 @@ CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& ser
             field = m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, row));
             field->setEntry(entryOf(box.kind));
         }
-        field->setTitle(u8(box.title));
+        field->setLabel(UiText{kContext, box.title});
     }
     for (const SwitchEntry& entry : kSwitches) {
-        SwitchBinding* binding = SwitchBinding::create(*this, entry.row);
+        SwitchBinding* binding = SwitchBinding::create(*this, entry.row, kContext);
         if (entry.gambleItem)
             binding->setFillRule(SwitchBinding::FillRule::BothWaysOnFalseLine);
         m_switches.add(binding);
@@ -473,18 +515,24 @@ void CharacterDialog::buildLayout() {
     for (std::size_t index = 0; index < kFrames.size(); ++index) {
         const FrameSpec& frameSpec = kFrames[index];
         const auto frameIndex = static_cast<FrameIndex>(index);
-        auto* frame = new QGroupBox(u8(frameSpec.caption), this);
+        auto* frame = new QGroupBox(this);
         frame->setObjectName(u8(frameSpec.name));
+        ui::keep(frame, "title", UiText{kContext, frameSpec.caption});
+        auto label = [frame](const char* text) {
+            auto* shown = new QLabel(frame);
+            ui::keep(shown, "text", UiText{kContext, text});
+            return shown;
+        };
         auto* grid = new QGridLayout(frame);
         grid->setColumnStretch(1, 1);
         int line = 0;
         for (const FrameItem& item : frameSpec.items) {
             switch (item.kind) {
             case Item::Heading:
-                grid->addWidget(new QLabel(u8(item.text), frame), line, 0, 1, 2);
+                grid->addWidget(label(item.text), line, 0, 1, 2);
                 break;
             case Item::Field: {
-                grid->addWidget(new QLabel(u8(item.text), frame), line, 0);
+                grid->addWidget(label(item.text), line, 0);
                 // Boxes of a fixed width stand at the left; the others (inventory rows,
                 // skills, pick-it file) take the rest of the row.
                 QWidget* box = place(item.box, frameIndex);
@@ -496,7 +544,7 @@ void CharacterDialog::buildLayout() {
             case Item::FieldThen: {
                 auto* row = new QHBoxLayout;
                 row->addWidget(place(item.box, frameIndex));
-                row->addWidget(new QLabel(u8(item.text), frame));
+                row->addWidget(label(item.text));
                 row->addStretch(1);
                 grid->addLayout(row, line, 0, 1, 2);
                 break;
@@ -575,16 +623,17 @@ void CharacterDialog::closeEvent(QCloseEvent* event) {
     // Switches were written when pressed; the value fields are written only now, on Yes. A
     // field left as it was (empty, or its line not found) is named, so the user does not take
     // it for saved.
-    if (askYesNo(u8("캐릭터 설정을 저장 하시겠습니까?")))
+    if (askYesNo(QCoreApplication::translate("orv::CharacterDialog",
+                                             "캐릭터 설정을 저장 하시겠습니까?")))
         m_fields.writeBack().tell(m_services);
     event->accept();
 }
 
 void addCharacterSettings(KnownSettings& known) {
     for (const ValueBox& box : kValueBoxes)
-        addFieldRow(known, fieldRowOf(box));
+        addFieldRow(known, fieldRowOf(box), box.title, kContext);
     for (const SwitchEntry& entry : kSwitches)
-        addSwitchRow(known, entry.row);
+        addSwitchRow(known, entry.row, kContext);
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "dialogs/classes/classdialog.h"
 
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/u8.h"
 
@@ -37,14 +38,14 @@ ClassDialog::ClassDialog(ScriptDocument& document, PlatformServices& services,
                          const ClassFrame& layout, std::span<const ClassSwitch> switches,
                          std::span<const ClassField> fields)
     : SettingsDialog(document, services, u8(layout.window.name),
-                     UiText{"orv::ClassDialog", layout.window.caption}) {
+                     UiText{kClassTexts, layout.window.caption}) {
     build(layout, switches, fields);
     // Not virtual here: the window is still being made.
     ClassDialog::refreshFromScript();
 }
 
 QString ClassDialog::closingQuestion() {
-    return u8("캐릭터 설정을 저장 하시겠습니까?");
+    return QCoreApplication::translate("orv::ClassDialog", "캐릭터 설정을 저장 하시겠습니까?");
 }
 
 void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> switches,
@@ -55,23 +56,29 @@ void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> s
     outer->setContentsMargins(twips(frame.left), twips(frame.top),
                               twips(std::max(0, window.clientWidth - frame.left - frame.width)),
                               twips(std::max(0, window.clientHeight - frame.top - frame.height)));
-    auto* group = new QGroupBox(u8(frame.caption), this);
+    auto* group = new QGroupBox(this);
     group->setObjectName(u8(frame.name));
+    ui::keep(group, "title", UiText{kClassTexts, frame.caption});
     outer->addWidget(group);
 
     std::vector<Row> rows;
 
-    auto* heading = new QLabel(u8(layout.heading.text), group);
+    auto* heading = new QLabel(group);
     heading->setObjectName(u8(layout.heading.name));
+    ui::keep(heading, "text", UiText{kClassTexts, layout.heading.text});
     auto* headingRow = new QHBoxLayout;
     headingRow->addWidget(heading);
     rows.push_back({layout.heading.top, layout.heading.left, kLineHeight, headingRow});
 
     for (const ClassSwitch& entry : switches) {
-        auto* box = new QCheckBox(u8(entry.row.caption), group);
+        auto* box = new QCheckBox(group);
         box->setObjectName(u8(entry.row.box));
-        m_switches.push_back(new SwitchBinding(box, m_document, m_services, u8(entry.row.falseLine),
-                                               u8(entry.row.trueLine)));
+        const UiText caption{kClassTexts, entry.row.caption};
+        ui::keep(box, "text", caption);
+        auto* binding = new SwitchBinding(box, m_document, m_services, u8(entry.row.falseLine),
+                                          u8(entry.row.trueLine));
+        binding->setLabel(caption);
+        m_switches.push_back(binding);
         auto* row = new QHBoxLayout;
         row->addWidget(box);
         rows.push_back({entry.top, kLeftColumn, kLineHeight, row});
@@ -81,13 +88,15 @@ void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> s
         auto* edit = new QLineEdit(group);
         edit->setObjectName(u8(entry.row.box));
         edit->setFixedSize(twips(entry.width), twips(kBoxHeight));
-        auto* label = new QLabel(u8(entry.caption), group);
+        const UiText caption{kClassTexts, entry.caption};
+        auto* label = new QLabel(group);
         label->setObjectName(u8(entry.label));
+        ui::keep(label, "text", caption);
         ValueField* field =
             m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, entry.row));
         field->setEntry(entry.entry);
-        // A notice names the field by the label the user reads beside it.
-        field->setTitle(u8(entry.caption));
+        // Notices and steps name the field by the label the user reads beside it.
+        field->setLabel(caption);
         auto* row = new QHBoxLayout;
         row->addWidget(edit);
         row->addSpacing(twips(entry.labelLeft - kLeftColumn - entry.width));

@@ -9,6 +9,11 @@ class QCloseEvent;
 
 namespace orv {
 
+// The translation context of every text of the class dialogs: the tables of each class write
+// their captions, headings and labels with QT_TRANSLATE_NOOP("orv::ClassDialog", ...), and
+// ClassDialog shows them in it.
+inline constexpr const char* kClassTexts = "orv::ClassDialog";
+
 // A switch of a class dialog and the top of its box inside the frame (twips; every box of
 // a class dialog stands at the frame's left column).
 struct ClassSwitch {
@@ -16,9 +21,10 @@ struct ClassSwitch {
     int top;
 };
 
-// A value field of a class dialog: its binding, its label to the right of the box, where
-// both stand inside the frame (twips), and what the box takes (a count, a distance or a skill
-// number only digits; a name or a list any text).
+// A value field of a class dialog: its binding, its label to the right of the box (the label's
+// name and its caption, which also names the field in notices and steps), where both stand
+// inside the frame (twips), and what the box takes (a count, a distance or a skill number only
+// digits; a name or a list any text).
 struct ClassField {
     FieldRow row;
     const char* label;

@@ -1,11 +1,11 @@
 #include "dialogs/common/bindings.h"
 
 #include "dialogs/common/settingsdialog.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "platform/services.h"
 #include "text/scriptreader.h"
 #include "text/textprocedures.h"
-#include "text/u8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,21 +32,37 @@ void SwitchBinding::onClicked(bool checkedNow) {
     // change the bot never reads would mislead: the box goes back and the user is told.
     if (!contains(text, m_falseLine) && !contains(text, m_trueLine)) {
         show(Show::ScriptState, false);
+        // The caption as the user reads it, in the language in use.
         const QString caption = m_box ? m_box->text().remove(u'&') : label();
-        m_services.messageBox(u8("스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.").arg(caption),
-                              dialogTitle(), PlatformServices::Icon::Information,
-                              PlatformServices::Buttons::Ok);
+        m_services.messageBox(
+            QCoreApplication::translate("orv::SwitchBinding",
+                                        "스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.")
+                .arg(caption),
+            dialogTitle(), PlatformServices::Icon::Information, PlatformServices::Buttons::Ok);
         return;
     }
-    m_document.applyEdit(EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow),
-                         toggleSwitch(text, !checkedNow, m_falseLine, m_trueLine));
+    EditStep step = EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow);
+    if (!m_labelText.isEmpty())
+        step.named(m_labelText);
+    m_document.applyEdit(step, toggleSwitch(text, !checkedNow, m_falseLine, m_trueLine));
 }
 
-SwitchBinding* SwitchBinding::create(SettingsDialog& dialog, const SwitchRow& row) {
-    auto* box = new QCheckBox(QString::fromUtf8(row.caption), &dialog);
+SwitchBinding* SwitchBinding::create(SettingsDialog& dialog, const SwitchRow& row,
+                                     const char* context) {
+    auto* box = new QCheckBox(&dialog);
     box->setObjectName(QString::fromUtf8(row.box));
-    return new SwitchBinding(box, dialog.document(), dialog.services(),
-                             QString::fromUtf8(row.falseLine), QString::fromUtf8(row.trueLine));
+    const UiText caption{context, row.caption};
+    ui::keep(box, "text", caption);
+    auto* binding =
+        new SwitchBinding(box, dialog.document(), dialog.services(),
+                          QString::fromUtf8(row.falseLine), QString::fromUtf8(row.trueLine));
+    binding->setLabel(caption);
+    return binding;
+}
+
+void SwitchBinding::setLabel(UiText label) {
+    m_labelText = label;
+    m_label = label.korean();
 }
 
 QString SwitchBinding::label() const {
@@ -117,7 +133,7 @@ ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServic
                        const FieldRow& row)
     : m_edit(edit), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
       m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
-      m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+      m_notice(row.notice) {
     // A value is never cut short: a shortened value would replace the real one on write-back.
     edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, &ValueField::checkInput);
@@ -127,7 +143,7 @@ ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServi
                        const FieldRow& row)
     : m_combo(combo), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
       m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
-      m_notice(row.notice ? QString::fromUtf8(row.notice) : QString()) {
+      m_notice(row.notice) {
     if (combo->lineEdit())
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(combo, &QComboBox::currentTextChanged, this, &ValueField::checkInput);
@@ -164,7 +180,10 @@ void ValueField::setText(const QString& value) {
 void ValueField::checkInput(const QString& value) {
     if (m_longest <= 0 || value.size() <= m_longest)
         return;
-    m_services.messageBox(m_notice, QString(), PlatformServices::Icon::None,
+    const QString notice =
+        m_notice.isEmpty() ? QString()
+                           : QCoreApplication::translate("orv::ValueField", m_notice.constData());
+    m_services.messageBox(notice, QString(), PlatformServices::Icon::None,
                           PlatformServices::Buttons::Ok);
     setText(QString());
 }
@@ -190,6 +209,8 @@ void ValueField::setEntry(Entry entry) {
 }
 
 QString ValueField::title() const {
+    if (!m_label.isEmpty())
+        return m_label.shown();
     if (!m_title.isEmpty() || !widget())
         return m_title;
     return widget()->objectName();
@@ -205,8 +226,10 @@ ValueField::Written ValueField::writeBack() {
     const QString now = text();
     if (now.isEmpty() || (m_entry == Entry::SignedNumber && now == QLatin1String("-")))
         return Written::EmptyBox;
-    m_document.applyEdit(EditStep::valueStep(m_key, m_terminator, *m_oldValue, now),
-                         writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
+    EditStep step = EditStep::valueStep(m_key, m_terminator, *m_oldValue, now);
+    if (!m_label.isEmpty())
+        step.named(m_label);
+    m_document.applyEdit(step, writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
     m_oldValue = now;
     return Written::Yes;
 }
@@ -220,9 +243,13 @@ QString UnwrittenFields::notice() const {
     };
     QStringList lines;
     if (!emptyBoxes.isEmpty())
-        lines.append(u8("%1 칸이 비어 있어 저장하지 않았습니다.").arg(quoted(emptyBoxes)));
+        lines.append(QCoreApplication::translate("orv::UnwrittenFields",
+                                                 "%1 칸이 비어 있어 저장하지 않았습니다.")
+                         .arg(quoted(emptyBoxes)));
     if (!linesNotFound.isEmpty())
-        lines.append(u8("스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
+        lines.append(QCoreApplication::translate(
+                         "orv::UnwrittenFields",
+                         "스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
                          .arg(quoted(linesNotFound)));
     return lines.join(u'\n');
 }

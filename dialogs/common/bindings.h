@@ -14,13 +14,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "text/uitext.h"
+
 namespace orv {
 
 class PlatformServices;
 class ScriptDocument;
 class SettingsDialog;
 
-// One row of a dialog's switch table: the box, its caption and its pair of lines.
+// One row of a dialog's switch table: the box, its caption and its pair of lines. The caption
+// is the Korean source text, written with QT_TRANSLATE_NOOP in the context of the window
+// that shows it.
 struct SwitchRow {
     const char* box;
     const char* caption;
@@ -28,7 +32,9 @@ struct SwitchRow {
     const char* trueLine;
 };
 
-// One row of a dialog's value-field table. longest 0 means no input check.
+// One row of a dialog's value-field table. longest 0 means no input check. The notice, shown
+// when a value is too long, is translated in the context "orv::ValueField" (its literal is
+// written with QT_TRANSLATE_NOOP("orv::ValueField", ...)).
 struct FieldRow {
     const char* box;
     const char* key;
@@ -59,12 +65,21 @@ public:
     ~SwitchBinding() override = default;
 
     // Makes a check box named and captioned after row, as a child of dialog, and binds it to
-    // the dialog's script. The binding belongs to the box.
-    static SwitchBinding* create(SettingsDialog& dialog, const SwitchRow& row);
+    // the dialog's script. The binding belongs to the box. The caption is row.caption in the
+    // translation context given (the dialog's class, "orv::CharacterDialog"): it follows the
+    // language and names the switch's steps.
+    static SwitchBinding* create(SettingsDialog& dialog, const SwitchRow& row, const char* context);
 
-    // What the recorded steps call the switch; the box's caption unless set.
+    // What the recorded steps call the switch, in Korean: the label set, or else the box's
+    // caption.
     QString label() const;
-    void setLabel(const QString& label) { m_label = label; }
+    void setLabel(const QString& label) {
+        m_label = label;
+        m_labelText = {};
+    }
+    // A label that is a text of the program: the steps name the switch in the language in
+    // use, whatever the language was when they were recorded.
+    void setLabel(UiText label);
     void setFillRule(FillRule rule) { m_rule = rule; }
     FillRule fillRule() const { return m_rule; }
 
@@ -93,6 +108,7 @@ private:
     QString m_trueLine;
     FillRule m_rule = FillRule::TickOnTrueLine;
     QString m_label;
+    UiText m_labelText;
 };
 
 // The switches of one dialog, in the order they were added. The boxes own their bindings; a
@@ -143,9 +159,15 @@ public:
 
     // Lets the edit box take only what makes a number (the length check stays as it is).
     void setEntry(Entry entry);
-    // What a notice calls the field: the label beside its box; the box's name unless set.
+    // What a notice calls the field: its label in the language in use, else the title set,
+    // else the box's name.
     QString title() const;
     void setTitle(const QString& title) { m_title = title; }
+    // The label the window shows beside the box (or the label and the heading it stands
+    // under). It names the field in notices and in the steps its write-back records:
+    // "포탈 치킨 설정 HP (Config.HealHP): 50 → 65", in the language in use.
+    void setLabel(UiText label) { m_label = label; }
+    const UiText& label() const { return m_label; }
 
     QString text() const;
     const std::optional<QString>& oldValue() const { return m_oldValue; }
@@ -165,9 +187,10 @@ private:
     QString m_key;
     QString m_terminator;
     int m_longest = 0;
-    QString m_notice;
+    QByteArray m_notice; // Korean source, translated when shown
     Entry m_entry = Entry::AnyText;
     QString m_title;
+    UiText m_label;
     std::optional<QString> m_oldValue;
 };
 

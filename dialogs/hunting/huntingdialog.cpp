@@ -1,5 +1,6 @@
 #include "dialogs/hunting/huntingdialog.h"
 #include "dialogs/common/rowsettings.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/u8.h"
 
@@ -17,14 +18,18 @@ namespace orv {
 
 namespace {
 
-// One run switch: its box, the act frame it stands in, its caption and the bot's script name.
-// The bot switches a run with "Scripts.<name> = true;" or "... = false;". A row without a
-// script name has its own pair of lines (the area list). A row with a parent stands indented
-// below that box as its sub-option.
+// The window's texts are translated in this context; the tables' literals are written with it.
+constexpr const char* kContext = "orv::HuntingDialog";
+
+// One run switch: its box, the act frame it stands in, its caption, what its steps call it
+// ("바알 사냥: 꺼짐 → 켜짐") and the bot's script name. The bot switches a run with
+// "Scripts.<name> = true;" or "... = false;". A row without a script name has its own pair of
+// lines (the area list). A row with a parent stands indented below that box as its sub-option.
 struct RunRow {
     const char* box;
     int frame;
     const char* caption;
+    const char* stepLabel;
     const char* scriptName;
     const char* parent = nullptr;
 };
@@ -37,47 +42,88 @@ constexpr const char* kAreaListOn = "Config.ClearAnyArea.AreaList = [74];";
 // Captions are the names players know; where they differ from the script name (Griswold,
 // the ancient sewers, Kurast), the script name is what the bot reads.
 constexpr std::array<RunRow, 41> kRuns{{
-    {"Check1", 1, "불타는 시체", "Corpsefire"},
-    {"Check2", 1, "머설리엄", "Mausoleum"},
-    {"Check3", 1, "그리스월드", "Rakanishu"},
-    {"Check4", 1, "지하통로", "UndergroundPassage"},
-    {"Check5", 1, "콜드크로우", "Coldcrow"},
-    {"Check6", 1, "트리스트럼", "Tristram"},
-    {"Check7", 1, "피트", "Pit"},
-    {"Check8", 1, "트리헤드", "Treehead"},
-    {"Check9", 1, "스미스", "Smith"},
-    {"Check10", 1, "본애쉬", "BoneAsh"},
-    {"Check11", 1, "카운테스", "Countess"},
-    {"Check12", 1, "안다리엘", "Andariel"},
-    {"Check13", 1, "카우", "Cows"},
-    {"Check14", 2, "라다먼트", "Radament"},
-    {"Check15", 2, "콜드웜", "Coldworm"},
-    {"Check16", 2, "고대하수도", "AncientTunnels"},
-    {"Check17", 2, "소환술사", "Summoner"},
-    {"Check18", 2, "탈라샤무덤", "Tombs"},
-    {"Check19", 2, "듀리엘", "Duriel"},
-    {"Check20", 2, "소환술사 전체사냥", nullptr, "Check17"},
-    {"Check21", 3, "스톰트리", "Stormtree"},
-    {"Check22", 3, "쿠라스트", "KurastTemples"},
-    {"Check23", 3, "아이스호크", "Icehawk"},
-    {"Check24", 3, "엔두구", "Endugu"},
-    {"Check25", 3, "트라빈컬", "Travincal"},
-    {"Check26", 3, "메피스토", "Mephisto"},
-    {"Check27", 4, "외각대초원", "OuterSteppes"},
-    {"Check28", 4, "이주얼", "Izual"},
-    {"Check29", 4, "헤파스토", "Hephasto"},
-    {"Check30", 4, "디아블로", "Diablo"},
-    {"Check31", 5, "핀들스킨", "Pindleskin"},
-    {"Check32", 5, "니라트하크", "Nihlathak"},
-    {"Check33", 5, "엘드리치", "Eldritch"},
-    {"Check34", 5, "아이백", "Eyeback"},
-    {"Check35", 5, "샤프투쓰", "SharpTooth"},
-    {"Check36", 5, "어배던", "Abaddon"},
-    {"Check37", 5, "프로즌스타인", "Frozenstein"},
-    {"Check38", 5, "본소우", "Bonesaw"},
-    {"Check39", 5, "스냅치프", "Snapchip"},
-    {"Check40", 5, "월드쓰론", "Worldstone"},
-    {"Check41", 5, "바알", "Baal"},
+    {"Check1", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체 사냥"), "Corpsefire"},
+    {"Check2", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄 사냥"), "Mausoleum"},
+    {"Check3", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "그리스월드"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "그리스월드 사냥"), "Rakanishu"},
+    {"Check4", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "지하통로"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "지하통로 사냥"), "UndergroundPassage"},
+    {"Check5", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드크로우"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드크로우 사냥"), "Coldcrow"},
+    {"Check6", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리스트럼"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리스트럼 사냥"), "Tristram"},
+    {"Check7", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "피트"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "피트 사냥"), "Pit"},
+    {"Check8", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리헤드"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리헤드 사냥"), "Treehead"},
+    {"Check9", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스미스"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "스미스 사냥"), "Smith"},
+    {"Check10", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "본애쉬"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "본애쉬 사냥"), "BoneAsh"},
+    {"Check11", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "카운테스"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "카운테스 사냥"), "Countess"},
+    {"Check12", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "안다리엘"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "안다리엘 사냥"), "Andariel"},
+    {"Check13", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "카우"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "카우 사냥"), "Cows"},
+    {"Check14", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "라다먼트"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "라다먼트 사냥"), "Radament"},
+    {"Check15", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드웜"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드웜 사냥"), "Coldworm"},
+    {"Check16", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "고대하수도"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "고대하수도 사냥"), "AncientTunnels"},
+    {"Check17", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사 사냥"), "Summoner"},
+    {"Check18", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "탈라샤무덤"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "탈라샤무덤 사냥"), "Tombs"},
+    {"Check19", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "듀리엘"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "듀리엘 사냥"), "Duriel"},
+    {"Check20", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사 전체사냥"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사 전체사냥 사냥"), nullptr, "Check17"},
+    {"Check21", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스톰트리"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "스톰트리 사냥"), "Stormtree"},
+    {"Check22", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "쿠라스트"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "쿠라스트 사냥"), "KurastTemples"},
+    {"Check23", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이스호크"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이스호크 사냥"), "Icehawk"},
+    {"Check24", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "엔두구"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "엔두구 사냥"), "Endugu"},
+    {"Check25", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트라빈컬"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "트라빈컬 사냥"), "Travincal"},
+    {"Check26", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "메피스토"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "메피스토 사냥"), "Mephisto"},
+    {"Check27", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "외각대초원"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "외각대초원 사냥"), "OuterSteppes"},
+    {"Check28", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "이주얼"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "이주얼 사냥"), "Izual"},
+    {"Check29", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "헤파스토"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "헤파스토 사냥"), "Hephasto"},
+    {"Check30", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "디아블로"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "디아블로 사냥"), "Diablo"},
+    {"Check31", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "핀들스킨"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "핀들스킨 사냥"), "Pindleskin"},
+    {"Check32", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "니라트하크"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "니라트하크 사냥"), "Nihlathak"},
+    {"Check33", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "엘드리치"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "엘드리치 사냥"), "Eldritch"},
+    {"Check34", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이백"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이백 사냥"), "Eyeback"},
+    {"Check35", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "샤프투쓰"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "샤프투쓰 사냥"), "SharpTooth"},
+    {"Check36", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "어배던"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "어배던 사냥"), "Abaddon"},
+    {"Check37", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "프로즌스타인"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "프로즌스타인 사냥"), "Frozenstein"},
+    {"Check38", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "본소우"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "본소우 사냥"), "Bonesaw"},
+    {"Check39", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스냅치프"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "스냅치프 사냥"), "Snapchip"},
+    {"Check40", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "월드쓰론"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "월드쓰론 사냥"), "Worldstone"},
+    {"Check41", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "바알"),
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "바알 사냥"), "Baal"},
 }};
 
 struct FrameRow {
@@ -87,11 +133,11 @@ struct FrameRow {
 };
 
 constexpr std::array<FrameRow, 5> kFrames{{
-    {"Frame1", "액트1", 1695},
-    {"Frame2", "액트2", 1815},
-    {"Frame3", "액트3", 1695},
-    {"Frame4", "액트4", 1695},
-    {"Frame5", "액트5", 1695},
+    {"Frame1", QT_TRANSLATE_NOOP("orv::HuntingDialog", "액트1"), 1695},
+    {"Frame2", QT_TRANSLATE_NOOP("orv::HuntingDialog", "액트2"), 1815},
+    {"Frame3", QT_TRANSLATE_NOOP("orv::HuntingDialog", "액트3"), 1695},
+    {"Frame4", QT_TRANSLATE_NOOP("orv::HuntingDialog", "액트4"), 1695},
+    {"Frame5", QT_TRANSLATE_NOOP("orv::HuntingDialog", "액트5"), 1695},
 }};
 
 // Layout measures, in twips.
@@ -142,7 +188,8 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
 
     std::array<QVBoxLayout*, kFrames.size()> columns{};
     for (std::size_t i = 0; i < kFrames.size(); ++i) {
-        auto* frame = new QGroupBox(QString::fromUtf8(kFrames[i].caption), this);
+        auto* frame = new QGroupBox(this);
+        ui::keep(frame, "title", UiText{kContext, kFrames[i].caption});
         frame->setObjectName(QString::fromUtf8(kFrames[i].name));
         columns[i] = new QVBoxLayout(frame);
         columns[i]->setContentsMargins(twips(kBoxLeft), twips(kFirstBoxTop - kBoxPitch / 2), 0, 0);
@@ -152,13 +199,14 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
 
     // Boxes are made in box order; a sub-option follows right after its parent.
     auto addRun = [this, &columns](const RunRow& run) {
-        auto* box = new QCheckBox(QString::fromUtf8(run.caption), this);
+        auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromUtf8(run.box));
+        ui::keep(box, "text", UiText{kContext, run.caption});
         auto [falseLine, trueLine] = linesOf(run);
         SwitchBinding* binding =
             m_switches.add(new SwitchBinding(box, m_document, m_services, falseLine, trueLine));
         // A run's step reads "바알 사냥: 꺼짐 → 켜짐".
-        binding->setLabel(QString::fromUtf8(run.caption) + u8(" 사냥"));
+        binding->setLabel(UiText{kContext, run.stepLabel});
         QVBoxLayout* column = columns[static_cast<std::size_t>(run.frame - 1)];
         if (!run.parent) {
             box->setMinimumHeight(twips(kBoxPitch));
@@ -208,7 +256,7 @@ void HuntingDialog::refreshFromScript() {
 void addHuntingSettings(KnownSettings& known) {
     for (const RunRow& run : kRuns) {
         auto [falseLine, trueLine] = linesOf(run);
-        known.addSwitch({QString::fromUtf8(run.caption) + u8(" 사냥"), falseLine, trueLine});
+        known.addSwitch({u8(run.stepLabel), falseLine, trueLine, kContext});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/common/rowsettings.h"
 #include "dialogs/common/scriptpreview.h"
+#include "dialogs/common/uitexts.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"
@@ -23,10 +24,15 @@ namespace orv {
 
 namespace {
 
-// The save-changes button as the window's saved design places it.
-constexpr ButtonDesign kSaveChangesButton = {"CandyButton1", "수정내용 저장", 121, 25, true};
+// The window's texts are translated in this context; the tables' literals are written with it.
+constexpr const char* kContext = "orv::MuleDialog";
 
-// A value field with the label shown beside its box.
+// The save-changes button as the window's saved design places it.
+constexpr ButtonDesign kSaveChangesButton = {
+    "CandyButton1", QT_TRANSLATE_NOOP("orv::MuleDialog", "수정내용 저장"), 121, 25, true};
+
+// A value field with the label shown beside its box: the label names the field in its steps,
+// and the window shows it with a colon ("창고지기 프로필명 :").
 struct MuleField {
     const char* label;
     FieldRow row;
@@ -35,24 +41,30 @@ struct MuleField {
 // The mule profile's values, in the order they are filled and written back. The keys carry
 // the colon and space of the object literal; the two lists are read inside their brackets.
 constexpr std::array<MuleField, 9> kFields{{
-    {"창고지기 프로필명 :", {"Text1", "muleProfile: ", ","}},
-    {"창고지기 계정 :", {"Text2", "accountPrefix: ", ","}},
-    {"창고지기 비밀번호 :", {"Text3", "accountPassword: ", ","}},
-    {"창고지기 캐릭명 :", {"Text4", "charPrefix: ", ","}},
-    {"서버 :", {"Text5", "realm: ", ","}},
-    {"창고지기 계정에 최대 생성될 캐릭수 :", {"Text17", "charsPerAcc: ", ","}},
-    {"창고지기가 만들 방제목 과 방비번 :", {"Text6", "muleGameName: [", "],"}},
-    {"창고지기를 이용할 봇들의 프로필명 :", {"Text7", "enabledProfiles: [", "],"}},
-    {"첫번째 봇 프로필명 :", {"Text8", "stopProfile: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 프로필명"), {"Text1", "muleProfile: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 계정"), {"Text2", "accountPrefix: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 비밀번호"),
+     {"Text3", "accountPassword: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 캐릭명"), {"Text4", "charPrefix: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "서버"), {"Text5", "realm: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 계정에 최대 생성될 캐릭수"),
+     {"Text17", "charsPerAcc: ", ","}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기가 만들 방제목 과 방비번"),
+     {"Text6", "muleGameName: [", "],"}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기를 이용할 봇들의 프로필명"),
+     {"Text7", "enabledProfiles: [", "],"}},
+    {QT_TRANSLATE_NOOP("orv::MuleDialog", "첫번째 봇 프로필명"), {"Text8", "stopProfile: ", ","}},
 }};
 
 // The mule's switches, ticked from the script in this order.
 constexpr std::array<SwitchRow, 4> kSwitches{{
-    {"Check2", "확장팩", "expansion: false,", "expansion: true,"},
-    {"Check3", "래더캐릭", "ladder: false,", "ladder: true,"},
-    {"Check4", "하드코어", "hardcore: false,", "hardcore: true,"},
-    {"Check5", "첫번째 봇 프로필 시디키 해제", "stopProfileKeyRelease: false,",
-     "stopProfileKeyRelease: true,"},
+    {"Check2", QT_TRANSLATE_NOOP("orv::MuleDialog", "확장팩"), "expansion: false,",
+     "expansion: true,"},
+    {"Check3", QT_TRANSLATE_NOOP("orv::MuleDialog", "래더캐릭"), "ladder: false,", "ladder: true,"},
+    {"Check4", QT_TRANSLATE_NOOP("orv::MuleDialog", "하드코어"), "hardcore: false,",
+     "hardcore: true,"},
+    {"Check5", QT_TRANSLATE_NOOP("orv::MuleDialog", "첫번째 봇 프로필 시디키 해제"),
+     "stopProfileKeyRelease: false,", "stopProfileKeyRelease: true,"},
 }};
 
 // Where the rows of the two tables stand in the frame, top to bottom.
@@ -84,8 +96,9 @@ void MuleDialog::buildLayout() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(twips(120), twips(120), twips(105), twips(45));
 
-    auto* frame = new QGroupBox(u8("창고지기설정"), this);
+    auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
+    ui::keep(frame, "title", ORV_TEXT("orv::MuleDialog", "창고지기설정"));
     frame->setMinimumSize(twips(5895), twips(6255));
     outer->addWidget(frame);
 
@@ -94,8 +107,9 @@ void MuleDialog::buildLayout() {
     grid->setColumnStretch(1, 1);
     int row = 0;
 
-    m_loadBox = new QCheckBox(u8("창고지기 스크립트 불러오기"), frame);
+    m_loadBox = new QCheckBox(frame);
     m_loadBox->setObjectName(QStringLiteral("Check1"));
+    ui::keep(m_loadBox, "text", ORV_TEXT("orv::MuleDialog", "창고지기 스크립트 불러오기"));
     grid->addWidget(m_loadBox, row, 0);
     m_mulePreview = new QLineEdit(frame);
     m_mulePreview->setObjectName(QStringLiteral("rb"));
@@ -106,8 +120,12 @@ void MuleDialog::buildLayout() {
 
     auto addField = [&](std::size_t index, const QString& labelName) {
         const MuleField& field = kFields[index];
-        auto* label = new QLabel(u8(field.label), frame);
+        const UiText name{kContext, field.label};
+        auto* label = new QLabel(frame);
         label->setObjectName(labelName);
+        ui::keep(label, "text", name, [label](const QString& shown) {
+            label->setText(QCoreApplication::translate("orv::MuleDialog", "%1 :").arg(shown));
+        });
         auto* edit = new QLineEdit(frame);
         edit->setObjectName(QString::fromLatin1(field.row.box));
         label->setBuddy(edit);
@@ -115,8 +133,9 @@ void MuleDialog::buildLayout() {
         if (index == kPasswordField) {
             // Masked unless the user asks to see it; the file keeps the password as written.
             edit->setEchoMode(QLineEdit::Password);
-            auto* show = new QCheckBox(u8("비밀번호 보기"), frame);
+            auto* show = new QCheckBox(frame);
             show->setObjectName(QStringLiteral("Check6"));
+            ui::keep(show, "text", ORV_TEXT("orv::MuleDialog", "비밀번호 보기"));
             connect(show, &QCheckBox::toggled, edit, [edit](bool shown) {
                 edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
             });
@@ -126,14 +145,19 @@ void MuleDialog::buildLayout() {
             grid->addWidget(edit, row, 1, 1, 2);
         }
         ++row;
-        m_fields.add(std::make_unique<ValueField>(edit, m_muleDocument, m_services, field.row));
+        m_fields.add(std::make_unique<ValueField>(edit, m_muleDocument, m_services, field.row))
+            ->setLabel(name);
     };
     auto addSwitch = [&](std::size_t index, QWidget* parent) {
         const SwitchRow& sw = kSwitches[index];
-        auto* box = new QCheckBox(u8(sw.caption), parent);
+        auto* box = new QCheckBox(parent);
         box->setObjectName(QString::fromLatin1(sw.box));
-        m_switches.push_back(
-            new SwitchBinding(box, m_muleDocument, m_services, u8(sw.falseLine), u8(sw.trueLine)));
+        const UiText caption{kContext, sw.caption};
+        ui::keep(box, "text", caption);
+        auto* binding =
+            new SwitchBinding(box, m_muleDocument, m_services, u8(sw.falseLine), u8(sw.trueLine));
+        binding->setLabel(caption);
+        m_switches.push_back(binding);
         return box;
     };
 
@@ -152,8 +176,10 @@ void MuleDialog::buildLayout() {
     for (; field < kFieldsAboveNote; ++field)
         addField(field, nextLabelName());
 
-    auto* note = new QLabel(u8("시디키가 8개일경우 봇8개 + 창고지기사용 설정"), frame);
+    auto* note = new QLabel(frame);
     note->setObjectName(nextLabelName());
+    ui::keep(note, "text",
+             ORV_TEXT("orv::MuleDialog", "시디키가 8개일경우 봇8개 + 창고지기사용 설정"));
     grid->setRowMinimumHeight(row++, twips(120));
     grid->addWidget(note, row++, 0, 1, 3);
     for (; field < kFields.size(); ++field)
@@ -164,6 +190,7 @@ void MuleDialog::buildLayout() {
     grid->setRowStretch(row++, 1);
     m_saveButton = new CandyButton(frame, &m_services, CandyButton::Start::AwaitingDesign);
     applyButtonDesign(m_saveButton, kSaveChangesButton);
+    ui::keep(m_saveButton, "Caption", UiText{kContext, kSaveChangesButton.caption});
     grid->addWidget(m_saveButton, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 
     resize(twips(6120), twips(6420));
@@ -184,9 +211,16 @@ void MuleDialog::loadMuleScript() {
         m_loadBox->setChecked(false);
         return;
     }
-    setWindowTitle(QDir::toNativeSeparators(m_muleFile.fileName()) + QStringLiteral("[*]"));
+    showFileName();
     setWindowModified(false);
     refreshFromScript();
+}
+
+void MuleDialog::showFileName() {
+    // The file's name is the title in every language: a change of language keeps it.
+    const QString title = QDir::toNativeSeparators(m_muleFile.fileName()) + QStringLiteral("[*]");
+    ui::keep(this, "windowTitle", UiText{},
+             [this, title](const QString&) { setWindowTitle(title); });
 }
 
 void MuleDialog::refreshFromScript() {
@@ -208,12 +242,12 @@ bool MuleDialog::saveToFile() {
     m_fields.writeBack();
     if (m_muleFile.save() != ScriptFile::Result::Done)
         return false;
-    setWindowTitle(QDir::toNativeSeparators(m_muleFile.fileName()) + QStringLiteral("[*]"));
+    showFileName();
     return true;
 }
 
 void MuleDialog::closeEvent(QCloseEvent* event) {
-    if (!askYesNo(u8("설정을 저장하시겠습니까?"))) {
+    if (!askYesNo(QCoreApplication::translate("orv::MuleDialog", "설정을 저장하시겠습니까?"))) {
         event->accept();
         return;
     }
@@ -227,9 +261,9 @@ void MuleDialog::closeEvent(QCloseEvent* event) {
 
 void addMuleSettings(KnownSettings& known) {
     for (const MuleField& field : kFields)
-        addFieldRow(known, field.row);
+        addFieldRow(known, field.row, field.label, kContext);
     for (const SwitchRow& row : kSwitches)
-        addSwitchRow(known, row);
+        addSwitchRow(known, row, kContext);
 }
 
 } // namespace orv

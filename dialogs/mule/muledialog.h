@@ -43,6 +43,8 @@ private:
     void buildLayout();
     void onLoadToggled(bool checkedNow);
     void loadMuleScript();
+    // Shows the mule file's name as the window's title, whatever the language.
+    void showFileName();
     void saveChanges();
     // Writes the fields back and saves the mule document where the user chooses; false when
     // nothing was saved.

@@ -192,9 +192,10 @@ void TestApplyCommand::skippedStepsAreListed() {
     QVERIFY2(m_out.contains(
                  u8("  건너뜀: 바알 사냥: 꺼짐 → 켜짐 (이 스크립트에 그 스위치 줄이 없습니다)")),
              qPrintable(m_out));
-    QVERIFY2(
-        m_out.contains(u8("  건너뜀: Config.HealHP: 50 → 65 (이 스크립트에 그 키가 없습니다)")),
-        qPrintable(m_out));
+    QVERIFY2(m_out.contains(
+                 u8("  건너뜀: 포탈 치킨 설정 HP (Config.HealHP): 50 → 65 (이 스크립트에 그 키가 "
+                    "없습니다)")),
+             qPrintable(m_out));
 }
 
 void TestApplyCommand::targetsOwnValueIsToldWhereItDiffered() {
@@ -207,10 +208,11 @@ void TestApplyCommand::targetsOwnValueIsToldWhereItDiffered() {
                   path(QStringLiteral("edited.js")), same, own}),
              int(ApplyDone));
     QVERIFY(test::readBytes(own).contains("Config.HealHP = 65;"));
-    const QString told = u8("  적용: Config.HealHP: 50 → 65 (70 → 65)");
+    const QString told = u8("  적용: 포탈 치킨 설정 HP (Config.HealHP): 50 → 65 (70 → 65)");
     QCOMPARE(m_out.count(told), 1);
     QVERIFY2(m_out.indexOf(told) > m_out.indexOf(own), qPrintable(m_out)); // under its target
-    QVERIFY2(!m_out.contains(u8("  적용: Config.HealHP: 50 → 65\n")), qPrintable(m_out));
+    QVERIFY2(!m_out.contains(u8("  적용: 포탈 치킨 설정 HP (Config.HealHP): 50 → 65\n")),
+             qPrintable(m_out));
 }
 
 void TestApplyCommand::unwritableTargetFailsAndStaysUnchanged_data() {

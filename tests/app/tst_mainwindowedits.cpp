@@ -126,7 +126,8 @@ void TestMainWindowEdits::undoRedoOfEachKindOfStep_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("description");
     QTest::newRow("switch") << "switch" << u8("바알 사냥: 켜짐 → 꺼짐");
-    QTest::newRow("value write-back") << "value" << u8("Config.HealHP: 50 → 65");
+    QTest::newRow("value write-back")
+        << "value" << u8("포탈 치킨 설정 HP (Config.HealHP): 50 → 65");
     QTest::newRow("list line added")
         << "add" << u8("큐빙 줄 추가: Config.Recipes.push([Recipe.Token]);");
     QTest::newRow("list line removed")

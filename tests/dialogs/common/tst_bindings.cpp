@@ -27,6 +27,8 @@ private Q_SLOTS:
     void numberEntryShowsScriptValueAsItStands();
     void writeBackSaysWhatItLeft_data();
     void writeBackSaysWhatItLeft();
+    void writtenStepNamesTheFieldByItsLabel_data();
+    void writtenStepNamesTheFieldByItsLabel();
     void unwrittenFieldsAreNamedInOneNotice();
 };
 
@@ -391,6 +393,32 @@ void TestBindings::writeBackSaysWhatItLeft() {
     QCOMPARE(heal.field.writeBack(), written);
     QCOMPARE(document.plainText(), after);
     QVERIFY(services.messages.isEmpty()); // the window tells, not the field
+}
+
+void TestBindings::writtenStepNamesTheFieldByItsLabel_data() {
+    QTest::addColumn<bool>("labelled");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("label beside the box")
+        << true << u8("포탈 치킨 설정 HP (Config.HealHP): 50 → 45");
+    QTest::newRow("no label") << false << u8("Config.HealHP: 50 → 45");
+}
+
+// The step a write-back records names the field by the label the window shows beside it,
+// with its key; a field without a label goes by its key alone.
+void TestBindings::writtenStepNamesTheFieldByItsLabel() {
+    QFETCH(bool, labelled);
+    QFETCH(QString, description);
+    ScriptDocument document;
+    document.setTextUnrecorded(QStringLiteral("\tConfig.HealHP = 50;\r\n"));
+    test::FakeServices services;
+    HealField heal(document, services, ValueField::Entry::Number);
+    if (labelled)
+        heal.field.setLabel(ORV_TEXT("orv::CharacterDialog", "포탈 치킨 설정 HP"));
+    heal.fill(document);
+    heal.type(QStringLiteral("45"));
+    QCOMPARE(heal.field.writeBack(), ValueField::Written::Yes);
+    QCOMPARE(document.recordedSteps().size(), 1);
+    QCOMPARE(document.recordedSteps().first().description(), description);
 }
 
 // The fields a window's write-back left are named in one notice, in table order, grouped by
