@@ -68,12 +68,1474 @@
         <source>캐릭터설정</source>
         <translation>Character settings</translation>
     </message>
+    <message>
+        <source>포탈 치킨 설정 HP</source>
+        <translation>Town portal chicken HP</translation>
+    </message>
+    <message>
+        <source>포탈 치킨 설정 MP</source>
+        <translation>Town portal chicken MP</translation>
+    </message>
+    <message>
+        <source>캐릭터 치킨 설정 HP</source>
+        <translation>Character chicken HP</translation>
+    </message>
+    <message>
+        <source>캐릭터 치킨 설정 MP</source>
+        <translation>Character chicken MP</translation>
+    </message>
+    <message>
+        <source>포션 설정 HP</source>
+        <translation>Potion HP</translation>
+    </message>
+    <message>
+        <source>포션 설정 MP</source>
+        <translation>Potion MP</translation>
+    </message>
+    <message>
+        <source>포션 설정 RV</source>
+        <translation>Potion RV</translation>
+    </message>
+    <message>
+        <source>용병 포션 설정 HP</source>
+        <translation>Mercenary potion HP</translation>
+    </message>
+    <message>
+        <source>용병 포션 설정 RV</source>
+        <translation>Mercenary potion RV</translation>
+    </message>
+    <message>
+        <source>골드 소지량</source>
+        <translation>Gold to carry</translation>
+    </message>
+    <message>
+        <source>도박 시작금액</source>
+        <translation>Gambling start amount</translation>
+    </message>
+    <message>
+        <source>도박 종료금액</source>
+        <translation>Gambling stop amount</translation>
+    </message>
+    <message>
+        <source>인벤토리 첫째줄</source>
+        <translation>Inventory row 1</translation>
+    </message>
+    <message>
+        <source>인벤토리 둘째줄</source>
+        <translation>Inventory row 2</translation>
+    </message>
+    <message>
+        <source>인벤토리 셋째줄</source>
+        <translation>Inventory row 3</translation>
+    </message>
+    <message>
+        <source>인벤토리 넷째줄</source>
+        <translation>Inventory row 4</translation>
+    </message>
+    <message>
+        <source>사용할 아이템 이니 NIP파일 제목</source>
+        <translation>Pickit NIP file to use</translation>
+    </message>
+    <message>
+        <source>벨트 첫째칸</source>
+        <translation>Belt column 1</translation>
+    </message>
+    <message>
+        <source>벨트 둘째칸</source>
+        <translation>Belt column 2</translation>
+    </message>
+    <message>
+        <source>벨트 셋째칸</source>
+        <translation>Belt column 3</translation>
+    </message>
+    <message>
+        <source>벨트 넷째칸</source>
+        <translation>Belt column 4</translation>
+    </message>
+    <message>
+        <source>마을에서 대기할시간</source>
+        <translation>Time to wait in town</translation>
+    </message>
+    <message>
+        <source>사전공격스킬</source>
+        <translation>Pre-attack skill</translation>
+    </message>
+    <message>
+        <source>보스에대한 기본기술</source>
+        <translation>Boss main skill</translation>
+    </message>
+    <message>
+        <source>보스에대한 기본오라</source>
+        <translation>Boss main aura</translation>
+    </message>
+    <message>
+        <source>다른사람에게 기본기술</source>
+        <translation>Non-boss main skill</translation>
+    </message>
+    <message>
+        <source>다른사람에게 기본오라</source>
+        <translation>Non-boss main aura</translation>
+    </message>
+    <message>
+        <source>면역인경우 2차스킬</source>
+        <translation>Skill for immunes</translation>
+    </message>
+    <message>
+        <source>2차 오라</source>
+        <translation>Secondary aura</translation>
+    </message>
+    <message>
+        <source>도박</source>
+        <translation>Gamble</translation>
+    </message>
+    <message>
+        <source>링</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>아뮬렛</source>
+        <translation>Amulet</translation>
+    </message>
+    <message>
+        <source>써클렛</source>
+        <translation>Circlet</translation>
+    </message>
+    <message>
+        <source>코로넷</source>
+        <translation>Coronet</translation>
+    </message>
+    <message>
+        <source>상자열기</source>
+        <translation>Open chests</translation>
+    </message>
+    <message>
+        <source>맵핵</source>
+        <translation>Map hack</translation>
+    </message>
+    <message>
+        <source>패킷쇼핑</source>
+        <translation>Packet shopping</translation>
+    </message>
+    <message>
+        <source>샵봇</source>
+        <translation>Shop bot</translation>
+    </message>
+    <message>
+        <source>몬스터 클리어 타입</source>
+        <translation>Monster clear type</translation>
+    </message>
+    <message>
+        <source>경험치로그기록</source>
+        <translation>Log experience</translation>
+    </message>
+    <message>
+        <source>조던 팔리면 마을대기</source>
+        <translation>Wait in town after SoJ sale</translation>
+    </message>
+    <message>
+        <source>우버잡기</source>
+        <translation>Kill Diablo Clone</translation>
+    </message>
+    <message>
+        <source>포탈 치킨 설정</source>
+        <translation>Town portal chicken</translation>
+    </message>
+    <message>
+        <source>HP :</source>
+        <translation>HP:</translation>
+    </message>
+    <message>
+        <source>MP :</source>
+        <translation>MP:</translation>
+    </message>
+    <message>
+        <source>캐릭터 치킨 설정</source>
+        <translation>Character chicken</translation>
+    </message>
+    <message>
+        <source>포션 설정</source>
+        <translation>Potions</translation>
+    </message>
+    <message>
+        <source>RV :</source>
+        <translation>RV:</translation>
+    </message>
+    <message>
+        <source>용병 포션 설정</source>
+        <translation>Mercenary potions</translation>
+    </message>
+    <message>
+        <source>0 = 무시 / 1 = 보관</source>
+        <translation>0 = ignore / 1 = keep</translation>
+    </message>
+    <message>
+        <source>첫째줄 :</source>
+        <translation>Row 1:</translation>
+    </message>
+    <message>
+        <source>둘째줄 :</source>
+        <translation>Row 2:</translation>
+    </message>
+    <message>
+        <source>셋째줄 :</source>
+        <translation>Row 3:</translation>
+    </message>
+    <message>
+        <source>넷째줄 :</source>
+        <translation>Row 4:</translation>
+    </message>
+    <message>
+        <source>골드 소지량 :</source>
+        <translation>Gold to carry:</translation>
+    </message>
+    <message>
+        <source>도박 시작금액과 종료할금액</source>
+        <translation>Gold to start and stop gambling at</translation>
+    </message>
+    <message>
+        <source>시작금액 :</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>종료금액 :</source>
+        <translation>Stop:</translation>
+    </message>
+    <message>
+        <source>도박 품목</source>
+        <translation>Items to gamble</translation>
+    </message>
+    <message>
+        <source>hp = 힐링포션     mp = 마나포션     rv = 활력포션</source>
+        <translation>hp = Healing     mp = Mana     rv = Rejuvenation</translation>
+    </message>
+    <message>
+        <source>마지막으로 팔린 조던을 기점으로 마을에서 대기할시간</source>
+        <translation>Time to wait in town after the last SoJ sold</translation>
+    </message>
+    <message>
+        <source>분 대기후 방을 나감</source>
+        <translation>min, then leave the game</translation>
+    </message>
+    <message>
+        <source>사전공격스킬 :</source>
+        <translation>Pre-attack skill:</translation>
+    </message>
+    <message>
+        <source>보스에대한 기본기술 :</source>
+        <translation>Boss main skill:</translation>
+    </message>
+    <message>
+        <source>보스에대한 기본오라 :</source>
+        <translation>Boss main aura:</translation>
+    </message>
+    <message>
+        <source>다른사람에게 기본기술 :</source>
+        <translation>Non-boss main skill:</translation>
+    </message>
+    <message>
+        <source>다른사람에게 기본오라 :</source>
+        <translation>Non-boss main aura:</translation>
+    </message>
+    <message>
+        <source>면역인경우 2차스킬 :</source>
+        <translation>Skill for immunes:</translation>
+    </message>
+    <message>
+        <source>2차 오라 :</source>
+        <translation>Secondary aura:</translation>
+    </message>
+    <message>
+        <source>사용할 아이템 이니 NIP파일 제목 :</source>
+        <translation>Pickit NIP file to use:</translation>
+    </message>
+    <message>
+        <source>치킨설정</source>
+        <translation>Chicken</translation>
+    </message>
+    <message>
+        <source>인벤토리설정</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>도박설정</source>
+        <translation>Gambling</translation>
+    </message>
+    <message>
+        <source>벨트설정</source>
+        <translation>Belt</translation>
+    </message>
+    <message>
+        <source>우버설정</source>
+        <translation>Uber Diablo</translation>
+    </message>
+    <message>
+        <source>스킬설정</source>
+        <translation>Skills</translation>
+    </message>
+    <message>
+        <source>기타설정</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>아이템이니설정</source>
+        <translation>Pickit</translation>
+    </message>
+    <message>
+        <source>캐릭터 설정을 저장 하시겠습니까?</source>
+        <translation>Save the character settings?</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ClassDialog</name>
+    <message>
+        <source>어쌔신 전용 스크립트설정</source>
+        <translation>Assassin script settings</translation>
+    </message>
+    <message>
+        <source>특수 캐릭터 전용 스크립트 설정</source>
+        <translation>Class script settings</translation>
+    </message>
+    <message>
+        <source>어쌔신 전용 스크립트</source>
+        <translation>Assassin only</translation>
+    </message>
+    <message>
+        <source>닷지</source>
+        <translation>Dodge</translation>
+    </message>
+    <message>
+        <source>트랩 사용</source>
+        <translation>Use traps</translation>
+    </message>
+    <message>
+        <source>몬스터와의 거리</source>
+        <translation>Distance from monsters</translation>
+    </message>
+    <message>
+        <source>보다 적을경우 회피</source>
+        <translation>Dodge below this HP %</translation>
+    </message>
+    <message>
+        <source>액트보스 제외 모든 함정스킬</source>
+        <translation>Traps for all but act bosses</translation>
+    </message>
+    <message>
+        <source>액트보스 시전 함정스킬</source>
+        <translation>Traps for act bosses</translation>
+    </message>
+    <message>
+        <source>캐릭터 설정을 저장 하시겠습니까?</source>
+        <translation>Save the character settings?</translation>
+    </message>
+    <message>
+        <source>네크로맨서 전용 스크립트설정</source>
+        <translation>Necromancer script settings</translation>
+    </message>
+    <message>
+        <source>네크로맨서 전용 스크립트</source>
+        <translation>Necromancer only</translation>
+    </message>
+    <message>
+        <source>보스 저주</source>
+        <translation>Boss curse</translation>
+    </message>
+    <message>
+        <source>몬스터 저주</source>
+        <translation>Monster curse</translation>
+    </message>
+    <message>
+        <source>시체폭발</source>
+        <translation>Corpse Explosion</translation>
+    </message>
+    <message>
+        <source>골렘</source>
+        <translation>Golem</translation>
+    </message>
+    <message>
+        <source>스켈레톤</source>
+        <translation>Skeletons</translation>
+    </message>
+    <message>
+        <source>스켈레톤 마법사</source>
+        <translation>Skeleton Mages</translation>
+    </message>
+    <message>
+        <source>리바이브</source>
+        <translation>Revives</translation>
+    </message>
+    <message>
+        <source>포이즌노바 시간지연</source>
+        <translation>Poison Nova delay</translation>
+    </message>
+    <message>
+        <source>아이언골렘 치킨</source>
+        <translation>Iron Golem chicken</translation>
+    </message>
+    <message>
+        <source>소서리스 전용 스크립트설정</source>
+        <translation>Sorceress script settings</translation>
+    </message>
+    <message>
+        <source>소서리스 전용 스크립트</source>
+        <translation>Sorceress only</translation>
+    </message>
+</context>
+<context>
+    <name>orv::CubingDialog</name>
+    <message>
+        <source>퍼보석</source>
+        <translation>Perfect Gem</translation>
+    </message>
+    <message>
+        <source>룬</source>
+        <translation>Rune</translation>
+    </message>
+    <message>
+        <source>면죄</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>자수정</source>
+        <translation>Amethyst</translation>
+    </message>
+    <message>
+        <source>토파즈</source>
+        <translation>Topaz</translation>
+    </message>
+    <message>
+        <source>사파이어</source>
+        <translation>Sapphire</translation>
+    </message>
+    <message>
+        <source>에메랄드</source>
+        <translation>Emerald</translation>
+    </message>
+    <message>
+        <source>루비</source>
+        <translation>Ruby</translation>
+    </message>
+    <message>
+        <source>다이아몬드</source>
+        <translation>Diamond</translation>
+    </message>
+    <message>
+        <source>스컬</source>
+        <translation>Skull</translation>
+    </message>
+    <message>
+        <source>엘드룬</source>
+        <translation>Eld Rune</translation>
+    </message>
+    <message>
+        <source>티르룬</source>
+        <translation>Tir Rune</translation>
+    </message>
+    <message>
+        <source>네프룬</source>
+        <translation>Nef Rune</translation>
+    </message>
+    <message>
+        <source>에드룬</source>
+        <translation>Eth Rune</translation>
+    </message>
+    <message>
+        <source>아이드룬</source>
+        <translation>Ith Rune</translation>
+    </message>
+    <message>
+        <source>탈룬</source>
+        <translation>Tal Rune</translation>
+    </message>
+    <message>
+        <source>랄룬</source>
+        <translation>Ral Rune</translation>
+    </message>
+    <message>
+        <source>오르트룬</source>
+        <translation>Ort Rune</translation>
+    </message>
+    <message>
+        <source>주울룬</source>
+        <translation>Thul Rune</translation>
+    </message>
+    <message>
+        <source>앰룬</source>
+        <translation>Amn Rune</translation>
+    </message>
+    <message>
+        <source>솔룬</source>
+        <translation>Sol Rune</translation>
+    </message>
+    <message>
+        <source>샤에룬</source>
+        <translation>Shael Rune</translation>
+    </message>
+    <message>
+        <source>돌룬</source>
+        <translation>Dol Rune</translation>
+    </message>
+    <message>
+        <source>헬룬</source>
+        <translation>Hel Rune</translation>
+    </message>
+    <message>
+        <source>포룬</source>
+        <translation>Io Rune</translation>
+    </message>
+    <message>
+        <source>럼룬</source>
+        <translation>Lum Rune</translation>
+    </message>
+    <message>
+        <source>코룬</source>
+        <translation>Ko Rune</translation>
+    </message>
+    <message>
+        <source>팔룬</source>
+        <translation>Fal Rune</translation>
+    </message>
+    <message>
+        <source>렘룬</source>
+        <translation>Lem Rune</translation>
+    </message>
+    <message>
+        <source>풀룬</source>
+        <translation>Pul Rune</translation>
+    </message>
+    <message>
+        <source>움룬</source>
+        <translation>Um Rune</translation>
+    </message>
+    <message>
+        <source>말룬</source>
+        <translation>Mal Rune</translation>
+    </message>
+    <message>
+        <source>아이스트룬</source>
+        <translation>Ist Rune</translation>
+    </message>
+    <message>
+        <source>굴룬</source>
+        <translation>Gul Rune</translation>
+    </message>
+    <message>
+        <source>벡스룬</source>
+        <translation>Vex Rune</translation>
+    </message>
+    <message>
+        <source>오움룬</source>
+        <translation>Ohm Rune</translation>
+    </message>
+    <message>
+        <source>로룬</source>
+        <translation>Lo Rune</translation>
+    </message>
+    <message>
+        <source>수르룬</source>
+        <translation>Sur Rune</translation>
+    </message>
+    <message>
+        <source>베르룬</source>
+        <translation>Ber Rune</translation>
+    </message>
+    <message>
+        <source>조룬</source>
+        <translation>Jah Rune</translation>
+    </message>
+    <message>
+        <source>차암룬</source>
+        <translation>Cham Rune</translation>
+    </message>
+    <message>
+        <source>조드룬</source>
+        <translation>Zod Rune</translation>
+    </message>
+    <message>
+        <source>히트파워</source>
+        <translation>Hit Power</translation>
+    </message>
+    <message>
+        <source>블러드</source>
+        <translation>Blood</translation>
+    </message>
+    <message>
+        <source>캐스터</source>
+        <translation>Caster</translation>
+    </message>
+    <message>
+        <source>헬름</source>
+        <translation>Helm</translation>
+    </message>
+    <message>
+        <source>부츠</source>
+        <translation>Boots</translation>
+    </message>
+    <message>
+        <source>글러브</source>
+        <translation>Gloves</translation>
+    </message>
+    <message>
+        <source>벨트</source>
+        <translation>Belt</translation>
+    </message>
+    <message>
+        <source>쉴드</source>
+        <translation>Shield</translation>
+    </message>
+    <message>
+        <source>아머</source>
+        <translation>Armor</translation>
+    </message>
+    <message>
+        <source>아뮬렛</source>
+        <translation>Amulet</translation>
+    </message>
+    <message>
+        <source>링</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>웨폰</source>
+        <translation>Weapon</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>풀헬름</source>
+        <translation>Full Helm</translation>
+    </message>
+    <message>
+        <source>배서넷</source>
+        <translation>Basinet</translation>
+    </message>
+    <message>
+        <source>자이언트칸크</source>
+        <translation>Giant Conch</translation>
+    </message>
+    <message>
+        <source>캐스크</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>아메트</source>
+        <translation>Armet</translation>
+    </message>
+    <message>
+        <source>데스마스크</source>
+        <translation>Death Mask</translation>
+    </message>
+    <message>
+        <source>데몬헤드마스크</source>
+        <translation>Demonhead</translation>
+    </message>
+    <message>
+        <source>체인부츠</source>
+        <translation>Chain Boots</translation>
+    </message>
+    <message>
+        <source>메쉬부츠</source>
+        <translation>Mesh Boots</translation>
+    </message>
+    <message>
+        <source>본위브부츠</source>
+        <translation>Boneweave Boots</translation>
+    </message>
+    <message>
+        <source>라이트플레이트부츠</source>
+        <translation>Light Plated Boots</translation>
+    </message>
+    <message>
+        <source>배틀부츠</source>
+        <translation>Battle Boots</translation>
+    </message>
+    <message>
+        <source>미러드부츠</source>
+        <translation>Mirrored Boots</translation>
+    </message>
+    <message>
+        <source>데몬하이드부츠</source>
+        <translation>Demonhide Boots</translation>
+    </message>
+    <message>
+        <source>와이엄하이드부츠</source>
+        <translation>Wyrmhide Boots</translation>
+    </message>
+    <message>
+        <source>체인글러브</source>
+        <translation>Chain Gloves</translation>
+    </message>
+    <message>
+        <source>헤비브레이서</source>
+        <translation>Heavy Bracers</translation>
+    </message>
+    <message>
+        <source>뱀브레이서</source>
+        <translation>Vambraces</translation>
+    </message>
+    <message>
+        <source>샤크스킨글러브</source>
+        <translation>Sharkskin Gloves</translation>
+    </message>
+    <message>
+        <source>뱀파이어본</source>
+        <translation>Vampirebone Gloves</translation>
+    </message>
+    <message>
+        <source>래더글러브</source>
+        <translation>Leather Gloves</translation>
+    </message>
+    <message>
+        <source>데몬하이드글러브</source>
+        <translation>Demonhide Gloves</translation>
+    </message>
+    <message>
+        <source>브램블미트</source>
+        <translation>Bramble Mitts</translation>
+    </message>
+    <message>
+        <source>헤비벨트</source>
+        <translation>Heavy Belt</translation>
+    </message>
+    <message>
+        <source>배틀벨트</source>
+        <translation>Battle Belt</translation>
+    </message>
+    <message>
+        <source>트롤벨트</source>
+        <translation>Troll Belt</translation>
+    </message>
+    <message>
+        <source>메쉬벨트</source>
+        <translation>Mesh Belt</translation>
+    </message>
+    <message>
+        <source>미스릴코일</source>
+        <translation>Mithril Coil</translation>
+    </message>
+    <message>
+        <source>라이트벨트</source>
+        <translation>Light Belt</translation>
+    </message>
+    <message>
+        <source>샤크스킨벨트</source>
+        <translation>Sharkskin Belt</translation>
+    </message>
+    <message>
+        <source>뱀파이어팽벨트</source>
+        <translation>Vampirefang Belt</translation>
+    </message>
+    <message>
+        <source>고딕쉴드</source>
+        <translation>Gothic Shield</translation>
+    </message>
+    <message>
+        <source>에인션트쉴드</source>
+        <translation>Ancient Shield</translation>
+    </message>
+    <message>
+        <source>워드쉴드</source>
+        <translation>Ward</translation>
+    </message>
+    <message>
+        <source>스파이크</source>
+        <translation>Spiked Shield</translation>
+    </message>
+    <message>
+        <source>바브드쉴드</source>
+        <translation>Barbed Shield</translation>
+    </message>
+    <message>
+        <source>블레이드배리어</source>
+        <translation>Blade Barrier</translation>
+    </message>
+    <message>
+        <source>스몰쉴드</source>
+        <translation>Small Shield</translation>
+    </message>
+    <message>
+        <source>라운드쉴드</source>
+        <translation>Round Shield</translation>
+    </message>
+    <message>
+        <source>루나</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>필드플레이트</source>
+        <translation>Field Plate</translation>
+    </message>
+    <message>
+        <source>샤크투스아머</source>
+        <translation>Sharktooth Armor</translation>
+    </message>
+    <message>
+        <source>크라컨쉘</source>
+        <translation>Kraken Shell</translation>
+    </message>
+    <message>
+        <source>플레이트메일</source>
+        <translation>Plate Mail</translation>
+    </message>
+    <message>
+        <source>템플라코트</source>
+        <translation>Templar Coat</translation>
+    </message>
+    <message>
+        <source>헬포지플레이트</source>
+        <translation>Hellforge Plate</translation>
+    </message>
+    <message>
+        <source>라이트아머</source>
+        <translation>Light Plate</translation>
+    </message>
+    <message>
+        <source>메이지플레이트</source>
+        <translation>Mage Plate</translation>
+    </message>
+    <message>
+        <source>아칸플레이트</source>
+        <translation>Archon Plate</translation>
+    </message>
+    <message>
+        <source>유니크무기</source>
+        <translation>Unique Weapon</translation>
+    </message>
+    <message>
+        <source>유니크방어구</source>
+        <translation>Unique Armor</translation>
+    </message>
+    <message>
+        <source>그랜드참</source>
+        <translation>Grand Charm</translation>
+    </message>
+    <message>
+        <source>익셉셔널</source>
+        <translation>Exceptional</translation>
+    </message>
+    <message>
+        <source>엘리트</source>
+        <translation>Elite</translation>
+    </message>
+    <message>
+        <source>그림헬름</source>
+        <translation>Grim Helm</translation>
+    </message>
+    <message>
+        <source>그랜드크라운</source>
+        <translation>Grand Crown</translation>
+    </message>
+    <message>
+        <source>슬레이어가드</source>
+        <translation>Slayer Guard</translation>
+    </message>
+    <message>
+        <source>토테믹마스크</source>
+        <translation>Totemic Mask</translation>
+    </message>
+    <message>
+        <source>하이어러팬트트로피</source>
+        <translation>Hierophant Trophy</translation>
+    </message>
+    <message>
+        <source>길디드쉴드</source>
+        <translation>Gilded Shield</translation>
+    </message>
+    <message>
+        <source>그림쉴드</source>
+        <translation>Grim Shield</translation>
+    </message>
+    <message>
+        <source>서펀트스킨아머</source>
+        <translation>Serpentskin Armor</translation>
+    </message>
+    <message>
+        <source>퀴래스</source>
+        <translation>Cuirass</translation>
+    </message>
+    <message>
+        <source>메쉬아머</source>
+        <translation>Mesh Armor</translation>
+    </message>
+    <message>
+        <source>러셋아머</source>
+        <translation>Russet Armor</translation>
+    </message>
+    <message>
+        <source>템플러코트</source>
+        <translation>Templar Coat</translation>
+    </message>
+    <message>
+        <source>샤크투쓰아머</source>
+        <translation>Sharktooth Armor</translation>
+    </message>
+    <message>
+        <source>데몬하이드새시</source>
+        <translation>Demonhide Sash</translation>
+    </message>
+    <message>
+        <source>라이트건틀렛</source>
+        <translation>Light Gauntlets</translation>
+    </message>
+    <message>
+        <source>배틀건틀렛</source>
+        <translation>Battle Gauntlets</translation>
+    </message>
+    <message>
+        <source>워부츠</source>
+        <translation>War Boots</translation>
+    </message>
+    <message>
+        <source>샤크스킨부츠</source>
+        <translation>Sharkskin Boots</translation>
+    </message>
+    <message>
+        <source>고딕보우</source>
+        <translation>Gothic Bow</translation>
+    </message>
+    <message>
+        <source>노에테세레모니얼자벨린</source>
+        <translation>Ceremonial Javelin</translation>
+    </message>
+    <message>
+        <source>에테세레모니얼자벨린</source>
+        <translation>Eth Ceremonial Javelin</translation>
+    </message>
+    <message>
+        <source>쓰레셔</source>
+        <translation>Thresher</translation>
+    </message>
+    <message>
+        <source>크리스탈소드</source>
+        <translation>Crystal Sword</translation>
+    </message>
+    <message>
+        <source>프레일</source>
+        <translation>Flail</translation>
+    </message>
+    <message>
+        <source>자이언트쓰레셔</source>
+        <translation>Giant Thresher</translation>
+    </message>
+    <message>
+        <source>그레이트폴액스</source>
+        <translation>Great Poleaxe</translation>
+    </message>
+    <message>
+        <source>버서커액스</source>
+        <translation>Berserker Axe</translation>
+    </message>
+    <message>
+        <source>패이즈블레이드</source>
+        <translation>Phase Blade</translation>
+    </message>
+    <message>
+        <source>콜로서스블레이드</source>
+        <translation>Colossus Blade</translation>
+    </message>
+    <message>
+        <source>그랜드메추리</source>
+        <translation>Grand Matron Bow</translation>
+    </message>
+    <message>
+        <source>메추리</source>
+        <translation>Matriarchal Bow</translation>
+    </message>
+    <message>
+        <source>쉐도우보우</source>
+        <translation>Shadow Bow</translation>
+    </message>
+    <message>
+        <source>다이아몬드보우</source>
+        <translation>Diamond Bow</translation>
+    </message>
+    <message>
+        <source>세이크리드아머</source>
+        <translation>Sacred Armor</translation>
+    </message>
+    <message>
+        <source>발록스킨</source>
+        <translation>Balrog Skin</translation>
+    </message>
+    <message>
+        <source>래커드플레이트</source>
+        <translation>Lacquered Plate</translation>
+    </message>
+    <message>
+        <source>쉐도우플레이트</source>
+        <translation>Shadow Plate</translation>
+    </message>
+    <message>
+        <source>그레이트허버크</source>
+        <translation>Great Hauberk</translation>
+    </message>
+    <message>
+        <source>모너크</source>
+        <translation>Monarch</translation>
+    </message>
+    <message>
+        <source>세이크리드타아지</source>
+        <translation>Sacred Targe</translation>
+    </message>
+    <message>
+        <source>세이크리드론다쉬</source>
+        <translation>Sacred Rondache</translation>
+    </message>
+    <message>
+        <source>쿠라스트쉴드</source>
+        <translation>Kurast Shield</translation>
+    </message>
+    <message>
+        <source>자카럼쉴드</source>
+        <translation>Zakarum Shield</translation>
+    </message>
+    <message>
+        <source>보어텍스쉴드</source>
+        <translation>Vortex Shield</translation>
+    </message>
+    <message>
+        <source>에테</source>
+        <translation>Ethereal</translation>
+    </message>
+    <message>
+        <source>노에테</source>
+        <translation>Non-ethereal</translation>
+    </message>
+    <message>
+        <source>보석,룬,면죄 :</source>
+        <translation>Gem/Rune:</translation>
+    </message>
+    <message>
+        <source>품목 :</source>
+        <translation>Item:</translation>
+    </message>
+    <message>
+        <source>크래프트 :</source>
+        <translation>Craft:</translation>
+    </message>
+    <message>
+        <source>재료 :</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>업그레이드 :</source>
+        <translation>Upgrade:</translation>
+    </message>
+    <message>
+        <source>클래스 :</source>
+        <translation>Tier:</translation>
+    </message>
+    <message>
+        <source>소켓뚫기 :</source>
+        <translation>Socket:</translation>
+    </message>
+    <message>
+        <source>플레이그 :</source>
+        <translation>Ethereal:</translation>
+    </message>
+    <message>
+        <source>생성</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>큐빙설정</source>
+        <translation>Cubing settings</translation>
+    </message>
+    <message>
+        <source>큐빙사용</source>
+        <translation>Use cubing</translation>
+    </message>
+    <message>
+        <source>큐빙추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>큐빙제거</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>큐빙 추가하기</source>
+        <translation>Add a recipe</translation>
+    </message>
+    <message>
+        <source>큐빙 상태 확인</source>
+        <translation>Current recipes</translation>
+    </message>
+    <message>
+        <source>큐빙</source>
+        <translation>Cubing</translation>
+    </message>
+    <message>
+        <source>이미 추가 했습니다.</source>
+        <translation>Already added.</translation>
+    </message>
+    <message>
+        <source>큐빙 라인이 완성되지 않았습니다.</source>
+        <translation>The cubing line is not complete.</translation>
+    </message>
+    <message>
+        <source>스크립트에 //newcubing 줄이 없습니다.</source>
+        <translation>The script has no //newcubing line.</translation>
+    </message>
+    <message>
+        <source>제거할 큐빙을 선택해주세요.</source>
+        <translation>Please select the recipe to remove.</translation>
+    </message>
 </context>
 <context>
     <name>orv::HuntingDialog</name>
     <message>
         <source>사냥터 설정</source>
         <translation>Hunting grounds</translation>
+    </message>
+    <message>
+        <source>불타는 시체</source>
+        <translation>Corpsefire</translation>
+    </message>
+    <message>
+        <source>불타는 시체 사냥</source>
+        <translation>Corpsefire run</translation>
+    </message>
+    <message>
+        <source>머설리엄</source>
+        <translation>Mausoleum</translation>
+    </message>
+    <message>
+        <source>머설리엄 사냥</source>
+        <translation>Mausoleum run</translation>
+    </message>
+    <message>
+        <source>그리스월드</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>그리스월드 사냥</source>
+        <translation>Griswold run</translation>
+    </message>
+    <message>
+        <source>지하통로</source>
+        <translation>Underground Passage</translation>
+    </message>
+    <message>
+        <source>지하통로 사냥</source>
+        <translation>Underground Passage run</translation>
+    </message>
+    <message>
+        <source>콜드크로우</source>
+        <translation>Coldcrow</translation>
+    </message>
+    <message>
+        <source>콜드크로우 사냥</source>
+        <translation>Coldcrow run</translation>
+    </message>
+    <message>
+        <source>트리스트럼</source>
+        <translation>Tristram</translation>
+    </message>
+    <message>
+        <source>트리스트럼 사냥</source>
+        <translation>Tristram run</translation>
+    </message>
+    <message>
+        <source>피트</source>
+        <translation>Pit</translation>
+    </message>
+    <message>
+        <source>피트 사냥</source>
+        <translation>Pit run</translation>
+    </message>
+    <message>
+        <source>트리헤드</source>
+        <translation>Treehead</translation>
+    </message>
+    <message>
+        <source>트리헤드 사냥</source>
+        <translation>Treehead run</translation>
+    </message>
+    <message>
+        <source>스미스</source>
+        <translation>Smith</translation>
+    </message>
+    <message>
+        <source>스미스 사냥</source>
+        <translation>Smith run</translation>
+    </message>
+    <message>
+        <source>본애쉬</source>
+        <translation>Bone Ash</translation>
+    </message>
+    <message>
+        <source>본애쉬 사냥</source>
+        <translation>Bone Ash run</translation>
+    </message>
+    <message>
+        <source>카운테스</source>
+        <translation>Countess</translation>
+    </message>
+    <message>
+        <source>카운테스 사냥</source>
+        <translation>Countess run</translation>
+    </message>
+    <message>
+        <source>안다리엘</source>
+        <translation>Andariel</translation>
+    </message>
+    <message>
+        <source>안다리엘 사냥</source>
+        <translation>Andariel run</translation>
+    </message>
+    <message>
+        <source>카우</source>
+        <translation>Cows</translation>
+    </message>
+    <message>
+        <source>카우 사냥</source>
+        <translation>Cows run</translation>
+    </message>
+    <message>
+        <source>라다먼트</source>
+        <translation>Radament</translation>
+    </message>
+    <message>
+        <source>라다먼트 사냥</source>
+        <translation>Radament run</translation>
+    </message>
+    <message>
+        <source>콜드웜</source>
+        <translation>Coldworm</translation>
+    </message>
+    <message>
+        <source>콜드웜 사냥</source>
+        <translation>Coldworm run</translation>
+    </message>
+    <message>
+        <source>고대하수도</source>
+        <translation>Ancient Tunnels</translation>
+    </message>
+    <message>
+        <source>고대하수도 사냥</source>
+        <translation>Ancient Tunnels run</translation>
+    </message>
+    <message>
+        <source>소환술사</source>
+        <translation>Summoner</translation>
+    </message>
+    <message>
+        <source>소환술사 사냥</source>
+        <translation>Summoner run</translation>
+    </message>
+    <message>
+        <source>탈라샤무덤</source>
+        <translation>Tal Rasha's Tombs</translation>
+    </message>
+    <message>
+        <source>탈라샤무덤 사냥</source>
+        <translation>Tal Rasha's Tombs run</translation>
+    </message>
+    <message>
+        <source>듀리엘</source>
+        <translation>Duriel</translation>
+    </message>
+    <message>
+        <source>듀리엘 사냥</source>
+        <translation>Duriel run</translation>
+    </message>
+    <message>
+        <source>소환술사 전체사냥</source>
+        <translation>Full clear</translation>
+    </message>
+    <message>
+        <source>소환술사 전체사냥 사냥</source>
+        <translation>Summoner full clear run</translation>
+    </message>
+    <message>
+        <source>스톰트리</source>
+        <translation>Stormtree</translation>
+    </message>
+    <message>
+        <source>스톰트리 사냥</source>
+        <translation>Stormtree run</translation>
+    </message>
+    <message>
+        <source>쿠라스트</source>
+        <translation>Kurast Temples</translation>
+    </message>
+    <message>
+        <source>쿠라스트 사냥</source>
+        <translation>Kurast Temples run</translation>
+    </message>
+    <message>
+        <source>아이스호크</source>
+        <translation>Icehawk</translation>
+    </message>
+    <message>
+        <source>아이스호크 사냥</source>
+        <translation>Icehawk run</translation>
+    </message>
+    <message>
+        <source>엔두구</source>
+        <translation>Endugu</translation>
+    </message>
+    <message>
+        <source>엔두구 사냥</source>
+        <translation>Endugu run</translation>
+    </message>
+    <message>
+        <source>트라빈컬</source>
+        <translation>Travincal</translation>
+    </message>
+    <message>
+        <source>트라빈컬 사냥</source>
+        <translation>Travincal run</translation>
+    </message>
+    <message>
+        <source>메피스토</source>
+        <translation>Mephisto</translation>
+    </message>
+    <message>
+        <source>메피스토 사냥</source>
+        <translation>Mephisto run</translation>
+    </message>
+    <message>
+        <source>외각대초원</source>
+        <translation>Outer Steppes</translation>
+    </message>
+    <message>
+        <source>외각대초원 사냥</source>
+        <translation>Outer Steppes run</translation>
+    </message>
+    <message>
+        <source>이주얼</source>
+        <translation>Izual</translation>
+    </message>
+    <message>
+        <source>이주얼 사냥</source>
+        <translation>Izual run</translation>
+    </message>
+    <message>
+        <source>헤파스토</source>
+        <translation>Hephasto</translation>
+    </message>
+    <message>
+        <source>헤파스토 사냥</source>
+        <translation>Hephasto run</translation>
+    </message>
+    <message>
+        <source>디아블로</source>
+        <translation>Diablo</translation>
+    </message>
+    <message>
+        <source>디아블로 사냥</source>
+        <translation>Diablo run</translation>
+    </message>
+    <message>
+        <source>핀들스킨</source>
+        <translation>Pindleskin</translation>
+    </message>
+    <message>
+        <source>핀들스킨 사냥</source>
+        <translation>Pindleskin run</translation>
+    </message>
+    <message>
+        <source>니라트하크</source>
+        <translation>Nihlathak</translation>
+    </message>
+    <message>
+        <source>니라트하크 사냥</source>
+        <translation>Nihlathak run</translation>
+    </message>
+    <message>
+        <source>엘드리치</source>
+        <translation>Eldritch</translation>
+    </message>
+    <message>
+        <source>엘드리치 사냥</source>
+        <translation>Eldritch run</translation>
+    </message>
+    <message>
+        <source>아이백</source>
+        <translation>Eyeback</translation>
+    </message>
+    <message>
+        <source>아이백 사냥</source>
+        <translation>Eyeback run</translation>
+    </message>
+    <message>
+        <source>샤프투쓰</source>
+        <translation>Sharptooth</translation>
+    </message>
+    <message>
+        <source>샤프투쓰 사냥</source>
+        <translation>Sharptooth run</translation>
+    </message>
+    <message>
+        <source>어배던</source>
+        <translation>Abaddon</translation>
+    </message>
+    <message>
+        <source>어배던 사냥</source>
+        <translation>Abaddon run</translation>
+    </message>
+    <message>
+        <source>프로즌스타인</source>
+        <translation>Frozenstein</translation>
+    </message>
+    <message>
+        <source>프로즌스타인 사냥</source>
+        <translation>Frozenstein run</translation>
+    </message>
+    <message>
+        <source>본소우</source>
+        <translation>Bonesaw</translation>
+    </message>
+    <message>
+        <source>본소우 사냥</source>
+        <translation>Bonesaw run</translation>
+    </message>
+    <message>
+        <source>스냅치프</source>
+        <translation>Snapchip</translation>
+    </message>
+    <message>
+        <source>스냅치프 사냥</source>
+        <translation>Snapchip run</translation>
+    </message>
+    <message>
+        <source>월드쓰론</source>
+        <translation>Worldstone Keep</translation>
+    </message>
+    <message>
+        <source>월드쓰론 사냥</source>
+        <translation>Worldstone Keep run</translation>
+    </message>
+    <message>
+        <source>바알</source>
+        <translation>Baal</translation>
+    </message>
+    <message>
+        <source>바알 사냥</source>
+        <translation>Baal run</translation>
+    </message>
+    <message>
+        <source>액트1</source>
+        <translation>Act 1</translation>
+    </message>
+    <message>
+        <source>액트2</source>
+        <translation>Act 2</translation>
+    </message>
+    <message>
+        <source>액트3</source>
+        <translation>Act 3</translation>
+    </message>
+    <message>
+        <source>액트4</source>
+        <translation>Act 4</translation>
+    </message>
+    <message>
+        <source>액트5</source>
+        <translation>Act 5</translation>
     </message>
 </context>
 <context>
@@ -324,6 +1786,358 @@
     <message>
         <source>창고지기설정</source>
         <translation>Mule settings</translation>
+    </message>
+    <message>
+        <source>수정내용 저장</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>창고지기 프로필명</source>
+        <translation>Mule profile</translation>
+    </message>
+    <message>
+        <source>창고지기 계정</source>
+        <translation>Mule account</translation>
+    </message>
+    <message>
+        <source>창고지기 비밀번호</source>
+        <translation>Mule password</translation>
+    </message>
+    <message>
+        <source>창고지기 캐릭명</source>
+        <translation>Mule character name</translation>
+    </message>
+    <message>
+        <source>서버</source>
+        <translation>Realm</translation>
+    </message>
+    <message>
+        <source>창고지기 계정에 최대 생성될 캐릭수</source>
+        <translation>Most characters per mule account</translation>
+    </message>
+    <message>
+        <source>창고지기가 만들 방제목 과 방비번</source>
+        <translation>Mule game name and password</translation>
+    </message>
+    <message>
+        <source>창고지기를 이용할 봇들의 프로필명</source>
+        <translation>Profiles of the bots using the mule</translation>
+    </message>
+    <message>
+        <source>첫번째 봇 프로필명</source>
+        <translation>First bot profile</translation>
+    </message>
+    <message>
+        <source>확장팩</source>
+        <translation>Expansion</translation>
+    </message>
+    <message>
+        <source>래더캐릭</source>
+        <translation>Ladder</translation>
+    </message>
+    <message>
+        <source>하드코어</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <source>첫번째 봇 프로필 시디키 해제</source>
+        <translation>Release the first bot profile's CD key</translation>
+    </message>
+    <message>
+        <source>창고지기 스크립트 불러오기</source>
+        <translation>Load mule script</translation>
+    </message>
+    <message>
+        <source>%1 :</source>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>비밀번호 보기</source>
+        <translation>Show password</translation>
+    </message>
+    <message>
+        <source>시디키가 8개일경우 봇8개 + 창고지기사용 설정</source>
+        <translation>With 8 CD keys: 8 bots + the mule</translation>
+    </message>
+    <message>
+        <source>설정을 저장하시겠습니까?</source>
+        <translation>Save the settings?</translation>
+    </message>
+</context>
+<context>
+    <name>orv::RunewordDialog</name>
+    <message>
+        <source>통찰</source>
+        <translation>Insight</translation>
+    </message>
+    <message>
+        <source>콜투암스</source>
+        <translation>Call to Arms</translation>
+    </message>
+    <message>
+        <source>죽숨</source>
+        <translation>Breath of the Dying</translation>
+    </message>
+    <message>
+        <source>검딸</source>
+        <translation>Bramble</translation>
+    </message>
+    <message>
+        <source>명굴</source>
+        <translation>Chains of Honor</translation>
+    </message>
+    <message>
+        <source>오심</source>
+        <translation>Heart of the Oak</translation>
+    </message>
+    <message>
+        <source>고뇌</source>
+        <translation>Grief</translation>
+    </message>
+    <message>
+        <source>마소</source>
+        <translation>Last Wish</translation>
+    </message>
+    <message>
+        <source>무공</source>
+        <translation>Infinity</translation>
+    </message>
+    <message>
+        <source>신뢰</source>
+        <translation>Faith</translation>
+    </message>
+    <message>
+        <source>인내</source>
+        <translation>Fortitude</translation>
+    </message>
+    <message>
+        <source>스피리트</source>
+        <translation>Spirit</translation>
+    </message>
+    <message>
+        <source>수수께끼</source>
+        <translation>Enigma</translation>
+    </message>
+    <message>
+        <source>쓰레셔</source>
+        <translation>Thresher</translation>
+    </message>
+    <message>
+        <source>자이언트쓰레셔</source>
+        <translation>Giant Thresher</translation>
+    </message>
+    <message>
+        <source>그레이트폴엑스</source>
+        <translation>Great Poleaxe</translation>
+    </message>
+    <message>
+        <source>버서커액스</source>
+        <translation>Berserker Axe</translation>
+    </message>
+    <message>
+        <source>패이즈블레이드</source>
+        <translation>Phase Blade</translation>
+    </message>
+    <message>
+        <source>콜로서스블레이드</source>
+        <translation>Colossus Sword</translation>
+    </message>
+    <message>
+        <source>크리스탈소드</source>
+        <translation>Crystal Sword</translation>
+    </message>
+    <message>
+        <source>그랜드메추리</source>
+        <translation>Grand Matron Bow</translation>
+    </message>
+    <message>
+        <source>메추리</source>
+        <translation>Matriarchal Bow</translation>
+    </message>
+    <message>
+        <source>쉐도우보우</source>
+        <translation>Shadow Bow</translation>
+    </message>
+    <message>
+        <source>다이아몬드보우</source>
+        <translation>Diamond Bow</translation>
+    </message>
+    <message>
+        <source>프레일</source>
+        <translation>Flail</translation>
+    </message>
+    <message>
+        <source>세이크리드아머</source>
+        <translation>Sacred Armor</translation>
+    </message>
+    <message>
+        <source>아칸플레이트</source>
+        <translation>Archon Plate</translation>
+    </message>
+    <message>
+        <source>크라컨쉘</source>
+        <translation>Kraken Shell</translation>
+    </message>
+    <message>
+        <source>발록스킨</source>
+        <translation>Balrog Skin</translation>
+    </message>
+    <message>
+        <source>래쿼드플레이트</source>
+        <translation>Lacquered Plate</translation>
+    </message>
+    <message>
+        <source>쉐도우플레이트</source>
+        <translation>Shadow Plate</translation>
+    </message>
+    <message>
+        <source>메이지플레이트</source>
+        <translation>Mage Plate</translation>
+    </message>
+    <message>
+        <source>모너크</source>
+        <translation>Monarch</translation>
+    </message>
+    <message>
+        <source>세이크리드타아지</source>
+        <translation>Sacred Targe</translation>
+    </message>
+    <message>
+        <source>세이크리드론다쉬</source>
+        <translation>Sacred Rondache</translation>
+    </message>
+    <message>
+        <source>쿠라스트쉴드</source>
+        <translation>Kurast Shield</translation>
+    </message>
+    <message>
+        <source>자카럼쉴드</source>
+        <translation>Zakarum Shield</translation>
+    </message>
+    <message>
+        <source>볼텍스쉴드</source>
+        <translation>Vortex Shield</translation>
+    </message>
+    <message>
+        <source>노에테</source>
+        <translation>Non-ethereal</translation>
+    </message>
+    <message>
+        <source>에테</source>
+        <translation>Ethereal</translation>
+    </message>
+    <message>
+        <source>룬워드 품목 :</source>
+        <translation>Runeword:</translation>
+    </message>
+    <message>
+        <source>룬워드 재료 :</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>플레이그 :</source>
+        <translation>Ethereal:</translation>
+    </message>
+    <message>
+        <source>생성</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>룬워드설정</source>
+        <translation>Runeword settings</translation>
+    </message>
+    <message>
+        <source>룬워드사용</source>
+        <translation>Make runewords</translation>
+    </message>
+    <message>
+        <source>룬워드추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>룬워드제거</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>룬워드 추가하기</source>
+        <translation>Add a runeword</translation>
+    </message>
+    <message>
+        <source>룬워드 상태 확인</source>
+        <translation>Current runewords</translation>
+    </message>
+    <message>
+        <source>룬워드</source>
+        <translation>Runeword</translation>
+    </message>
+    <message>
+        <source>이미 추가 했습니다.</source>
+        <translation>Already added.</translation>
+    </message>
+    <message>
+        <source>룬워드 라인이 완성되지 않았습니다.</source>
+        <translation>The runeword line is not complete.</translation>
+    </message>
+    <message>
+        <source>스크립트에 //newruneword 줄이 없습니다.</source>
+        <translation>The script has no //newruneword line.</translation>
+    </message>
+    <message>
+        <source>제거할 룬워드 품목을 선택해주세요.</source>
+        <translation>Please select the runeword to remove.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::SwitchBinding</name>
+    <message>
+        <source>스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.</source>
+        <translation>The script has no '%1' line, so it cannot be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::UnwrittenFields</name>
+    <message>
+        <source>%1 칸이 비어 있어 저장하지 않았습니다.</source>
+        <translation>Not saved, as the box is empty: %1.</translation>
+    </message>
+    <message>
+        <source>스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.</source>
+        <translation>Not saved, as the script has no line for it: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ValueField</name>
+    <message>
+        <source>99가 최대치입니다.</source>
+        <translation>The maximum is 99.</translation>
+    </message>
+    <message>
+        <source>최대골드소지량은 백만단위입니다.</source>
+        <translation>Gold to carry goes up to the millions.</translation>
+    </message>
+    <message>
+        <source>최대 시작금액은 백만단위 입니다.</source>
+        <translation>The start amount goes up to the millions.</translation>
+    </message>
+    <message>
+        <source>최대 종료금액은 백만단위 입니다.</source>
+        <translation>The stop amount goes up to the millions.</translation>
+    </message>
+    <message>
+        <source>최대 99분까지 가능합니다.</source>
+        <translation>99 minutes at most.</translation>
+    </message>
+    <message>
+        <source>100이 최대치입니다.</source>
+        <translation>The maximum is 100.</translation>
+    </message>
+    <message>
+        <source>999가 최대치입니다.</source>
+        <translation>The maximum is 999.</translation>
+    </message>
+    <message>
+        <source>글자수가 최대치를 넘었습니다.</source>
+        <translation>Too many characters.</translation>
     </message>
 </context>
 </TS>

@@ -66,8 +66,8 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     switchLayout->addWidget(switchBox, 0, Qt::AlignCenter);
     m_switch =
         new SwitchBinding(switchBox, document, services, u8(form.falseLine), u8(form.trueLine));
-    // Its steps name it by the Korean source of its caption, whatever the box shows.
-    m_switch->setLabel(switchCaption.korean());
+    // Its steps name it by its caption, in the language in use when they are shown.
+    m_switch->setLabel(switchCaption);
     top->addWidget(switchFrame);
     auto* add = new CandyButton(this, &services, CandyButton::Start::AwaitingDesign);
     applyDesign(add, form.addButton, form.context);
