@@ -4,9 +4,9 @@
 #include "document/targetscript.h"
 #include "text/derivesteps.h"
 #include "text/linediff.h"
-#include "text/u8.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace orv {
@@ -34,7 +34,7 @@ bool loadText(const QString& path, QString* text, QTextStream& err) {
 
 QString counts(const ApplyResult& result) {
     using Status = StepOutcome::Status;
-    return u8("적용 %1, 이미 같음 %2, 건너뜀 %3")
+    return QCoreApplication::translate("ApplyCommand", "적용 %1, 이미 같음 %2, 건너뜀 %3")
         .arg(result.count(Status::Applied))
         .arg(result.count(Status::AlreadySo))
         .arg(result.count(Status::Skipped));
@@ -44,14 +44,22 @@ QString counts(const ApplyResult& result) {
 
 int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u8("ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 적용합니다."));
-    parser.addPositionalArgument(QStringLiteral("apply"), u8("다른 스크립트에 적용"));
-    parser.addPositionalArgument(QStringLiteral("ORIGINAL"), u8("바꾸기 전의 스크립트"));
-    parser.addPositionalArgument(QStringLiteral("EDITED"), u8("바꾼 뒤의 스크립트"));
-    parser.addPositionalArgument(QStringLiteral("TARGET..."), u8("적용할 스크립트들"));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"),
-                                    u8("쓰지 않고 바뀔 내용만 보여줍니다."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "ApplyCommand", "ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 "
+                        "적용합니다."));
+    parser.addPositionalArgument(
+        QStringLiteral("apply"),
+        QCoreApplication::translate("ApplyCommand", "다른 스크립트에 적용"));
+    parser.addPositionalArgument(
+        QStringLiteral("ORIGINAL"),
+        QCoreApplication::translate("ApplyCommand", "바꾸기 전의 스크립트"));
+    parser.addPositionalArgument(QStringLiteral("EDITED"),
+                                 QCoreApplication::translate("ApplyCommand", "바꾼 뒤의 스크립트"));
+    parser.addPositionalArgument(QStringLiteral("TARGET..."),
+                                 QCoreApplication::translate("ApplyCommand", "적용할 스크립트들"));
+    const QCommandLineOption dryRun(
+        QStringLiteral("dry-run"),
+        QCoreApplication::translate("ApplyCommand", "쓰지 않고 바뀔 내용만 보여줍니다."));
     parser.addOption(dryRun);
     const QCommandLineOption help = parser.addHelpOption();
 
@@ -65,7 +73,9 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 4 || positional.first() != QStringLiteral("apply")) {
-        err << u8("사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]") << Qt::endl;
+        err << QCoreApplication::translate(
+                   "ApplyCommand", "사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]")
+            << Qt::endl;
         return ApplyUsageError;
     }
 
@@ -77,7 +87,8 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const KnownSettings& known = allKnownSettings();
     const DerivedSteps derived = deriveSteps(original, edited, known);
     for (const EditStep& step : derived.steps)
-        out << u8("단계: ") << step.description() << Qt::endl;
+        out << QCoreApplication::translate("ApplyCommand", "단계: %1").arg(step.description())
+            << Qt::endl;
     for (const UnknownChange& change : derived.unknown)
         out << change.description() << Qt::endl;
 
@@ -87,27 +98,39 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         TargetScript target;
         QString error;
         if (!target.load(path, &error)) {
-            out << path << u8(": 실패: ") << reasonOf(path, error) << Qt::endl;
+            out << QCoreApplication::translate("ApplyCommand", "%1: 실패: %2")
+                       .arg(path, reasonOf(path, error))
+                << Qt::endl;
             failed = true;
             continue;
         }
         const ApplyResult& result = target.preview(derived.steps, known);
         if (!result.changed()) {
-            out << path << u8(": 할 일 없음 (") << counts(result) << ")" << Qt::endl;
+            out << QCoreApplication::translate("ApplyCommand", "%1: 할 일 없음 (%2)")
+                       .arg(path, counts(result))
+                << Qt::endl;
         } else if (!writing) {
-            out << path << u8(": 미리보기, 쓰지 않음 (") << counts(result) << ")" << Qt::endl;
+            out << QCoreApplication::translate("ApplyCommand", "%1: 미리보기, 쓰지 않음 (%2)")
+                       .arg(path, counts(result))
+                << Qt::endl;
             out << unifiedDiffText(lineDiff(target.text(), result.text, 2));
         } else {
             switch (target.write(&error)) {
             case TargetScript::WriteResult::Written:
-                out << path << u8(": 저장함 (") << counts(result) << ")" << Qt::endl;
+                out << QCoreApplication::translate("ApplyCommand", "%1: 저장함 (%2)")
+                           .arg(path, counts(result))
+                    << Qt::endl;
                 break;
             case TargetScript::WriteResult::NothingToDo:
-                out << path << u8(": 할 일 없음 (") << counts(result) << ")" << Qt::endl;
+                out << QCoreApplication::translate("ApplyCommand", "%1: 할 일 없음 (%2)")
+                           .arg(path, counts(result))
+                    << Qt::endl;
                 break;
             case TargetScript::WriteResult::ChangedOnDisk:
             case TargetScript::WriteResult::Failed:
-                out << path << u8(": 실패: ") << reasonOf(path, error) << Qt::endl;
+                out << QCoreApplication::translate("ApplyCommand", "%1: 실패: %2")
+                           .arg(path, reasonOf(path, error))
+                    << Qt::endl;
                 failed = true;
                 break;
             }
@@ -115,13 +138,17 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
             const StepOutcome& outcome = result.outcomes.at(i);
             if (outcome.status == StepOutcome::Status::Skipped) {
-                out << u8("  건너뜀: ") << derived.steps.at(i).description() << " ("
-                    << StepOutcome::reasonText(outcome.reason) << ")" << Qt::endl;
+                out << QCoreApplication::translate("ApplyCommand", "  건너뜀: %1 (%2)")
+                           .arg(derived.steps.at(i).description(),
+                                StepOutcome::reasonText(outcome.reason))
+                    << Qt::endl;
             } else if (!outcome.writtenValue.isEmpty()) {
                 // This script had set the value otherwise than ORIGINAL: the user may have
                 // meant to keep its own.
-                out << u8("  적용: ") << derived.steps.at(i).description() << " ("
-                    << outcome.ownOldValue << u8(" → ") << outcome.writtenValue << ")" << Qt::endl;
+                out << QCoreApplication::translate("ApplyCommand", "  적용: %1 (%2 → %3)")
+                           .arg(derived.steps.at(i).description(), outcome.ownOldValue,
+                                outcome.writtenValue)
+                    << Qt::endl;
             }
         }
     }

@@ -2,8 +2,7 @@
 
 #include "document/versionstore.h"
 #include "platform/filestore.h"
-#include "text/u8.h"
-
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,20 +19,24 @@ QString shownTime(const QDateTime& time) {
 int runVersions(const QStringList& arguments, const VersionStore& store, QTextStream& out,
                 QTextStream& err) {
     if (arguments.size() != 3) {
-        err << u8("사용법: orvandel versions PATH") << Qt::endl;
+        err << QCoreApplication::translate("VersionsCommand", "사용법: orvandel versions PATH")
+            << Qt::endl;
         return 2;
     }
     const QString path = QFileInfo(arguments[2]).absoluteFilePath();
     const QList<VersionStore::Version> versions = store.versions(path);
     if (versions.isEmpty()) {
-        out << QDir::toNativeSeparators(path) << u8(": 보관된 이전 버전이 없습니다.") << Qt::endl;
+        out << QCoreApplication::translate("VersionsCommand", "%1: 보관된 이전 버전이 없습니다.")
+                   .arg(QDir::toNativeSeparators(path))
+            << Qt::endl;
         return 0;
     }
     for (qsizetype i = 0; i < versions.size(); ++i)
         out << QStringLiteral("%1  %2  %3")
                    .arg(i + 1, 2)
                    .arg(shownTime(versions[i].time))
-                   .arg(u8("%1 바이트").arg(versions[i].size))
+                   .arg(QCoreApplication::translate("VersionsCommand", "%1 바이트")
+                            .arg(versions[i].size))
             << Qt::endl;
     return 0;
 }
@@ -43,7 +46,9 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
     bool numbered = false;
     const int number = arguments.size() == 4 ? arguments[3].toInt(&numbered) : 0;
     if (!numbered) {
-        err << u8("사용법: orvandel restore PATH N  (N: orvandel versions PATH가 보여 주는 번호)")
+        err << QCoreApplication::translate(
+                   "VersionsCommand",
+                   "사용법: orvandel restore PATH N  (N: orvandel versions PATH가 보여 주는 번호)")
             << Qt::endl;
         return 2;
     }
@@ -51,8 +56,9 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
     const QString shown = QDir::toNativeSeparators(path);
     const QList<VersionStore::Version> versions = store.versions(path);
     if (number < 1 || number > versions.size()) {
-        err << shown
-            << u8(": %1번 버전이 없습니다 (보관된 버전 %2개).").arg(number).arg(versions.size())
+        err << QCoreApplication::translate("VersionsCommand",
+                                           "%1: %2번 버전이 없습니다 (보관된 버전 %3개).")
+                   .arg(shown, QString::number(number), QString::number(versions.size()))
             << Qt::endl;
         return 2;
     }
@@ -65,7 +71,10 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
     }
     // What is there now stays recoverable: it becomes the newest version first.
     if (!store.keepCurrent(path, &error)) {
-        err << u8("지금의 파일을 이전 버전으로 보관하지 못해 복원하지 않았습니다.") << Qt::endl
+        err << QCoreApplication::translate(
+                   "VersionsCommand",
+                   "지금의 파일을 이전 버전으로 보관하지 못해 복원하지 않았습니다.")
+            << Qt::endl
             << error << Qt::endl;
         return 1;
     }
@@ -73,7 +82,8 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
         err << error << Qt::endl;
         return 1;
     }
-    out << shown << u8(": %1에 보관한 버전으로 복원했습니다.").arg(shownTime(chosen.time))
+    out << QCoreApplication::translate("VersionsCommand", "%1: %2에 보관한 버전으로 복원했습니다.")
+               .arg(shown, shownTime(chosen.time))
         << Qt::endl;
     return 0;
 }

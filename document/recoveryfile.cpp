@@ -78,8 +78,9 @@ bool RecoveryFile::ensureOwnLock() {
 bool RecoveryFile::write(const Content& content, QString* error) {
     if (!ensureOwnLock()) {
         if (error)
-            *error = QDir::toNativeSeparators(m_root) +
-                     QStringLiteral("\r\n복구 파일을 둘 폴더를 쓸 수 없습니다.");
+            *error = QDir::toNativeSeparators(m_root) + QStringLiteral("\r\n") +
+                     QCoreApplication::translate("orv::RecoveryFile",
+                                                 "복구 파일을 둘 폴더를 쓸 수 없습니다.");
         return false;
     }
     return writeWholeFileAtomically(m_location, encode(content), error);

@@ -4,6 +4,7 @@
 #include "platform/filestore.h"
 #include "text/rtf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QUndoCommand>
 
@@ -184,8 +185,9 @@ bool ScriptDocument::loadBytes(const QString& path, QByteArray bytes, QString* e
     if (asRtf) {
         if (!looksLikeRtf(bytes)) {
             if (error)
-                *error = QDir::toNativeSeparators(path) +
-                         QStringLiteral("\r\nRTF 형식의 파일이 아닙니다.");
+                *error = QDir::toNativeSeparators(path) + QStringLiteral("\r\n") +
+                         QCoreApplication::translate("orv::ScriptDocument",
+                                                     "RTF 형식의 파일이 아닙니다.");
             return false;
         }
         m_text = rtfToPlainText(bytes);

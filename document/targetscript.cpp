@@ -1,7 +1,6 @@
 #include "document/targetscript.h"
 
-#include "text/u8.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orv {
@@ -32,7 +31,9 @@ TargetScript::WriteResult TargetScript::write(QString* error) {
         return WriteResult::NothingToDo;
     if (m_document->fileChangedOnDisk()) {
         if (error)
-            *error = u8("미리보기 뒤에 파일이 바뀌었습니다. 다시 추가해서 확인하세요.");
+            *error = QCoreApplication::translate(
+                "orv::TargetScript",
+                "미리보기 뒤에 파일이 바뀌었습니다. 다시 추가해서 확인하세요.");
         return WriteResult::ChangedOnDisk;
     }
     const QString before = m_document->plainText();

@@ -2,6 +2,7 @@
 
 #include "platform/filestore.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -59,8 +60,8 @@ bool VersionStore::keep(const QString& path, const QByteArray& bytes, QString* e
     QDir folder(folderPath);
     if (!folder.exists() && !QDir().mkpath(folderPath)) {
         if (error)
-            *error = QDir::toNativeSeparators(folderPath) +
-                     QStringLiteral("\r\n폴더를 만들 수 없습니다.");
+            *error = QDir::toNativeSeparators(folderPath) + QStringLiteral("\r\n") +
+                     QCoreApplication::translate("orv::VersionStore", "폴더를 만들 수 없습니다.");
         return false;
     }
     const QStringList names = storedNames(folder);

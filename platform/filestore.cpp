@@ -1,5 +1,6 @@
 #include "platform/filestore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,26 +42,34 @@ bool heldOpenElsewhere(const QString& path, DWORD access) {
 QString readFailureReason(const QString& path, const QString& systemReason) {
 #if defined(Q_OS_WIN)
     if (heldOpenElsewhere(path, GENERIC_READ))
-        return QStringLiteral("파일을 읽을 수 없습니다: 다른 프로그램이 이 파일을 쓰고 있습니다. "
+        return QCoreApplication::translate(
+            "orv::FileStore", "파일을 읽을 수 없습니다: 다른 프로그램이 이 파일을 쓰고 있습니다. "
                               "그 프로그램을 닫은 뒤 다시 여십시오.");
 #else
     Q_UNUSED(path);
 #endif
-    return QStringLiteral("파일을 읽을 수 없습니다: %1").arg(systemReason);
+    return QCoreApplication::translate("orv::FileStore", "파일을 읽을 수 없습니다: %1")
+        .arg(systemReason);
 }
 
 QString saveFailureReason(const QString& path, const QString& systemReason) {
-    const QString kept = QStringLiteral(" 원래 파일은 그대로 있습니다.");
+    const QString kept =
+        QCoreApplication::translate("orv::FileStore", " 원래 파일은 그대로 있습니다.");
 #if defined(Q_OS_WIN)
     if (heldOpenElsewhere(path, DELETE))
-        return QStringLiteral("파일을 저장할 수 없습니다: 다른 프로그램이 이 파일을 열어 두고 "
-                              "있습니다. 그 프로그램을 닫은 뒤 다시 저장하십시오.") +
+        return QCoreApplication::translate(
+                   "orv::FileStore",
+                   "파일을 저장할 수 없습니다: 다른 프로그램이 이 파일을 열어 두고 "
+                   "있습니다. 그 프로그램을 닫은 뒤 다시 저장하십시오.") +
                kept;
 #endif
     const QFileInfo info(path);
     if (info.isFile() && !info.isWritable())
-        return QStringLiteral("파일을 저장할 수 없습니다: 읽기 전용 파일입니다.") + kept;
-    return QStringLiteral("파일을 저장할 수 없습니다: %1").arg(systemReason);
+        return QCoreApplication::translate("orv::FileStore",
+                                           "파일을 저장할 수 없습니다: 읽기 전용 파일입니다.") +
+               kept;
+    return QCoreApplication::translate("orv::FileStore", "파일을 저장할 수 없습니다: %1")
+        .arg(systemReason);
 }
 
 } // namespace
@@ -69,12 +78,14 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
         if (error)
-            *error = failure(path, QStringLiteral("파일이 없습니다."));
+            *error =
+                failure(path, QCoreApplication::translate("orv::FileStore", "파일이 없습니다."));
         return false;
     }
     if (info.isDir()) {
         if (error)
-            *error = failure(path, QStringLiteral("폴더는 열 수 없습니다."));
+            *error = failure(
+                path, QCoreApplication::translate("orv::FileStore", "폴더는 열 수 없습니다."));
         return false;
     }
     QFile file(path);
@@ -86,8 +97,9 @@ bool readWholeFile(const QString& path, QByteArray* bytes, QString* error) {
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
-            *error = failure(path,
-                             QStringLiteral("파일을 읽을 수 없습니다: %1").arg(file.errorString()));
+            *error = failure(
+                path, QCoreApplication::translate("orv::FileStore", "파일을 읽을 수 없습니다: %1")
+                          .arg(file.errorString()));
         return false;
     }
     *bytes = std::move(data);
@@ -98,7 +110,8 @@ bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QStr
     const QFileInfo info(path);
     if (path.isEmpty() || info.isDir()) {
         if (error)
-            *error = failure(path, QStringLiteral("폴더에는 저장할 수 없습니다."));
+            *error = failure(path, QCoreApplication::translate("orv::FileStore",
+                                                               "폴더에는 저장할 수 없습니다."));
         return false;
     }
     if (info.exists() && !info.isFile()) {
@@ -107,9 +120,9 @@ bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QStr
         if (!device.open(QIODevice::WriteOnly) || device.write(bytes) != bytes.size() ||
             !device.flush()) {
             if (error)
-                *error = failure(
-                    path,
-                    QStringLiteral("파일을 저장할 수 없습니다: %1").arg(device.errorString()));
+                *error = failure(path, QCoreApplication::translate("orv::FileStore",
+                                                                   "파일을 저장할 수 없습니다: %1")
+                                           .arg(device.errorString()));
             return false;
         }
         return true;

@@ -4,7 +4,8 @@
 
 #include "text/listlines.h"
 #include "text/textprocedures.h"
-#include "text/u8.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -168,31 +169,33 @@ QString StepOutcome::reasonText(Reason reason) {
     case Reason::None:
         return {};
     case Reason::SwitchLinesMissing:
-        return u8("이 스크립트에 그 스위치 줄이 없습니다");
+        return QCoreApplication::translate("ApplySteps", "이 스크립트에 그 스위치 줄이 없습니다");
     case Reason::KeyMissing:
-        return u8("이 스크립트에 그 키가 없습니다");
+        return QCoreApplication::translate("ApplySteps", "이 스크립트에 그 키가 없습니다");
     case Reason::ValueEmpty:
-        return u8("새 값이 비어 있습니다");
+        return QCoreApplication::translate("ApplySteps", "새 값이 비어 있습니다");
     case Reason::ValueInvalid:
-        return u8("새 값을 그대로 쓸 수 없습니다");
+        return QCoreApplication::translate("ApplySteps", "새 값을 그대로 쓸 수 없습니다");
     case Reason::ValueUnterminated:
-        return u8("이 스크립트의 값에 끝 표시가 없습니다");
+        return QCoreApplication::translate("ApplySteps", "이 스크립트의 값에 끝 표시가 없습니다");
     case Reason::ListUnknown:
-        return u8("알려진 목록이 아닙니다");
+        return QCoreApplication::translate("ApplySteps", "알려진 목록이 아닙니다");
     case Reason::ListMarkerMissing:
-        return u8("이 스크립트에 목록 표시 줄이 없습니다");
+        return QCoreApplication::translate("ApplySteps", "이 스크립트에 목록 표시 줄이 없습니다");
     case Reason::ListLineAlreadyThere:
-        return u8("이미 목록에 있는 줄입니다");
+        return QCoreApplication::translate("ApplySteps", "이미 목록에 있는 줄입니다");
     case Reason::ListLineIncomplete:
-        return u8("완성되지 않은 줄입니다");
+        return QCoreApplication::translate("ApplySteps", "완성되지 않은 줄입니다");
     case Reason::ListLineMissing:
-        return u8("이 스크립트에 그 줄이 없습니다");
+        return QCoreApplication::translate("ApplySteps", "이 스크립트에 그 줄이 없습니다");
     case Reason::WholeTextOnly:
-        return u8("그 스크립트에만 해당하는 변경입니다");
+        return QCoreApplication::translate("ApplySteps", "그 스크립트에만 해당하는 변경입니다");
     case Reason::PushListMissing:
-        return u8("이 스크립트에는 그 목록을 채우는 push 줄이 없습니다");
+        return QCoreApplication::translate("ApplySteps",
+                                           "이 스크립트에는 그 목록을 채우는 push 줄이 없습니다");
     case Reason::KeySetTwiceDiffering:
-        return u8("이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
+        return QCoreApplication::translate(
+            "ApplySteps", "이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
     }
     return {};
 }
@@ -201,12 +204,13 @@ QString StepOutcome::text() const {
     switch (status) {
     case Status::Applied:
         if (!ownOldValue.isEmpty() || !writtenValue.isEmpty())
-            return u8("적용 (") + ownOldValue + u8(" → ") + writtenValue + u8(")");
-        return u8("적용");
+            return QCoreApplication::translate("ApplySteps", "적용 (%1 → %2)")
+                .arg(ownOldValue, writtenValue);
+        return QCoreApplication::translate("ApplySteps", "적용");
     case Status::AlreadySo:
-        return u8("이미 같음");
+        return QCoreApplication::translate("ApplySteps", "이미 같음");
     case Status::Skipped:
-        return u8("건너뜀: ") + reasonText(reason);
+        return QCoreApplication::translate("ApplySteps", "건너뜀: %1").arg(reasonText(reason));
     }
     return {};
 }

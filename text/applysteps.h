@@ -46,8 +46,8 @@ struct StepOutcome {
     QString ownOldValue;
     QString writtenValue;
 
-    // The outcome in Korean: "적용", "적용 (70 → 65)" where the script's own value differed,
-    // "이미 같음", or the reason of a skip.
+    // The outcome in the language in use: "적용", "적용 (70 → 65)" where the script's own
+    // value differed, "이미 같음", or the reason of a skip ("건너뜀: …").
     QString text() const;
     static QString reasonText(Reason reason);
 

@@ -2,6 +2,7 @@
 
 #include "text/codepage.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -173,8 +174,9 @@ bool encodeTextFile(const QString& text, const TextFileFormat& format, QByteArra
     const std::optional<QByteArray> bytes = encodeBody(body, format.encoding);
     if (!bytes) {
         if (error) {
-            *error = QStringLiteral("스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 "
-                                    "있습니다.")
+            *error = QCoreApplication::translate(
+                         "TextCodec", "스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 "
+                                      "있습니다.")
                          .arg(encodingName(format.encoding));
         }
         return false;

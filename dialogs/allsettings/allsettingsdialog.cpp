@@ -1,11 +1,13 @@
 #include "dialogs/allsettings/allsettingsdialog.h"
 
 #include "dialogs/allsettings/allsettingsmodel.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/knownsettings.h"
-#include "text/u8.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,13 +19,13 @@
 
 namespace orv {
 
-QHash<QString, QString> captionsByKey(const KnownSettings& known) {
-    QHash<QString, QString> captions;
+QHash<QString, SettingCaption> captionsByKey(const KnownSettings& known) {
+    QHash<QString, SettingCaption> captions;
     for (const KnownSwitch& each : known.switches) {
         // The key a switch's true line sets: "Scripts.Baal = true;" sets Scripts.Baal.
         const Assignments set = readAssignments(each.trueLine);
         if (set.size() == 1 && !captions.contains(set.front().key.toString()))
-            captions.insert(set.front().key.toString(), each.label);
+            captions.insert(set.front().key.toString(), {each.label, each.labelContext});
     }
     return captions;
 }
@@ -37,14 +39,18 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
 
     auto* column = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    auto* searchLabel = new QLabel(u8("찾기:"), this);
+    auto* searchLabel = new QLabel(this);
+    ui::keep(searchLabel, "text", ORV_TEXT("orv::AllSettingsDialog", "찾기:"));
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("search"));
-    m_search->setPlaceholderText(u8("설정, 값, 설명 또는 창의 이름 (예: 바알)"));
+    ui::keep(m_search, "placeholderText",
+             ORV_TEXT("orv::AllSettingsDialog", "설정, 값, 설명 또는 창의 이름 (예: 바알)"));
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
-    m_changedOnly = new QCheckBox(u8("바뀐 설정만"), this);
-    m_changedOnly->setObjectName(u8("바뀐 설정만"));
+    const UiText changedOnly = ORV_TEXT("orv::AllSettingsDialog", "바뀐 설정만");
+    m_changedOnly = new QCheckBox(this);
+    m_changedOnly->setObjectName(changedOnly.korean());
+    ui::keep(m_changedOnly, "text", changedOnly);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("count"));
     bar->addWidget(searchLabel);
@@ -70,9 +76,12 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
     column->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_revert = new QPushButton(u8("되돌리기"), this);
-    m_revert->setObjectName(u8("되돌리기"));
-    m_revert->setToolTip(u8("고른 설정에 열 때의 값을 다시 씁니다"));
+    const UiText revert = ORV_TEXT("orv::AllSettingsDialog", "되돌리기");
+    m_revert = new QPushButton(this);
+    m_revert->setObjectName(revert.korean());
+    ui::keep(m_revert, "text", revert);
+    ui::keep(m_revert, "toolTip",
+             ORV_TEXT("orv::AllSettingsDialog", "고른 설정에 열 때의 값을 다시 씁니다"));
     buttons->addStretch(1);
     buttons->addWidget(m_revert);
     column->addLayout(buttons);
@@ -110,7 +119,9 @@ void AllSettingsDialog::applyFilter() {
 }
 
 void AllSettingsDialog::showCount() {
-    m_count->setText(u8("%1 / %2개").arg(m_model->shownCount()).arg(m_model->totalCount()));
+    m_count->setText(QCoreApplication::translate("orv::AllSettingsDialog", "%1 / %2개")
+                         .arg(m_model->shownCount())
+                         .arg(m_model->totalCount()));
 }
 
 void AllSettingsDialog::spanHeadings() {
@@ -137,6 +148,14 @@ void AllSettingsDialog::report(const QString& refusal) {
         return;
     m_services.messageBox(refusal, dialogTitle(), PlatformServices::Icon::Warning,
                           PlatformServices::Buttons::Ok);
+}
+
+void AllSettingsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        m_model->showLanguage();
+        showCount();
+    }
+    SettingsDialog::changeEvent(event);
 }
 
 bool AllSettingsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@ namespace orv {
 
 class AllSettingsModel;
 struct KnownSettings;
+struct SettingCaption;
 
 // "모든 설정": every assignment of the script in one table, with a search box, a filter for
 // the changed ones, and an editor fitting each value's kind. Every change is a recorded step
@@ -36,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyFilter();
@@ -54,7 +56,7 @@ private:
 };
 
 // What the other windows call each setting they edit, by the setting's key (a switch's
-// caption; a value's key without its " = ").
-QHash<QString, QString> captionsByKey(const KnownSettings& known);
+// caption, with the translation context its window shows it through).
+QHash<QString, SettingCaption> captionsByKey(const KnownSettings& known);
 
 } // namespace orv

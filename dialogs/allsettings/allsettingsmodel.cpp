@@ -3,10 +3,12 @@
 #include "document/scriptdocument.h"
 #include "document/syntaxcheck.h"
 #include "text/editstep.h"
-#include "text/u8.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -37,13 +39,17 @@ bool parsesAsValue(const QString& literal) {
 
 } // namespace
 
+QString SettingCaption::shown() const {
+    return context ? QCoreApplication::translate(context, korean.toUtf8().constData()) : korean;
+}
+
 AllSettingsModel::AllSettingsModel(ScriptDocument& document, QObject* parent)
     : QAbstractTableModel(parent), m_document(document) {
     connect(&m_document, &ScriptDocument::changed, this, &AllSettingsModel::reread);
     reread();
 }
 
-void AllSettingsModel::setCaptions(QHash<QString, QString> captionsByKey) {
+void AllSettingsModel::setCaptions(QHash<QString, SettingCaption> captionsByKey) {
     beginResetModel();
     m_captions = std::move(captionsByKey);
     m_entries.clear();
@@ -83,10 +89,7 @@ void AllSettingsModel::reread() {
         Entry entry;
         entry.occurrence = seen[identity(each)]++;
         entry.baseline = baselineOf(each, entry.occurrence);
-        const QString value = text.mid(each.valueStart, each.valueLength);
-        entry.haystack = (keyText(each) + u'\n' + value + u'\n' + each.description.toString() +
-                          u'\n' + m_captions.value(each.key.toString()))
-                             .toLower();
+        entry.haystack = haystackOf(each, text.mid(each.valueStart, each.valueLength));
         entry.assignment = each;
         entries.push_back(std::move(entry));
     }
@@ -100,6 +103,42 @@ void AllSettingsModel::reread() {
         rebuildRows();
         endResetModel();
     }
+}
+
+QString AllSettingsModel::haystackOf(const Assignment& assignment, const QString& value) const {
+    QString haystack =
+        keyText(assignment) + u'\n' + value + u'\n' + assignment.description.toString();
+    if (const auto caption = m_captions.constFind(assignment.key.toString());
+        caption != m_captions.constEnd()) {
+        // The caption as the windows show it now, and as it reads in Korean.
+        haystack += u'\n' + caption->korean;
+        if (const QString shown = caption->shown(); shown != caption->korean)
+            haystack += u'\n' + shown;
+    }
+    return haystack.toLower();
+}
+
+void AllSettingsModel::showLanguage() {
+    const QString& text = m_document.plainText();
+    for (Entry& entry : m_entries)
+        entry.haystack = haystackOf(
+            entry.assignment, text.mid(entry.assignment.valueStart, entry.assignment.valueLength));
+    const std::vector<Row> before = m_rows;
+    rebuildRows();
+    const bool sameRows = std::equal(
+        before.begin(), before.end(), m_rows.begin(), m_rows.end(),
+        [](const Row& a, const Row& b) { return a.entry == b.entry && a.heading == b.heading; });
+    if (!sameRows) {
+        // Rows come or go: the views take the model anew.
+        std::vector<Row> after = std::move(m_rows);
+        m_rows = before;
+        beginResetModel();
+        m_rows = std::move(after);
+        endResetModel();
+    } else if (!m_rows.empty()) {
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+    }
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 bool AllSettingsModel::matches(const Entry& entry) const {
@@ -171,12 +210,14 @@ bool AllSettingsModel::isChanged(int row) const {
 AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString& literal) {
     const Assignment* assignment = assignmentAt(row);
     if (!assignment)
-        return u8("설정이 아닌 줄입니다.");
+        return QCoreApplication::translate("orv::AllSettingsModel", "설정이 아닌 줄입니다.");
     const QString old = valueText(row);
     if (literal == old)
         return {};
     if (!parsesAsValue(literal))
-        return u8("%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.")
+        return QCoreApplication::translate(
+                   "orv::AllSettingsModel",
+                   "%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.")
             .arg(keyText(*assignment), literal);
     QString text = m_document.plainText();
     text.replace(assignment->valueStart, assignment->valueLength, literal);
@@ -196,13 +237,15 @@ AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString&
 AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& typed) {
     const Assignment* assignment = assignmentAt(row);
     if (!assignment)
-        return u8("설정이 아닌 줄입니다.");
+        return QCoreApplication::translate("orv::AllSettingsModel", "설정이 아닌 줄입니다.");
     const QString old = valueText(row);
     switch (assignment->kind) {
     case Kind::Number: {
         const std::optional<QString> number = numberInFormOf(old, typed);
         if (!number)
-            return u8("%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.")
+            return QCoreApplication::translate(
+                       "orv::AllSettingsModel",
+                       "%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.")
                 .arg(keyText(*assignment), typed);
         return writeLiteral(row, *number);
     }
@@ -213,7 +256,9 @@ AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& t
         return writeLiteral(row, encodeStringLiteral(typed));
     case Kind::Boolean:
         if (typed.trimmed() != QLatin1String("true") && typed.trimmed() != QLatin1String("false"))
-            return u8("%1: true 나 false 만 쓸 수 있습니다.").arg(keyText(*assignment));
+            return QCoreApplication::translate("orv::AllSettingsModel",
+                                               "%1: true 나 false 만 쓸 수 있습니다.")
+                .arg(keyText(*assignment));
         return writeLiteral(row, typed.trimmed());
     default:
         return writeLiteral(row, typed.trimmed());
@@ -269,8 +314,9 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
             return valueText(row);
         case DescriptionColumn:
             // The script's own comment, or else what the windows call the setting.
-            return assignment.description.isEmpty() ? m_captions.value(assignment.key.toString())
-                                                    : assignment.description.toString();
+            return assignment.description.isEmpty()
+                       ? m_captions.value(assignment.key.toString()).shown()
+                       : assignment.description.toString();
         }
         return {};
     case Qt::ForegroundRole:
@@ -290,11 +336,14 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole: {
         QString tip;
-        if (const QString caption = m_captions.value(assignment.key.toString()); !caption.isEmpty())
+        if (const QString caption = m_captions.value(assignment.key.toString()).shown();
+            !caption.isEmpty())
             tip = caption;
         if (index.column() == ValueColumn && isChanged(row))
-            tip = baselineText(row).isNull() ? u8("열 때 없던 설정")
-                                             : u8("열 때 값: ") + baselineText(row);
+            tip = baselineText(row).isNull()
+                      ? QCoreApplication::translate("orv::AllSettingsModel", "열 때 없던 설정")
+                      : QCoreApplication::translate("orv::AllSettingsModel", "열 때 값: %1")
+                            .arg(baselineText(row));
         else if (index.column() == DescriptionColumn && !assignment.description.isEmpty())
             tip = assignment.description.toString();
         return tip.isEmpty() ? QVariant() : QVariant(tip);
@@ -343,11 +392,11 @@ QVariant AllSettingsModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case KeyColumn:
-        return u8("설정");
+        return QCoreApplication::translate("orv::AllSettingsModel", "설정");
     case ValueColumn:
-        return u8("값");
+        return QCoreApplication::translate("orv::AllSettingsModel", "값");
     case DescriptionColumn:
-        return u8("설명");
+        return QCoreApplication::translate("orv::AllSettingsModel", "설명");
     }
     return {};
 }

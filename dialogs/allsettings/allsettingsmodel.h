@@ -12,6 +12,16 @@ namespace orv {
 
 class ScriptDocument;
 
+// What the windows call a setting ("바알 사냥" for Scripts.Baal): the Korean caption and the
+// translation context the window shows it through (nullptr: it is shown as it is).
+struct SettingCaption {
+    QString korean;
+    const char* context = nullptr;
+
+    // The caption in the language in use.
+    QString shown() const;
+};
+
 // Every assignment of the script as a table (설정, 값, 설명), grouped under the script's own
 // section headings, read again whenever the document changes. Edits write only the value's
 // span, as one recorded step each. A row is changed when its value differs from the value the
@@ -20,18 +30,22 @@ class AllSettingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column { KeyColumn, ValueColumn, DescriptionColumn, ColumnCount };
-    // A value that cannot be written says why in Korean; empty when it was written.
+    // A value that cannot be written says why in the language in use; empty when it was
+    // written.
     using Refusal = QString;
 
     explicit AllSettingsModel(ScriptDocument& document, QObject* parent = nullptr);
 
     // What people call some settings ("바알 사냥" for Scripts.Baal): matched by the search
-    // and shown in the key's tooltip.
-    void setCaptions(QHash<QString, QString> captionsByKey);
+    // in Korean and in the language in use, and shown in the key's tooltip.
+    void setCaptions(QHash<QString, SettingCaption> captionsByKey);
 
     // Shows only the settings whose key, value, description or caption holds every word of
     // search (case ignored), and only changed ones when changedOnly.
     void setFilter(const QString& search, bool changedOnly);
+    // The language changed: the headers and the captions are shown, and searched, in the one
+    // now in use. The rows stay as they are unless the search now finds others.
+    void showLanguage();
     int shownCount() const;
     int totalCount() const { return int(m_entries.size()); }
 
@@ -82,11 +96,12 @@ private:
 
     void reread();
     void rebuildRows();
+    QString haystackOf(const Assignment& assignment, const QString& value) const;
     bool matches(const Entry& entry) const;
     QString baselineOf(const Assignment& assignment, int occurrence) const;
 
     ScriptDocument& m_document;
-    QHash<QString, QString> m_captions;
+    QHash<QString, SettingCaption> m_captions;
     Assignments m_read; // what m_entries' keys, end-of-line comments and headings view
     std::vector<Entry> m_entries;
     std::vector<Row> m_rows;

@@ -2,12 +2,14 @@
 
 #include "dialogs/common/linedifference.h"
 #include "dialogs/common/tooltip.h"
+#include "dialogs/common/uitexts.h"
 #include "platform/services.h"
 #include "text/knownsettings.h"
 #include "text/linediff.h"
-#include "text/u8.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -27,10 +29,21 @@ namespace orv {
 
 namespace {
 
-QPushButton* button(const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(u8(caption), parent);
-    b->setObjectName(u8(caption));
+// The message boxes' texts are written with "\n" for the translators and shown with the line
+// ends they have always had.
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// A button whose object name is its Korean caption, in whichever language it is shown.
+QPushButton* button(UiText caption, QWidget* parent) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(caption.korean());
+    ui::keep(b, "text", caption);
     return b;
+}
+
+// A step and what it did in the selected script.
+QString reasonLine(const EditStep& step, const StepOutcome& outcome) {
+    return step.description() + QStringLiteral(" — ") + outcome.text();
 }
 
 // Removed lines on red, added lines on green, in the changes view's colours.
@@ -62,9 +75,14 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     : QDialog(parent), m_steps(steps), m_currentScript(currentScript), m_known(known),
       m_services(services) {
     setObjectName(QStringLiteral("ApplyToScriptsDialog"));
-    setWindowTitle(u8("다른 스크립트에 적용"));
+    ui::keep(this, "windowTitle", ORV_TEXT("orv::ApplyToScriptsDialog", "다른 스크립트에 적용"));
 
-    auto* stepsLabel = new QLabel(u8("적용할 변경 (이 스크립트를 연 뒤에 바꾼 것)"), this);
+    auto* stepsLabel = new QLabel(this);
+    ui::keep(
+        stepsLabel, "text",
+        m_steps.isEmpty()
+            ? ORV_TEXT("orv::ApplyToScriptsDialog", "이 스크립트를 연 뒤에 바꾼 설정이 없습니다.")
+            : ORV_TEXT("orv::ApplyToScriptsDialog", "적용할 변경 (이 스크립트를 연 뒤에 바꾼 것)"));
     m_stepList = new QListWidget(this);
     m_stepList->setObjectName(QStringLiteral("steps"));
     for (const EditStep& step : m_steps) {
@@ -74,13 +92,24 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);
     }
-    if (m_steps.isEmpty())
-        stepsLabel->setText(u8("이 스크립트를 연 뒤에 바꾼 설정이 없습니다."));
-
     m_targetTable = new QTableWidget(0, ColumnCount, this);
     m_targetTable->setObjectName(QStringLiteral("targets"));
-    m_targetTable->setHorizontalHeaderLabels(
-        {u8("스크립트"), u8("적용"), u8("건너뜀"), u8("결과")});
+    const struct {
+        Column column;
+        const char* what;
+        UiText caption;
+    } headers[] = {
+        {FileColumn, "fileHeader", ORV_TEXT("orv::ApplyToScriptsDialog", "스크립트")},
+        {ApplyColumn, "applyHeader", ORV_TEXT("orv::ApplyToScriptsDialog", "적용")},
+        {SkipColumn, "skipHeader", ORV_TEXT("orv::ApplyToScriptsDialog", "건너뜀")},
+        {ResultColumn, "resultHeader", ORV_TEXT("orv::ApplyToScriptsDialog", "결과")},
+    };
+    for (const auto& header : headers) {
+        auto* item = new QTableWidgetItem;
+        m_targetTable->setHorizontalHeaderItem(header.column, item);
+        ui::keep(m_targetTable, header.what, header.caption,
+                 [item](const QString& shown) { item->setText(shown); });
+    }
     m_targetTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_targetTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_targetTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,19 +126,25 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     m_reasons = new QListWidget(this);
     m_reasons->setObjectName(QStringLiteral("reasons"));
 
-    m_addButton = button("추가", this);
-    m_applyButton = button("적용", this);
-    QPushButton* closeButton = button("닫기", this);
+    m_addButton = button(ORV_TEXT("orv::ApplyToScriptsDialog", "추가"), this);
+    m_applyButton = button(ORV_TEXT("orv::ApplyToScriptsDialog", "적용"), this);
+    QPushButton* closeButton = button(ORV_TEXT("orv::ApplyToScriptsDialog", "닫기"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(stepsLabel);
     layout->addWidget(m_stepList, 1);
     auto* targetsRow = new QHBoxLayout;
-    targetsRow->addWidget(new QLabel(u8("적용할 스크립트"), this), 1);
+    auto* targetsLabel = new QLabel(this);
+    ui::keep(targetsLabel, "text", ORV_TEXT("orv::ApplyToScriptsDialog", "적용할 스크립트"));
+    targetsRow->addWidget(targetsLabel, 1);
     targetsRow->addWidget(m_addButton);
     layout->addLayout(targetsRow);
     layout->addWidget(m_targetTable, 1);
-    layout->addWidget(new QLabel(u8("선택한 스크립트에서 바뀔 내용과 각 변경의 결과"), this));
+    auto* previewLabel = new QLabel(this);
+    ui::keep(
+        previewLabel, "text",
+        ORV_TEXT("orv::ApplyToScriptsDialog", "선택한 스크립트에서 바뀔 내용과 각 변경의 결과"));
+    layout->addWidget(previewLabel);
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(m_preview);
     split->addWidget(m_reasons);
@@ -145,8 +180,11 @@ QList<EditStep> ApplyToScriptsDialog::chosenSteps() const {
 void ApplyToScriptsDialog::chooseTargets() {
     const QString folder =
         m_currentScript.isEmpty() ? QString() : QFileInfo(m_currentScript).absolutePath();
-    addTargets(m_services.chooseFiles(u8("적용할 스크립트 선택"), folder,
-                                      u8("스크립트 (*.js *.rtf);;모든 파일 (*)")));
+    addTargets(m_services.chooseFiles(
+        QCoreApplication::translate("orv::ApplyToScriptsDialog", "적용할 스크립트 선택"), folder,
+        // The filters' patterns stay as they are in every language.
+        QCoreApplication::translate("orv::ApplyToScriptsDialog",
+                                    "스크립트 (*.js *.rtf);;모든 파일 (*)")));
 }
 
 void ApplyToScriptsDialog::addTargets(const QStringList& paths) {
@@ -163,7 +201,8 @@ void ApplyToScriptsDialog::addTargets(const QStringList& paths) {
             continue;
         Target target;
         if (!target.script.load(path, &target.loadError) && target.loadError.isEmpty())
-            target.loadError = u8("읽을 수 없습니다");
+            target.loadError =
+                QCoreApplication::translate("orv::ApplyToScriptsDialog", "읽을 수 없습니다");
         m_targets.push_back(std::move(target));
         const int row = m_targetTable->rowCount();
         m_targetTable->insertRow(row);
@@ -176,10 +215,12 @@ void ApplyToScriptsDialog::addTargets(const QStringList& paths) {
     if (m_targetTable->currentRow() < 0 && m_targetTable->rowCount() > 0)
         m_targetTable->selectRow(0);
     if (!refused.isEmpty())
-        m_services.messageBox(u8("열려 있는 스크립트에는 적용할 수 없습니다:\r\n") +
-                                  refused.join(QStringLiteral("\r\n")),
-                              applicationTitle(), PlatformServices::Icon::Warning,
-                              PlatformServices::Buttons::Ok);
+        m_services.messageBox(
+            QCoreApplication::translate("orv::ApplyToScriptsDialog",
+                                        "열려 있는 스크립트에는 적용할 수 없습니다:\n%1")
+                .replace(u'\n', kLineEnd)
+                .arg(refused.join(kLineEnd)),
+            applicationTitle(), PlatformServices::Icon::Warning, PlatformServices::Buttons::Ok);
 }
 
 void ApplyToScriptsDialog::refreshPreviews() {
@@ -189,7 +230,7 @@ void ApplyToScriptsDialog::refreshPreviews() {
     for (int row = 0; row < int(m_targets.size()); ++row) {
         Target& target = m_targets[std::size_t(row)];
         if (!target.loadError.isEmpty()) {
-            setResult(row, u8("실패: ") + target.loadError);
+            setResult(row, Result::Failed, target.loadError);
             continue;
         }
         const ApplyResult& result = target.script.preview(steps, known);
@@ -197,17 +238,43 @@ void ApplyToScriptsDialog::refreshPreviews() {
             ->setText(QString::number(result.count(Status::Applied)));
         m_targetTable->item(row, SkipColumn)
             ->setText(QString::number(result.count(Status::Skipped)));
-        setResult(row, result.changed() ? u8("적용 전") : u8("할 일 없음"));
+        setResult(row, result.changed() ? Result::ToApply : Result::NothingToDo);
     }
     m_applyButton->setEnabled(!steps.isEmpty() && !m_targets.empty());
     showSelected();
 }
 
-void ApplyToScriptsDialog::setResult(int row, const QString& text) {
+void ApplyToScriptsDialog::setResult(int row, Result result, const QString& failure) {
+    Target& target = m_targets[std::size_t(row)];
+    target.result = result;
+    target.failure = failure;
+    showResult(row);
+}
+
+void ApplyToScriptsDialog::showResult(int row) {
+    const Target& target = m_targets[std::size_t(row)];
+    QString shown;
+    switch (target.result) {
+    case Result::ToApply:
+        shown = QCoreApplication::translate("orv::ApplyToScriptsDialog", "적용 전");
+        break;
+    case Result::NothingToDo:
+        shown = QCoreApplication::translate("orv::ApplyToScriptsDialog", "할 일 없음");
+        break;
+    case Result::Written:
+        shown = QCoreApplication::translate("orv::ApplyToScriptsDialog", "저장함");
+        break;
+    case Result::ChangedOnDisk:
+        shown = QCoreApplication::translate("orv::ApplyToScriptsDialog", "쓰지 않음: 파일이 바뀜");
+        break;
+    case Result::Failed:
+        shown = QCoreApplication::translate("orv::ApplyToScriptsDialog", "실패: %1")
+                    .arg(target.failure);
+        break;
+    }
     // A file's error names the file on a line of its own; a row is one line high, so the
     // reason would stand cut off below it. A failure's reason can also be longer than the
     // column: the tooltip shows all of it.
-    QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
     QTableWidgetItem* item = m_targetTable->item(row, ResultColumn);
     item->setText(shown);
@@ -229,14 +296,14 @@ void ApplyToScriptsDialog::showRow(int row) {
         return;
     }
     const ApplyResult& result = target.script.result();
-    m_preview->setPlainText(result.changed()
-                                ? unifiedDiffText(lineDiff(target.script.text(), result.text))
-                                : u8("바뀌는 줄이 없습니다."));
+    m_preview->setPlainText(
+        result.changed()
+            ? unifiedDiffText(lineDiff(target.script.text(), result.text))
+            : QCoreApplication::translate("orv::ApplyToScriptsDialog", "바뀌는 줄이 없습니다."));
     colourDifference(m_preview);
     const QList<EditStep> steps = chosenSteps();
     for (qsizetype i = 0; i < result.outcomes.size() && i < steps.size(); ++i) {
-        const QString reason =
-            steps.at(i).description() + QStringLiteral(" — ") + result.outcomes.at(i).text();
+        const QString reason = reasonLine(steps.at(i), result.outcomes.at(i));
         m_reasons->addItem(reason);
         m_reasons->item(m_reasons->count() - 1)->setToolTip(wholeTextToolTip(reason));
     }
@@ -251,26 +318,62 @@ void ApplyToScriptsDialog::applyToTargets() {
         QString error;
         switch (target.script.write(&error)) {
         case TargetScript::WriteResult::Written:
-            setResult(row, u8("저장함"));
+            setResult(row, Result::Written);
             break;
         case TargetScript::WriteResult::NothingToDo:
-            setResult(row, u8("할 일 없음"));
+            setResult(row, Result::NothingToDo);
             break;
         case TargetScript::WriteResult::ChangedOnDisk:
-            setResult(row, u8("쓰지 않음: 파일이 바뀜"));
+            setResult(row, Result::ChangedOnDisk);
             changedOnDisk.append(target.script.path());
             break;
         case TargetScript::WriteResult::Failed:
-            setResult(row, u8("실패: ") + error);
+            setResult(row, Result::Failed, error);
             break;
         }
     }
     if (!changedOnDisk.isEmpty())
-        m_services.messageBox(u8("미리보기 뒤에 다른 프로그램이 바꾼 파일은 쓰지 않았습니다. "
-                                 "다시 추가해서 확인하세요:\r\n") +
-                                  changedOnDisk.join(QStringLiteral("\r\n")),
+        m_services.messageBox(QCoreApplication::translate(
+                                  "orv::ApplyToScriptsDialog",
+                                  "미리보기 뒤에 다른 프로그램이 바꾼 파일은 쓰지 않았습니다. "
+                                  "다시 추가해서 확인하세요:\n%1")
+                                  .replace(u'\n', kLineEnd)
+                                  .arg(changedOnDisk.join(kLineEnd)),
                               applicationTitle(), PlatformServices::Icon::Warning,
                               PlatformServices::Buttons::Ok);
+}
+
+void ApplyToScriptsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        showTextsAgain();
+    QDialog::changeEvent(event);
+}
+
+void ApplyToScriptsDialog::showTextsAgain() {
+    {
+        // A step's new text is no new choice: the previews and results stay as they are.
+        const QSignalBlocker quiet(m_stepList);
+        for (int row = 0; row < m_stepList->count() && row < m_steps.size(); ++row) {
+            QListWidgetItem* item = m_stepList->item(row);
+            item->setText(m_steps.at(row).description());
+            item->setToolTip(wholeTextToolTip(item->text()));
+        }
+    }
+    for (int row = 0; row < int(m_targets.size()); ++row)
+        showResult(row);
+    const int row = m_targetTable->currentRow();
+    if (row < 0 || row >= int(m_targets.size()) || !m_targets[std::size_t(row)].loadError.isEmpty())
+        return;
+    const ApplyResult& result = m_targets[std::size_t(row)].script.result();
+    if (!result.changed())
+        m_preview->setPlainText(
+            QCoreApplication::translate("orv::ApplyToScriptsDialog", "바뀌는 줄이 없습니다."));
+    const QList<EditStep> steps = chosenSteps();
+    for (int i = 0; i < m_reasons->count() && i < result.outcomes.size() && i < steps.size(); ++i) {
+        QListWidgetItem* item = m_reasons->item(i);
+        item->setText(reasonLine(steps.at(i), result.outcomes.at(i)));
+        item->setToolTip(wholeTextToolTip(item->text()));
+    }
 }
 
 } // namespace orv

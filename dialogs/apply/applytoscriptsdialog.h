@@ -44,17 +44,30 @@ public:
     // Table columns.
     enum Column { FileColumn, ApplyColumn, SkipColumn, ResultColumn, ColumnCount };
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // What the result column says of a target.
+    enum class Result { ToApply, NothingToDo, Written, ChangedOnDisk, Failed };
+
     struct Target {
         TargetScript script;
         QString loadError; // why it could not be read; empty when it was
+        Result result = Result::NothingToDo;
+        QString failure; // why it failed, for Result::Failed
     };
 
     void chooseTargets();
     void refreshPreviews();
     void showRow(int row);
     void showSelected();
-    void setResult(int row, const QString& text);
+    void setResult(int row, Result result, const QString& failure = {});
+    // Shows the row's result in the language in use.
+    void showResult(int row);
+    // Shows the texts made from the steps and the targets again in the language in use,
+    // leaving the ticks, the rows and the selection as they are.
+    void showTextsAgain();
 
     QList<EditStep> m_steps;
     QString m_currentScript;

@@ -1,9 +1,10 @@
 #include "dialogs/changes/changesview.h"
 
 #include "dialogs/common/linedifference.h"
-#include "text/u8.h"
+#include "dialogs/common/uitexts.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
@@ -16,11 +17,13 @@ namespace orv {
 
 namespace {
 
-QWidget* pane(const QString& title, QLabel** heading, QWidget* content) {
+QWidget* pane(UiText title, QLabel** heading, QWidget* content) {
     auto* widget = new QWidget;
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title, widget);
+    auto* label = new QLabel(widget);
+    if (!title.isEmpty())
+        ui::keep(label, "text", title);
     layout->addWidget(label);
     layout->addWidget(content, 1);
     if (heading)
@@ -32,7 +35,7 @@ QWidget* pane(const QString& title, QLabel** heading, QWidget* content) {
 
 ChangesView::ChangesView(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ChangesView"));
-    setWindowTitle(u8("변경 내용 보기"));
+    ui::keep(this, "windowTitle", ORV_TEXT("orv::ChangesView", "변경 내용 보기"));
     setModal(false);
 
     m_stepList = new QListWidget;
@@ -49,15 +52,16 @@ ChangesView::ChangesView(QWidget* parent) : QDialog(parent) {
     m_diffView->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
 
     auto* splitter = new QSplitter(Qt::Vertical);
-    m_stepPane = pane(u8("기록된 편집"), nullptr, m_stepList);
+    m_stepPane = pane(ORV_TEXT("orv::ChangesView", "기록된 편집"), nullptr, m_stepList);
     splitter->addWidget(m_stepPane);
-    splitter->addWidget(pane(QString(), &m_diffHeading, m_diffView));
+    splitter->addWidget(pane({}, &m_diffHeading, m_diffView));
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    buttons->button(QDialogButtonBox::Close)->setText(u8("닫기"));
+    ui::keep(buttons->button(QDialogButtonBox::Close), "text",
+             ORV_TEXT("orv::ChangesView", "닫기"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -70,21 +74,34 @@ ChangesView::~ChangesView() = default;
 
 void ChangesView::showChanges(const QStringList& stepDescriptions, const QString& before,
                               const QString& after) {
+    m_steps.clear();
     m_stepList->clear();
     m_stepList->addItems(stepDescriptions);
     m_stepList->setCurrentRow(m_stepList->count() - 1); // the newest
     m_stepList->scrollToBottom();
     m_stepPane->show();
-    m_diffHeading->setText(u8("달라진 줄"));
+    ui::keep(m_diffHeading, "text", ORV_TEXT("orv::ChangesView", "달라진 줄"));
     fillDifference(before, after);
     present();
 }
 
+void ChangesView::showSteps(const QList<EditStep>& steps, const QString& before,
+                            const QString& after) {
+    QStringList descriptions;
+    for (const EditStep& step : steps)
+        descriptions << step.description();
+    showChanges(descriptions, before, after);
+    m_steps = steps;
+}
+
 void ChangesView::showDifference(const QString& fileName, const QString& before,
                                  const QString& after) {
+    m_steps.clear();
     m_stepList->clear();
     m_stepPane->hide();
-    m_diffHeading->setText(u8("%1: 달라진 줄").arg(fileName));
+    QLabel* heading = m_diffHeading;
+    ui::keep(m_diffHeading, "text", ORV_TEXT("orv::ChangesView", "%1: 달라진 줄"),
+             [heading, fileName](const QString& shown) { heading->setText(shown.arg(fileName)); });
     fillDifference(before, after);
     present();
 }
@@ -96,7 +113,18 @@ void ChangesView::present() {
 }
 
 void ChangesView::fillDifference(const QString& before, const QString& after) {
-    writeLineDifference(m_diffView, before, after);
+    m_noDifference = !writeLineDifference(m_diffView, before, after);
+}
+
+void ChangesView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The steps described in the language now in use, in place: the selection stays.
+        for (int row = 0; row < m_stepList->count() && row < m_steps.size(); ++row)
+            m_stepList->item(row)->setText(m_steps.at(row).description());
+        if (m_noDifference)
+            m_diffView->setPlainText(noDifferenceText());
+    }
+    QDialog::changeEvent(event);
 }
 
 } // namespace orv

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "text/editstep.h"
+
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 class QLabel;
@@ -23,14 +26,22 @@ public:
     // or refreshes and raises it when it is already shown.
     void showChanges(const QStringList& stepDescriptions, const QString& before,
                      const QString& after);
+    // The same from the steps themselves: their descriptions follow the language while the
+    // window is open.
+    void showSteps(const QList<EditStep>& steps, const QString& before, const QString& after);
     // Only a difference, under a heading that names the file: for example what saving would
     // write over another script. The step list is hidden.
     void showDifference(const QString& fileName, const QString& before, const QString& after);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void fillDifference(const QString& before, const QString& after);
     void present();
 
+    QList<EditStep> m_steps; // what the step list describes; empty when given as texts
+    bool m_noDifference = false;
     QWidget* m_stepPane;
     QListWidget* m_stepList;
     QLabel* m_diffHeading;

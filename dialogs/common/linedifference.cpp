@@ -1,8 +1,8 @@
 #include "dialogs/common/linedifference.h"
 
 #include "text/linediff.h"
-#include "text/u8.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -37,12 +37,16 @@ QColor addedLineBackground() {
     return QColor(0xd8, 0xf5, 0xd8);
 }
 
-void writeLineDifference(QPlainTextEdit* view, const QString& before, const QString& after) {
+QString noDifferenceText() {
+    return QCoreApplication::translate("orv::LineDifference", "변경 내용이 없습니다.");
+}
+
+bool writeLineDifference(QPlainTextEdit* view, const QString& before, const QString& after) {
     const QList<DiffHunk> hunks = lineDiff(before, after, 2);
     view->clear();
     if (hunks.isEmpty()) {
-        view->setPlainText(u8("변경 내용이 없습니다."));
-        return;
+        view->setPlainText(noDifferenceText());
+        return false;
     }
 
     int widest = 1;
@@ -102,6 +106,7 @@ void writeLineDifference(QPlainTextEdit* view, const QString& before, const QStr
     }
     cursor.endEditBlock();
     view->moveCursor(QTextCursor::Start);
+    return true;
 }
 
 } // namespace orv

@@ -2,8 +2,8 @@
 
 #include "document/scriptdocument.h"
 #include "document/syntaxcheck.h"
-#include "text/u8.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orv {
@@ -13,6 +13,10 @@ ScriptFile::ScriptFile(ScriptDocument& document, PlatformServices& services)
 
 namespace {
 
+// The message boxes' texts are written with "\n" for the translators and shown with the line
+// ends they have always had.
+const QString kLineEnd = QStringLiteral("\r\n");
+
 QString absolute(const QString& path) {
     return QFileInfo(path).isAbsolute() ? path : QFileInfo(path).absoluteFilePath();
 }
@@ -21,7 +25,8 @@ QString absolute(const QString& path) {
 
 void ScriptFile::prepare() {
     m_state.hideReadOnly = true;
-    m_state.filter = u8("파일(js)|*.js;");
+    m_state.filter =
+        QCoreApplication::translate("orv::ScriptFile", "파일(js)") + QStringLiteral("|*.js;");
     m_state.filterIndex = 1;
     // Once a script was opened or saved, the dialogs start in its folder; before that, in
     // the program's own folder.
@@ -31,6 +36,10 @@ void ScriptFile::prepare() {
 
 bool ScriptFile::runDialog(FileDialogMode mode) {
     prepare();
+    // The only title the dialogs are given is the open dialog's: shown in the language in use
+    // now, whichever was in use when it was given.
+    if (!m_state.title.isEmpty())
+        m_state.title = openTitle();
     // Windows' own dialog takes its folder from the starting folder alone and drops the
     // folder part of a full path given as the name: it is handed the folder and the bare name.
     FileDialogState shown = m_state;
@@ -53,8 +62,10 @@ bool ScriptFile::confirmSyntax() {
     if (!error)
         return true;
     const QString text =
-        u8("스크립트 %1번째 줄에 문법 오류가 있습니다.\r\n\r\n%2\r\n\r\n(%3)\r\n\r\n"
-           "그래도 저장하시겠습니까?")
+        QCoreApplication::translate("orv::ScriptFile",
+                                    "스크립트 %1번째 줄에 문법 오류가 있습니다.\n\n%2\n\n(%3)\n\n"
+                                    "그래도 저장하시겠습니까?")
+            .replace(u'\n', kLineEnd)
             .arg(error->line)
             .arg(error->lineText.trimmed(), error->message);
     return m_services.messageBox(text, applicationTitle(), PlatformServices::Icon::Warning,
@@ -68,7 +79,7 @@ void ScriptFile::warn(const QString& error) {
 }
 
 QString ScriptFile::openTitle() {
-    return u8("파일 열기");
+    return QCoreApplication::translate("orv::ScriptFile", "파일 열기");
 }
 
 ScriptFile::Result ScriptFile::open() {
@@ -124,10 +135,11 @@ ScriptFile::Result ScriptFile::write(const QString& path) {
         !m_document.filePath().isEmpty() &&
         QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.filePath()).absoluteFilePath();
     if (sameFile && m_document.fileChangedOnDisk() &&
-        m_services.messageBox(u8("파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?"),
-                              applicationTitle(), PlatformServices::Icon::Warning,
-                              PlatformServices::Buttons::YesNoDefaultNo) !=
-            PlatformServices::Answer::Yes)
+        m_services.messageBox(
+            QCoreApplication::translate(
+                "orv::ScriptFile", "파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?"),
+            applicationTitle(), PlatformServices::Icon::Warning,
+            PlatformServices::Buttons::YesNoDefaultNo) != PlatformServices::Answer::Yes)
         return Result::Cancelled;
     if (!confirmSyntax())
         return Result::Cancelled;
@@ -137,11 +149,13 @@ ScriptFile::Result ScriptFile::write(const QString& path) {
         return Result::Failed;
     }
     if (!m_document.versionNotKept().isEmpty())
-        m_services.messageBox(u8("저장했습니다. 다만 덮어쓴 파일의 이전 버전은 보관하지 "
-                                 "못했습니다.\r\n\r\n%1")
-                                  .arg(m_document.versionNotKept()),
-                              applicationTitle(), PlatformServices::Icon::Warning,
-                              PlatformServices::Buttons::Ok);
+        m_services.messageBox(
+            QCoreApplication::translate("orv::ScriptFile",
+                                        "저장했습니다. 다만 덮어쓴 파일의 이전 버전은 보관하지 "
+                                        "못했습니다.\n\n%1")
+                .replace(u'\n', kLineEnd)
+                .arg(m_document.versionNotKept()),
+            applicationTitle(), PlatformServices::Icon::Warning, PlatformServices::Buttons::Ok);
     return Result::Done;
 }
 

@@ -1,12 +1,14 @@
 #include "dialogs/versions/versionsdialog.h"
 
 #include "dialogs/common/linedifference.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/editstep.h"
-#include "text/u8.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,12 +32,16 @@ QString shownTime(const QDateTime& time) {
 VersionsDialog::VersionsDialog(ScriptDocument& document, const VersionStore& store, QWidget* parent)
     : QDialog(parent), m_document(document), m_store(store) {
     setObjectName(QStringLiteral("VersionsWindow"));
-    setWindowTitle(u8("이전 버전"));
+    ui::keep(this, "windowTitle", ORV_TEXT("orv::VersionsDialog", "이전 버전"));
     setModal(false);
 
     m_list = new QTreeWidget;
     m_list->setObjectName(QStringLiteral("versionList"));
-    m_list->setHeaderLabels({u8("보관한 때"), u8("크기")});
+    QTreeWidgetItem* header = m_list->headerItem();
+    ui::keep(m_list, "timeHeader", ORV_TEXT("orv::VersionsDialog", "보관한 때"),
+             [header](const QString& shown) { header->setText(0, shown); });
+    ui::keep(m_list, "sizeHeader", ORV_TEXT("orv::VersionsDialog", "크기"),
+             [header](const QString& shown) { header->setText(1, shown); });
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -63,9 +69,11 @@ VersionsDialog::VersionsDialog(ScriptDocument& document, const VersionStore& sto
     splitter->setSizes({280, 620});
 
     auto* buttons = new QDialogButtonBox;
-    m_restore = buttons->addButton(u8("복원"), QDialogButtonBox::ActionRole);
+    m_restore = buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    ui::keep(m_restore, "text", ORV_TEXT("orv::VersionsDialog", "복원"));
     m_restore->setObjectName(QStringLiteral("restoreButton"));
-    QPushButton* close = buttons->addButton(u8("닫기"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    ui::keep(close, "text", ORV_TEXT("orv::VersionsDialog", "닫기"));
     close->setObjectName(QStringLiteral("closeButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_restore, &QPushButton::clicked, this, &VersionsDialog::restoreSelected);
@@ -85,18 +93,52 @@ void VersionsDialog::reload() {
     m_versions = m_document.filePath().isEmpty() ? QList<VersionStore::Version>()
                                                  : m_store.versions(m_document.filePath());
     m_list->clear();
+    m_noDifference = false;
     for (const VersionStore::Version& version : m_versions) {
-        auto* item = new QTreeWidgetItem(
-            m_list, {shownTime(version.time), u8("%L1 바이트").arg(version.size)});
+        auto* item = new QTreeWidgetItem(m_list, {shownTime(version.time)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
+    showSizes();
     if (m_versions.isEmpty()) {
         m_heading->setText(QDir::toNativeSeparators(m_document.filePath()));
-        m_difference->setPlainText(u8("보관된 이전 버전이 없습니다."));
+        m_difference->setPlainText(
+            QCoreApplication::translate("orv::VersionsDialog", "보관된 이전 버전이 없습니다."));
         m_restore->setEnabled(false);
         return;
     }
     m_list->setCurrentItem(m_list->topLevelItem(0));
+}
+
+void VersionsDialog::showSizes() {
+    for (int row = 0; row < m_list->topLevelItemCount() && row < m_versions.size(); ++row)
+        m_list->topLevelItem(row)->setText(
+            1, QCoreApplication::translate("orv::VersionsDialog", "%L1 바이트")
+                   .arg(m_versions[row].size));
+}
+
+void VersionsDialog::showHeading() {
+    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    if (row >= 0 && row < m_versions.size())
+        m_heading->setText(
+            QCoreApplication::translate("orv::VersionsDialog", "지금 문서 → %1에 보관한 버전")
+                .arg(shownTime(m_versions[row].time)));
+}
+
+void VersionsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        // The texts made from the versions, again in the language now in use; the list, its
+        // selection and the difference's place stay.
+        showSizes();
+        if (m_versions.isEmpty()) {
+            m_difference->setPlainText(
+                QCoreApplication::translate("orv::VersionsDialog", "보관된 이전 버전이 없습니다."));
+        } else {
+            showHeading();
+            if (m_noDifference)
+                m_difference->setPlainText(noDifferenceText());
+        }
+    }
+    QDialog::changeEvent(event);
 }
 
 bool VersionsDialog::selectedText(QString* text) {
@@ -114,14 +156,14 @@ bool VersionsDialog::selectedText(QString* text) {
 }
 
 void VersionsDialog::showSelected() {
+    m_noDifference = false;
     QString text;
     const bool readable = selectedText(&text);
     m_restore->setEnabled(readable);
     if (!readable)
         return;
-    const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
-    m_heading->setText(u8("지금 문서 → %1에 보관한 버전").arg(shownTime(m_versions[row].time)));
-    writeLineDifference(m_difference, m_document.plainText(), text);
+    showHeading();
+    m_noDifference = !writeLineDifference(m_difference, m_document.plainText(), text);
 }
 
 void VersionsDialog::restoreSelected() {
@@ -129,8 +171,12 @@ void VersionsDialog::restoreSelected() {
     if (!selectedText(&text))
         return;
     const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
+    // The step's name is made now, in the language in use: the restored version's time is
+    // part of it.
     m_document.applyEdit(
-        EditStep::wholeText(u8("이전 버전 복원: %1").arg(shownTime(m_versions[row].time))), text);
+        EditStep::wholeText(QCoreApplication::translate("orv::VersionsDialog", "이전 버전 복원: %1")
+                                .arg(shownTime(m_versions[row].time))),
+        text);
     showSelected();
 }
 

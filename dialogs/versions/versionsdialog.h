@@ -26,7 +26,12 @@ public:
     // Lists the versions of the document's file again, the newest selected.
     void reload();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showSizes();
+    void showHeading();
     void showSelected();
     void restoreSelected();
     // The selected version's text; false (with a message shown) when it cannot be read.
@@ -39,6 +44,7 @@ private:
     QLabel* m_heading;
     QPlainTextEdit* m_difference;
     QPushButton* m_restore;
+    bool m_noDifference = false; // the selected version's text is the document's
 };
 
 } // namespace orv

@@ -2,11 +2,13 @@
 #include "app/mainwindow.h"
 #include "dialogs/allsettings/allsettingsdialog.h"
 #include "dialogs/allsettings/allsettingsmodel.h"
+#include "dialogs/common/uitexts.h"
 #include "dialogs/hunting/huntingdialog.h"
 #include "document/scriptdocument.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/someenglish.h"
 #include "text/applysteps.h"
 #include "text/u8.h"
 
@@ -41,6 +43,7 @@ private Q_SLOTS:
     void savesOnlyTheValuesBytes();
     void findKeyOpensItFromAnyWindow();
     void escapeClosesASettingsWindow();
+    void followsTheLanguage();
 };
 
 namespace {
@@ -352,6 +355,68 @@ void TestAllSettings::escapeClosesASettingsWindow() {
         QTest::keyClick(each, Qt::Key_Escape);
         QVERIFY(!each->isVisible());
     }
+}
+
+void TestAllSettings::followsTheLanguage() {
+    test::SomeEnglish english(
+        {{{"orv::AllSettingsModel", u8("설정")}, QStringLiteral("Setting")},
+         {{"orv::AllSettingsDialog", u8("%1 / %2개")}, QStringLiteral("%1 of %2")},
+         {{"orv::AllSettingsDialog", u8("바뀐 설정만")}, QStringLiteral("Changed only")},
+         {{"orv::HuntingDialog", u8("바알 사냥")}, QStringLiteral("Baal run")}});
+    KnownSettings known;
+    known.addSwitch({u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
+                     QStringLiteral("Scripts.Baal = true;"), "orv::HuntingDialog"});
+    ScriptDocument document;
+    QVERIFY(document.loadBytes(QStringLiteral("char.js"), kScript.toUtf8()));
+    test::FakeServices services;
+    AllSettingsDialog dialog(document, services, known);
+    AllSettingsModel& model = *dialog.model();
+    auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
+    auto* count = dialog.findChild<QLabel*>(QStringLiteral("count"));
+    auto* changedOnly = dialog.findChild<QCheckBox*>(u8("바뀐 설정만"));
+    const auto shownKeys = [&model] {
+        QStringList keys;
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (const Assignment* each = model.assignmentAt(row))
+                keys << each->key.toString();
+        return keys;
+    };
+    const auto header = [&model] {
+        return model.headerData(AllSettingsModel::KeyColumn, Qt::Horizontal, Qt::DisplayRole);
+    };
+    search->setText(QStringLiteral("baal"));
+    int baal = -1;
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (const Assignment* each = model.assignmentAt(row);
+            each && each->key == QStringLiteral("Scripts.Baal"))
+            baal = row;
+    QVERIFY(baal >= 0);
+    dialog.table()->setCurrentIndex(model.index(baal, AllSettingsModel::ValueColumn));
+    QCOMPARE(count->text(), u8("2 / 6개"));
+
+    // As the program switches: the translation installed, then every window's kept texts.
+    QCoreApplication::installTranslator(&english);
+    ui::retranslate(&dialog);
+    QTRY_COMPARE(count->text(), QStringLiteral("2 of 6"));
+    QCOMPARE(header(), QVariant(QStringLiteral("Setting")));
+    QCOMPARE(changedOnly->text(), QStringLiteral("Changed only"));
+    QCOMPARE(search->text(), QStringLiteral("baal"));
+    QCOMPARE(dialog.table()->currentIndex().row(), baal);
+    QCOMPARE(model.data(model.index(baal, AllSettingsModel::KeyColumn), Qt::ToolTipRole),
+             QVariant(QStringLiteral("Baal run")));
+    // The hunting window's caption is found as it reads now, and in Korean.
+    for (const QString& words : {QStringLiteral("baal run"), u8("바알 사냥")}) {
+        search->setText(words);
+        QCOMPARE(shownKeys(), QStringList{QStringLiteral("Scripts.Baal")});
+    }
+
+    QCoreApplication::removeTranslator(&english);
+    ui::retranslate(&dialog);
+    QTRY_COMPARE(count->text(), u8("1 / 6개"));
+    QCOMPARE(header(), QVariant(u8("설정")));
+    QCOMPARE(changedOnly->text(), u8("바뀐 설정만"));
+    search->setText(QStringLiteral("run"));
+    QCOMPARE(shownKeys(), QStringList{});
 }
 
 QTEST_MAIN(TestAllSettings)

@@ -1,10 +1,12 @@
 #include "app/allsettings.h"
 #include "app/mainwindow.h"
 #include "dialogs/apply/applytoscriptsdialog.h"
+#include "dialogs/common/uitexts.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/someenglish.h"
 #include "tests/support/tooltiptext.h"
 #include "text/u8.h"
 
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void targetThatCannotBeWritten_data();
     void targetThatCannotBeWritten();
     void openedFromTheFileMenuWithTheRecordedSteps();
+    void outcomesAndTicksStayThroughALanguageSwitch();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -357,6 +360,45 @@ void TestApplyToScriptsDialog::openedFromTheFileMenuWithTheRecordedSteps() {
     QTest::mouseClick(dialog->findChild<QPushButton*>(u8("추가")), Qt::LeftButton);
     QCOMPARE(m_services->chooseFilesCalls.first().folder, QFileInfo(m_current).absolutePath());
     dialog->close();
+}
+
+void TestApplyToScriptsDialog::outcomesAndTicksStayThroughALanguageSwitch() {
+    test::SomeEnglish english(
+        {{{"orv::ApplyToScriptsDialog", u8("결과")}, QStringLiteral("Result")},
+         {{"orv::ApplyToScriptsDialog", u8("저장함")}, QStringLiteral("Saved")},
+         {{"orv::ApplyToScriptsDialog", u8("할 일 없음")}, QStringLiteral("Nothing to do")},
+         {{"ApplySteps", u8("적용")}, QStringLiteral("Applied")},
+         {{"EditStep", u8("켜짐")}, QStringLiteral("on")},
+         {{"EditStep", u8("꺼짐")}, QStringLiteral("off")}});
+    makeDialog(kSteps);
+    auto* steps = m_dialog->findChild<QListWidget*>(QStringLiteral("steps"));
+    auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
+    steps->item(0)->setCheckState(Qt::Unchecked);
+    clickAdd({copyFixture("basic-lf.js"), copyFixture("mule-stock.js")});
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>(u8("적용")), Qt::LeftButton);
+    QCOMPARE(cell(0, ApplyToScriptsDialog::ResultColumn), u8("저장함"));
+    QCOMPARE(reasons->item(0)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+
+    // As the program switches: the translation installed, then every window's kept texts.
+    // What the window was told and shows stays; only its language changes.
+    QCoreApplication::installTranslator(&english);
+    ui::retranslate(m_dialog.get());
+    QTRY_COMPARE(cell(0, ApplyToScriptsDialog::ResultColumn), QStringLiteral("Saved"));
+    QCOMPARE(cell(1, ApplyToScriptsDialog::ResultColumn), QStringLiteral("Nothing to do"));
+    QCOMPARE(m_table->horizontalHeaderItem(ApplyToScriptsDialog::ResultColumn)->text(),
+             QStringLiteral("Result"));
+    QCOMPARE(steps->item(1)->text(), u8("바알 사냥: off → on"));
+    QCOMPARE(steps->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(steps->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(m_table->currentRow(), 0);
+    QCOMPARE(reasons->count(), 1);
+    QCOMPARE(reasons->item(0)->text(), u8("바알 사냥: off → on — Applied"));
+
+    QCoreApplication::removeTranslator(&english);
+    ui::retranslate(m_dialog.get());
+    QTRY_COMPARE(cell(0, ApplyToScriptsDialog::ResultColumn), u8("저장함"));
+    QCOMPARE(m_table->horizontalHeaderItem(ApplyToScriptsDialog::ResultColumn)->text(), u8("결과"));
+    QCOMPARE(reasons->item(0)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
 }
 
 QTEST_MAIN(TestApplyToScriptsDialog)

@@ -1,10 +1,12 @@
 #include "dialogs/changes/changesview.h"
 #include "dialogs/common/linedifference.h"
+#include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
 #include "tests/support/fixtures.h"
+#include "tests/support/someenglish.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void noChangeSaysSo();
     void showingAgainReplacesTheContent();
     void previewNamesTheFileAndHidesTheSteps();
+    void stepsAndNoChangeFollowTheLanguage();
 };
 
 void TestChangesView::cleanup() {
@@ -219,6 +222,37 @@ void TestChangesView::previewNamesTheFileAndHidesTheSteps() {
     QVERIFY(list->isVisible());
     for (const QLabel* label : view.findChildren<QLabel*>())
         QVERIFY(!label->text().contains(QStringLiteral("mule.js")));
+}
+
+void TestChangesView::stepsAndNoChangeFollowTheLanguage() {
+    test::SomeEnglish english(
+        {{{"EditStep", u8("켜짐")}, QStringLiteral("on")},
+         {{"EditStep", u8("꺼짐")}, QStringLiteral("off")},
+         {{"orv::LineDifference", u8("변경 내용이 없습니다.")}, QStringLiteral("No changes.")}});
+    const QList<EditStep> steps{
+        EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
+                             QStringLiteral("Scripts.Baal = true;"), false),
+        EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
+                             QStringLiteral("Scripts.Baal = true;"), true)};
+    ChangesView view;
+    view.showSteps(steps, QStringLiteral("x\r\n"), QStringLiteral("x\r\n"));
+    auto* list = view.findChild<QListWidget*>(QStringLiteral("stepList"));
+    list->setCurrentRow(0);
+    QCOMPARE(stepsShown(view),
+             (QStringList{u8("바알 사냥: 켜짐 → 꺼짐"), u8("바알 사냥: 꺼짐 → 켜짐")}));
+
+    // As the program switches: the translation installed, then every window's kept texts.
+    QCoreApplication::installTranslator(&english);
+    ui::retranslate(&view);
+    QTRY_COMPARE(shownRows(view), QStringList{QStringLiteral("|No changes.")});
+    QCOMPARE(stepsShown(view), (QStringList{u8("바알 사냥: on → off"), u8("바알 사냥: off → on")}));
+    QCOMPARE(list->currentRow(), 0);
+
+    QCoreApplication::removeTranslator(&english);
+    ui::retranslate(&view);
+    QTRY_COMPARE(shownRows(view), QStringList{u8("|변경 내용이 없습니다.")});
+    QCOMPARE(stepsShown(view),
+             (QStringList{u8("바알 사냥: 켜짐 → 꺼짐"), u8("바알 사냥: 꺼짐 → 켜짐")}));
 }
 
 QTEST_MAIN(TestChangesView)
