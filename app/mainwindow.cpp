@@ -726,10 +726,8 @@ void MainWindow::showChanges() {
     const ScriptDocument& document = documentInFront();
     if (!m_changesView)
         m_changesView = new ChangesView(this);
-    QStringList steps;
-    for (const EditStep& step : document.recordedSteps())
-        steps << step.description();
-    m_changesView->showChanges(steps, document.savedText(), document.plainText());
+    // The steps themselves, so that their descriptions follow a change of language.
+    m_changesView->showSteps(document.recordedSteps(), document.savedText(), document.plainText());
 }
 
 bool MainWindow::saveScript() {

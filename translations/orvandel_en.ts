@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
+    <name>ApplyCommand</name>
+    <message>
+        <source>적용 %1, 이미 같음 %2, 건너뜀 %3</source>
+        <translation>applied %1, already so %2, skipped %3</translation>
+    </message>
+    <message>
+        <source>ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 적용합니다.</source>
+        <translation>Applies the settings changed from ORIGINAL to EDITED to each TARGET script alike.</translation>
+    </message>
+    <message>
+        <source>다른 스크립트에 적용</source>
+        <translation>Apply to other scripts</translation>
+    </message>
+    <message>
+        <source>바꾸기 전의 스크립트</source>
+        <translation>The script before the changes</translation>
+    </message>
+    <message>
+        <source>바꾼 뒤의 스크립트</source>
+        <translation>The script after the changes</translation>
+    </message>
+    <message>
+        <source>적용할 스크립트들</source>
+        <translation>The scripts to apply them to</translation>
+    </message>
+    <message>
+        <source>쓰지 않고 바뀔 내용만 보여줍니다.</source>
+        <translation>Only shows what would change, writing nothing.</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]</source>
+        <translation>Usage: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]</translation>
+    </message>
+    <message>
+        <source>단계: %1</source>
+        <translation>Step: %1</translation>
+    </message>
+    <message>
+        <source>%1: 실패: %2</source>
+        <translation>%1: failed: %2</translation>
+    </message>
+    <message>
+        <source>%1: 할 일 없음 (%2)</source>
+        <translation>%1: nothing to do (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 미리보기, 쓰지 않음 (%2)</source>
+        <translation>%1: preview, not written (%2)</translation>
+    </message>
+    <message>
+        <source>%1: 저장함 (%2)</source>
+        <translation>%1: saved (%2)</translation>
+    </message>
+    <message>
+        <source>  건너뜀: %1 (%2)</source>
+        <translation>  skipped: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>  적용: %1 (%2 → %3)</source>
+        <translation>  applied: %1 (%2 → %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ApplySteps</name>
+    <message>
+        <source>이 스크립트에 그 스위치 줄이 없습니다</source>
+        <translation>this script has neither line of that switch</translation>
+    </message>
+    <message>
+        <source>이 스크립트에 그 키가 없습니다</source>
+        <translation>this script does not have that key</translation>
+    </message>
+    <message>
+        <source>새 값이 비어 있습니다</source>
+        <translation>the new value is empty</translation>
+    </message>
+    <message>
+        <source>새 값을 그대로 쓸 수 없습니다</source>
+        <translation>the new value cannot be written as it is</translation>
+    </message>
+    <message>
+        <source>이 스크립트의 값에 끝 표시가 없습니다</source>
+        <translation>this script's value has no end mark</translation>
+    </message>
+    <message>
+        <source>알려진 목록이 아닙니다</source>
+        <translation>not a known list</translation>
+    </message>
+    <message>
+        <source>이 스크립트에 목록 표시 줄이 없습니다</source>
+        <translation>this script does not have the list's marker line</translation>
+    </message>
+    <message>
+        <source>이미 목록에 있는 줄입니다</source>
+        <translation>the line is already in the list</translation>
+    </message>
+    <message>
+        <source>완성되지 않은 줄입니다</source>
+        <translation>the line is incomplete</translation>
+    </message>
+    <message>
+        <source>이 스크립트에 그 줄이 없습니다</source>
+        <translation>this script does not have that line</translation>
+    </message>
+    <message>
+        <source>그 스크립트에만 해당하는 변경입니다</source>
+        <translation>the change belongs to that script alone</translation>
+    </message>
+    <message>
+        <source>이 스크립트에는 그 목록을 채우는 push 줄이 없습니다</source>
+        <translation>this script has no push line filling that list</translation>
+    </message>
+    <message>
+        <source>이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다</source>
+        <translation>this script sets that key more than once, to different values</translation>
+    </message>
+    <message>
+        <source>적용 (%1 → %2)</source>
+        <translation>Applied (%1 → %2)</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <source>이미 같음</source>
+        <translation>Already so</translation>
+    </message>
+    <message>
+        <source>건너뜀: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>봇 캐릭터 스크립트 설정 편집기.
@@ -56,10 +190,229 @@
     </message>
 </context>
 <context>
+    <name>TextCodec</name>
+    <message>
+        <source>스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 있습니다.</source>
+        <translation>The script has characters that this file's encoding (%1) cannot hold.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionsCommand</name>
+    <message>
+        <source>사용법: orvandel versions PATH</source>
+        <translation>Usage: orvandel versions PATH</translation>
+    </message>
+    <message>
+        <source>%1: 보관된 이전 버전이 없습니다.</source>
+        <translation>%1: no earlier versions kept.</translation>
+    </message>
+    <message>
+        <source>%1 바이트</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel restore PATH N  (N: orvandel versions PATH가 보여 주는 번호)</source>
+        <translation>Usage: orvandel restore PATH N  (N: a number that orvandel versions PATH shows)</translation>
+    </message>
+    <message>
+        <source>%1: %2번 버전이 없습니다 (보관된 버전 %3개).</source>
+        <translation>%1: there is no version %2 (%3 versions kept).</translation>
+    </message>
+    <message>
+        <source>지금의 파일을 이전 버전으로 보관하지 못해 복원하지 않았습니다.</source>
+        <translation>Not restored: the file as it is now could not be kept as an earlier version.</translation>
+    </message>
+    <message>
+        <source>%1: %2에 보관한 버전으로 복원했습니다.</source>
+        <translation>%1: restored the version kept at %2.</translation>
+    </message>
+</context>
+<context>
     <name>orv::AllSettingsDialog</name>
     <message>
         <source>모든 설정</source>
         <translation>All settings</translation>
+    </message>
+    <message>
+        <source>찾기:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>설정, 값, 설명 또는 창의 이름 (예: 바알)</source>
+        <translation>Setting, value, description or window caption (e.g. Baal)</translation>
+    </message>
+    <message>
+        <source>바뀐 설정만</source>
+        <translation>Changed only</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Revert</translation>
+    </message>
+    <message>
+        <source>고른 설정에 열 때의 값을 다시 씁니다</source>
+        <translation>Writes the chosen setting's value as opened back</translation>
+    </message>
+    <message>
+        <source>%1 / %2개</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::AllSettingsModel</name>
+    <message>
+        <source>설정이 아닌 줄입니다.</source>
+        <translation>This line is not a setting.</translation>
+    </message>
+    <message>
+        <source>%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: '%2' cannot be written into the script as a value. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: '%2' is not a number. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: true 나 false 만 쓸 수 있습니다.</source>
+        <translation>%1: only true or false can be written.</translation>
+    </message>
+    <message>
+        <source>열 때 없던 설정</source>
+        <translation>Not in the script when opened</translation>
+    </message>
+    <message>
+        <source>열 때 값: %1</source>
+        <translation>Value when opened: %1</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ApplyToScriptsDialog</name>
+    <message>
+        <source>다른 스크립트에 적용</source>
+        <translation>Apply to other scripts</translation>
+    </message>
+    <message>
+        <source>이 스크립트를 연 뒤에 바꾼 설정이 없습니다.</source>
+        <translation>No settings have changed since this script was opened.</translation>
+    </message>
+    <message>
+        <source>적용할 변경 (이 스크립트를 연 뒤에 바꾼 것)</source>
+        <translation>Changes to apply (made since this script was opened)</translation>
+    </message>
+    <message>
+        <source>스크립트</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>건너뜀</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>적용할 스크립트</source>
+        <translation>Scripts to apply to</translation>
+    </message>
+    <message>
+        <source>선택한 스크립트에서 바뀔 내용과 각 변경의 결과</source>
+        <translation>What changes in the selected script, and each change's outcome</translation>
+    </message>
+    <message>
+        <source>적용할 스크립트 선택</source>
+        <translation>Choose the scripts to apply to</translation>
+    </message>
+    <message>
+        <source>스크립트 (*.js *.rtf);;모든 파일 (*)</source>
+        <translation>Scripts (*.js *.rtf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>읽을 수 없습니다</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>열려 있는 스크립트에는 적용할 수 없습니다:
+%1</source>
+        <translation>Changes cannot be applied to the open script:
+%1</translation>
+    </message>
+    <message>
+        <source>적용 전</source>
+        <translation>Not applied yet</translation>
+    </message>
+    <message>
+        <source>할 일 없음</source>
+        <translation>Nothing to do</translation>
+    </message>
+    <message>
+        <source>저장함</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>쓰지 않음: 파일이 바뀜</source>
+        <translation>Not written: the file changed</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>바뀌는 줄이 없습니다.</source>
+        <translation>No line changes.</translation>
+    </message>
+    <message>
+        <source>미리보기 뒤에 다른 프로그램이 바꾼 파일은 쓰지 않았습니다. 다시 추가해서 확인하세요:
+%1</source>
+        <translation>Files another program changed after the preview were not written. Add them again to check them:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ChangesView</name>
+    <message>
+        <source>변경 내용 보기</source>
+        <translation>Show changes</translation>
+    </message>
+    <message>
+        <source>기록된 편집</source>
+        <translation>Recorded edits</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>달라진 줄</source>
+        <translation>Changed lines</translation>
+    </message>
+    <message>
+        <source>%1: 달라진 줄</source>
+        <translation>%1: changed lines</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1537,45 @@
     </message>
 </context>
 <context>
+    <name>orv::FileStore</name>
+    <message>
+        <source>파일을 읽을 수 없습니다: 다른 프로그램이 이 파일을 쓰고 있습니다. 그 프로그램을 닫은 뒤 다시 여십시오.</source>
+        <translation>The file cannot be read: another program is writing it. Close that program, then open the file again.</translation>
+    </message>
+    <message>
+        <source>파일을 읽을 수 없습니다: %1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source> 원래 파일은 그대로 있습니다.</source>
+        <translation> The original file is unchanged.</translation>
+    </message>
+    <message>
+        <source>파일을 저장할 수 없습니다: 다른 프로그램이 이 파일을 열어 두고 있습니다. 그 프로그램을 닫은 뒤 다시 저장하십시오.</source>
+        <translation>The file cannot be saved: another program has it open. Close that program, then save again.</translation>
+    </message>
+    <message>
+        <source>파일을 저장할 수 없습니다: 읽기 전용 파일입니다.</source>
+        <translation>The file cannot be saved: it is read-only.</translation>
+    </message>
+    <message>
+        <source>파일을 저장할 수 없습니다: %1</source>
+        <translation>The file cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>파일이 없습니다.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>폴더는 열 수 없습니다.</source>
+        <translation>A folder cannot be opened.</translation>
+    </message>
+    <message>
+        <source>폴더에는 저장할 수 없습니다.</source>
+        <translation>Cannot save to a folder.</translation>
+    </message>
+</context>
+<context>
     <name>orv::HuntingDialog</name>
     <message>
         <source>사냥터 설정</source>
@@ -1539,6 +1931,13 @@
     </message>
 </context>
 <context>
+    <name>orv::LineDifference</name>
+    <message>
+        <source>변경 내용이 없습니다.</source>
+        <translation>There are no changes.</translation>
+    </message>
+</context>
+<context>
     <name>orv::MainWindow</name>
     <message>
         <source>바바리안</source>
@@ -1865,6 +2264,13 @@
     </message>
 </context>
 <context>
+    <name>orv::RecoveryFile</name>
+    <message>
+        <source>복구 파일을 둘 폴더를 쓸 수 없습니다.</source>
+        <translation>The folder for recovery files cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>orv::RunewordDialog</name>
     <message>
         <source>통찰</source>
@@ -2088,10 +2494,63 @@
     </message>
 </context>
 <context>
+    <name>orv::ScriptDocument</name>
+    <message>
+        <source>RTF 형식의 파일이 아닙니다.</source>
+        <translation>The file is not in RTF format.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ScriptFile</name>
+    <message>
+        <source>파일(js)</source>
+        <translation>Files (js)</translation>
+    </message>
+    <message>
+        <source>스크립트 %1번째 줄에 문법 오류가 있습니다.
+
+%2
+
+(%3)
+
+그래도 저장하시겠습니까?</source>
+        <translation>Line %1 of the script has a syntax error.
+
+%2
+
+(%3)
+
+Save it anyway?</translation>
+    </message>
+    <message>
+        <source>파일 열기</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?</source>
+        <translation>Another program has changed the file. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>저장했습니다. 다만 덮어쓴 파일의 이전 버전은 보관하지 못했습니다.
+
+%1</source>
+        <translation>Saved, but the earlier version of the overwritten file could not be kept.
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>orv::SwitchBinding</name>
     <message>
         <source>스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.</source>
         <translation>The script has no '%1' line, so it cannot be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::TargetScript</name>
+    <message>
+        <source>미리보기 뒤에 파일이 바뀌었습니다. 다시 추가해서 확인하세요.</source>
+        <translation>The file changed after the preview. Add it again to check it.</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2597,52 @@
     <message>
         <source>글자수가 최대치를 넘었습니다.</source>
         <translation>Too many characters.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::VersionStore</name>
+    <message>
+        <source>폴더를 만들 수 없습니다.</source>
+        <translation>The folder cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::VersionsDialog</name>
+    <message>
+        <source>이전 버전</source>
+        <translation>Earlier versions</translation>
+    </message>
+    <message>
+        <source>보관한 때</source>
+        <translation>Kept at</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>복원</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>보관된 이전 버전이 없습니다.</source>
+        <translation>No earlier versions kept.</translation>
+    </message>
+    <message>
+        <source>%L1 바이트</source>
+        <translation>%L1 bytes</translation>
+    </message>
+    <message>
+        <source>지금 문서 → %1에 보관한 버전</source>
+        <translation>Document now → version kept at %1</translation>
+    </message>
+    <message>
+        <source>이전 버전 복원: %1</source>
+        <translation>Earlier version restored: %1</translation>
     </message>
 </context>
 </TS>

@@ -562,8 +562,7 @@ void CharacterDialog::buildLayout() {
         }
         grid->setRowStretch(line, 1);
         // As large as drawn, or larger where the font needs more room.
-        frame->setMinimumSize(frame->minimumSizeHint().expandedTo(
-            QSize(twips(frameSpec.width), twips(frameSpec.height))));
+        keepDrawnSize(frame, QSize(twips(frameSpec.width), twips(frameSpec.height)));
         frames[index] = frame;
     }
     for (std::size_t index = 0; index < kValueBoxes.size(); ++index)

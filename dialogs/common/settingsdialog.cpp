@@ -6,8 +6,46 @@
 #include "platform/services.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 
 namespace orv {
+
+namespace {
+
+// Measures its widget again when the language changes (Qt sends the change to every widget).
+class DrawnSize : public QObject {
+public:
+    DrawnSize(QWidget* widget, QSize drawn) : QObject(widget), m_widget(widget), m_drawn(drawn) {
+        measure();
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_widget && event->type() == QEvent::LanguageChange)
+            measure();
+        return false;
+    }
+
+private:
+    void measure() {
+        // A caption's new text reaches only the layout of the widget it stands in; the layouts
+        // inside it keep their old measures until asked again.
+        for (QLayout* layout : m_widget->findChildren<QLayout*>())
+            layout->invalidate();
+        // The hint alone, not the minimum set before: the captions may now need less.
+        m_widget->setMinimumSize(m_drawn.expandedTo(m_widget->minimumSizeHint()));
+    }
+
+    QWidget* m_widget;
+    QSize m_drawn;
+};
+
+} // namespace
+
+void keepDrawnSize(QWidget* widget, QSize drawn) {
+    new DrawnSize(widget, drawn);
+}
 
 SettingsDialog::SettingsDialog(ScriptDocument& document, PlatformServices& services,
                                const QString& name, UiText caption)

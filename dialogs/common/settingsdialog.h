@@ -15,6 +15,11 @@ constexpr int twips(int value) {
     return value / 15;
 }
 
+// Keeps widget (a frame of a window drawn to measure) as large as drawn, or larger where the
+// captions in it need more room in the language in use: measured now and again after every
+// change of language.
+void keepDrawnSize(QWidget* widget, QSize drawn);
+
 // A settings window: one top-level instance without owner, shown modeless, discarded when
 // closed. It holds no copy of the script, only the document it edits and the services.
 class SettingsDialog : public QWidget {

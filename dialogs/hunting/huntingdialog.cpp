@@ -237,8 +237,7 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
     // Each frame is as large as drawn, or larger where the font needs more room.
     for (std::size_t i = 0; i < kFrames.size(); ++i) {
         QWidget* frame = columns[i]->parentWidget();
-        frame->setMinimumSize(frame->minimumSizeHint().expandedTo(
-            QSize(twips(kFrames[i].width), twips(kFrameHeight))));
+        keepDrawnSize(frame, QSize(twips(kFrames[i].width), twips(kFrameHeight)));
     }
 
     resize(twips(9240), twips(5355));

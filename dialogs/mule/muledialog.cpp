@@ -99,7 +99,6 @@ void MuleDialog::buildLayout() {
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     ui::keep(frame, "title", ORV_TEXT("orv::MuleDialog", "창고지기설정"));
-    frame->setMinimumSize(twips(5895), twips(6255));
     outer->addWidget(frame);
 
     auto* grid = new QGridLayout(frame);
@@ -193,7 +192,8 @@ void MuleDialog::buildLayout() {
     ui::keep(m_saveButton, "Caption", UiText{kContext, kSaveChangesButton.caption});
     grid->addWidget(m_saveButton, row, 0, 1, 3, Qt::AlignRight | Qt::AlignBottom);
 
-    resize(twips(6120), twips(6420));
+    // The designed size, or more where the captions of the language in use need it.
+    resize(QSize(twips(6120), twips(6420)).expandedTo(minimumSizeHint()));
 }
 
 // The load box acts on the user's change of it: ticking it loads a mule script, unticking it

@@ -204,6 +204,7 @@ void TestEnglish::everyWindowInEnglish() {
 void TestEnglish::everyCaptionFits_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("switchedWhileOpen");
     const std::pair<const char*, QString> windows[] = {
         {"main window", QString()},        {"hunting", u8("사냥터설정")},
         {"character", u8("캐릭터설정")},   {"necromancer", u8("class:네크로맨서")},
@@ -213,21 +214,32 @@ void TestEnglish::everyCaptionFits_data() {
         {"changes", u8("변경 내용 보기")}, {"apply", u8("다른 스크립트에 적용")},
     };
     for (const auto& [name, how] : windows) {
-        QTest::addRow("%s, Korean", name) << how << Language::Korean;
-        QTest::addRow("%s, English", name) << how << Language::English;
+        QTest::addRow("%s, Korean", name) << how << Language::Korean << false;
+        QTest::addRow("%s, English", name) << how << Language::English << false;
+        QTest::addRow("%s, English after a switch", name) << how << Language::English << true;
+        QTest::addRow("%s, Korean after a switch", name) << how << Language::Korean << true;
     }
 }
 
 void TestEnglish::everyCaptionFits() {
     QFETCH(QString, how);
     QFETCH(Language, language);
-    QVERIFY(useLanguage(*qApp, language));
+    QFETCH(bool, switchedWhileOpen);
+    // Opened in the other language and switched while it is open, or opened in this one.
+    const Language other = language == Language::English ? Language::Korean : Language::English;
+    QVERIFY(useLanguage(*qApp, switchedWhileOpen ? other : language));
     QWidget* window = showWindow(how);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
-    const QStringList clipped = clippedTexts(window);
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    if (switchedWhileOpen) {
+        QVERIFY(useLanguage(*qApp, language));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // A change of language reaches the windows through posted events: waited for.
+    QStringList clipped;
+    QTRY_VERIFY2((clipped = clippedTexts(window)).isEmpty(), qPrintable(clipped.join(u'\n')));
 }
 
 // The questions and notices the main window asks and shows, in English.
