@@ -449,7 +449,8 @@ void MainWindow::buildLanguageMenu(QMenu* file) {
         action->setCheckable(true);
         action->setActionGroup(group);
         action->setChecked(language == languageInUse());
-        connect(action, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+        const Language chosen = language;
+        connect(action, &QAction::triggered, this, [this, chosen] { chooseLanguage(chosen); });
     }
     m_languageMenu = languages;
 }

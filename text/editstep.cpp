@@ -109,9 +109,9 @@ EditStep EditStep::assignmentStep(const QString& key, const QString& oldValue,
 
 QString EditStep::description() const {
     const QString arrow = u8(" → ");
-    const QString shownLabel =
-        labelContext ? QCoreApplication::translate(labelContext, label.toUtf8().constData())
-                     : label;
+    QString shownLabel = labelContext
+                             ? QCoreApplication::translate(labelContext, label.toUtf8().constData())
+                             : label;
     switch (kind) {
     case Kind::Switch:
         return shownLabel + QStringLiteral(": ") + onOff(!switchedOn) + arrow + onOff(switchedOn);

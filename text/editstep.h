@@ -49,7 +49,7 @@ struct EditStep {
     static EditStep valueStep(const QString& key, const QString& terminator,
                               const QString& oldValue, const QString& newValue);
     // The same step named by its label: "포탈 치킨 설정 HP (Config.HealHP): 50 → 65".
-    EditStep& named(const UiText& label);
+    EditStep& named(const UiText& name);
     static EditStep listLineAdded(const QString& label, const QString& marker, const QString& line);
     static EditStep listLineRemoved(const QString& label, const QString& line);
     // A line of a list built by `NAME.push(VALUE);` lines: key and label are NAME

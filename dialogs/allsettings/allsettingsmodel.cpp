@@ -128,6 +128,7 @@ void AllSettingsModel::showLanguage() {
     const bool sameRows = std::equal(
         before.begin(), before.end(), m_rows.begin(), m_rows.end(),
         [](const Row& a, const Row& b) { return a.entry == b.entry && a.heading == b.heading; });
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!sameRows) {
         // Rows come or go: the views take the model anew.
         std::vector<Row> after = std::move(m_rows);
@@ -138,7 +139,6 @@ void AllSettingsModel::showLanguage() {
     } else if (!m_rows.empty()) {
         Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
     }
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 bool AllSettingsModel::matches(const Entry& entry) const {

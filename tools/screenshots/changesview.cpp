@@ -38,16 +38,19 @@ int main(int argc, char* argv[]) {
         document.applyEdit(step, newText);
     };
     QString text = document.plainText();
-    edit(EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),
-                              QStringLiteral("Scripts.Baal = true;"), false),
+    edit(EditStep::switchStep({}, QStringLiteral("Scripts.Baal = false;"),
+                              QStringLiteral("Scripts.Baal = true;"), false)
+             .named(ORV_TEXT("orv::HuntingDialog", "바알 사냥")),
          text = toggleSwitch(text, true, QStringLiteral("Scripts.Baal = false;"),
                              QStringLiteral("Scripts.Baal = true;")));
     edit(EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
-                             QStringLiteral("50"), QStringLiteral("65")),
+                             QStringLiteral("50"), QStringLiteral("65"))
+             .named(ORV_TEXT("orv::CharacterDialog", "포탈 치킨 설정 HP")),
          text = writeBackValue(text, QStringLiteral("Config.HealHP = "), QStringLiteral("50"),
                                QStringLiteral("65"), QStringLiteral(";")));
     const QString token = QStringLiteral("\tConfig.Recipes.push([Recipe.Token]);");
-    edit(EditStep::listLineAdded(u8("큐빙"), QStringLiteral("\t//newcubing"), token),
+    edit(EditStep::listLineAdded({}, QStringLiteral("\t//newcubing"), token)
+             .named(ORV_TEXT("orv::CubingDialog", "큐빙")),
          text = insertBelowMarker(text, QStringLiteral("\t//newcubing"), token));
     edit(EditStep::valueStep(QStringLiteral("Config.PickitFiles.push(\""), QStringLiteral("\");"),
                              QStringLiteral("default.nip"), u8("사냥용.nip")),

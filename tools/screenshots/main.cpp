@@ -108,11 +108,14 @@ int main(int argc, char* argv[]) {
     // fixtures in a temporary folder, so nothing in the repository is written).
     const QList<orv::EditStep> steps{
         orv::EditStep::valueStep(QStringLiteral("Config.HealHP = "), QStringLiteral(";"),
-                                 QStringLiteral("50"), QStringLiteral("65")),
-        orv::EditStep::switchStep(orv::u8("피트 사냥"), QStringLiteral("Scripts.Pit = false;"),
-                                  QStringLiteral("Scripts.Pit = true;"), true),
-        orv::EditStep::listLineAdded(orv::u8("큐빙"), QStringLiteral("//newcubing"),
-                                     QStringLiteral("Config.Recipes.push([Recipe.Token]);")),
+                                 QStringLiteral("50"), QStringLiteral("65"))
+            .named(ORV_TEXT("orv::CharacterDialog", "포탈 치킨 설정 HP")),
+        orv::EditStep::switchStep({}, QStringLiteral("Scripts.Pit = false;"),
+                                  QStringLiteral("Scripts.Pit = true;"), true)
+            .named(ORV_TEXT("orv::HuntingDialog", "피트 사냥")),
+        orv::EditStep::listLineAdded({}, QStringLiteral("//newcubing"),
+                                     QStringLiteral("Config.Recipes.push([Recipe.Token]);"))
+            .named(ORV_TEXT("orv::CubingDialog", "큐빙")),
     };
     main.document().applyEdit(
         steps, orv::applySteps(main.document().plainText(), steps, orv::allKnownSettings()).text);
