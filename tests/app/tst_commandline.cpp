@@ -23,6 +23,11 @@ Run runProgram(const QStringList& arguments, const QString& platform,
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    // A machine with no language of its own and no choice stored: the program speaks Korean.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    static QTemporaryDir noSettings;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), noSettings.path());
     // The user's data folder, where earlier versions are kept.
     if (!dataHome.isEmpty())
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -78,6 +83,22 @@ private slots:
         QTest::newRow("help names the program")
             << QStringList{QStringLiteral("--help")} << none << 0
             << u8("사용 방법: orvandel [옵션] [PATH]") << QString();
+        QTest::newRow("help in English")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}
+            << none << 0 << QStringLiteral("Usage: orvandel [options] [PATH]") << QString();
+        QTest::newRow("apply in English")
+            << QStringList{QStringLiteral("--lang=en"), QStringLiteral("apply")} << none << 2
+            << QString() << QStringLiteral("orvandel apply ORIGINAL EDITED TARGET...");
+        QTest::newRow("mistake in English")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("a.js"),
+                           QStringLiteral("b.js")}
+            << none << 2 << QString() << QStringLiteral("Only one script can be opened.");
+        QTest::newRow("help in Korean when asked")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("ko"), QStringLiteral("--help")}
+            << none << 0 << u8("사용 방법: orvandel [옵션] [PATH]") << QString();
+        QTest::newRow("unknown language")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << none << 2 << QString()
+            << QStringLiteral("--lang: ko | en");
         QTest::newRow("Qt's own options are left to Qt")
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                            QStringLiteral("-style=fusion"), QStringLiteral("-reverse"),

@@ -138,7 +138,7 @@ EOF
         /dev/null </dev/null || true; } | visible)
     sed 's/^/   | /' <<<"$out"
     why=$(holds "$out" "Active code page: $page" "Orvandel $version" "code=0" \
-        "알 수 없는 옵션 'bogus'." "code=2" "단계: Config.HealHP: 50 → 65" \
+        "알 수 없는 옵션 'bogus'." "code=2" "단계: 포탈 치킨 설정 HP (Config.HealHP): 50 → 65" \
         "target$page.js: 미리보기, 쓰지 않음 (적용 1, 이미 같음 0, 건너뜀 0)" \
         "target$page.js: 저장함 (적용 1, 이미 같음 0, 건너뜀 0)") &&
         ok "code page $page: version, mistake, status and the Korean of apply read right" ||

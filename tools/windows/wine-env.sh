@@ -69,4 +69,16 @@ orvandel_wine_up() {
     if wineserver "-p${1:-}" </dev/null >/dev/null 2>&1; then
         wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
     fi
+    orvandel_wine_korean
+}
+
+# The program in Korean in this prefix, as a Korean player has chosen it (파일 → 언어 /
+# Language): the checks read its Korean. Without a choice it would follow Wine's own language,
+# which is English unless Wine runs in a Korean locale (which would change the console's code
+# page as well). A choice already made is left alone.
+orvandel_wine_korean() {
+    local settings=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Orvandel/Orvandel.ini
+    grep -qs '^language=' "$settings" && return 0
+    mkdir -p "$(dirname "$settings")"
+    printf '[General]\r\nlanguage=ko\r\n' >>"$settings"
 }
