@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <span>
+
 using namespace orv;
 using orv::u8;
 
@@ -171,20 +173,23 @@ private:
     }
 };
 
+// Every window of the program, and how a user reaches it (see showWindow).
+static std::span<const std::pair<const char*, QString>> windowsToWalk() {
+    static const std::pair<const char*, QString> windows[] = {
+        {"main window", QString()},        {"hunting", u8("사냥터설정")},
+        {"character", u8("캐릭터설정")},   {"necromancer", u8("class:네크로맨서")},
+        {"assassin", u8("class:어쌔신")},  {"sorceress", u8("class:소서리스")},
+        {"cubing", u8("큐빙설정")},        {"runewords", u8("룬워드설정")},
+        {"mule", u8("창고지기설정")},      {"all settings", u8("모든 설정")},
+        {"changes", u8("변경 내용 보기")}, {"apply", u8("다른 스크립트에 적용")},
+    };
+    return windows;
+}
+
 void TestEnglish::everyWindowInEnglish_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("main window") << QString();
-    QTest::newRow("hunting") << u8("사냥터설정");
-    QTest::newRow("character") << u8("캐릭터설정");
-    QTest::newRow("necromancer") << u8("class:네크로맨서");
-    QTest::newRow("assassin") << u8("class:어쌔신");
-    QTest::newRow("sorceress") << u8("class:소서리스");
-    QTest::newRow("cubing") << u8("큐빙설정");
-    QTest::newRow("runewords") << u8("룬워드설정");
-    QTest::newRow("mule") << u8("창고지기설정");
-    QTest::newRow("all settings") << u8("모든 설정");
-    QTest::newRow("changes") << u8("변경 내용 보기");
-    QTest::newRow("apply") << u8("다른 스크립트에 적용");
+    for (const auto& [name, how] : windowsToWalk())
+        QTest::newRow(name) << how;
 }
 
 void TestEnglish::everyWindowInEnglish() {
@@ -205,15 +210,7 @@ void TestEnglish::everyCaptionFits_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("switchedWhileOpen");
-    const std::pair<const char*, QString> windows[] = {
-        {"main window", QString()},        {"hunting", u8("사냥터설정")},
-        {"character", u8("캐릭터설정")},   {"necromancer", u8("class:네크로맨서")},
-        {"assassin", u8("class:어쌔신")},  {"sorceress", u8("class:소서리스")},
-        {"cubing", u8("큐빙설정")},        {"runewords", u8("룬워드설정")},
-        {"mule", u8("창고지기설정")},      {"all settings", u8("모든 설정")},
-        {"changes", u8("변경 내용 보기")}, {"apply", u8("다른 스크립트에 적용")},
-    };
-    for (const auto& [name, how] : windows) {
+    for (const auto& [name, how] : windowsToWalk()) {
         QTest::addRow("%s, Korean", name) << how << Language::Korean << false;
         QTest::addRow("%s, English", name) << how << Language::English << false;
         QTest::addRow("%s, English after a switch", name) << how << Language::English << true;
