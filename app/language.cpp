@@ -1,10 +1,10 @@
 #include "app/language.h"
 
+#include "app/programsettings.h"
 #include "dialogs/common/uitexts.h"
 
 #include <QApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
@@ -22,11 +22,6 @@ namespace {
 constexpr char kTranslatorName[] = "orvandelTranslator";
 
 Language g_inUse = Language::Korean;
-
-QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvandel"),
-                     QStringLiteral("Orvandel"));
-}
 
 const QString kKey = QStringLiteral("language");
 
@@ -66,13 +61,13 @@ Language languageForSystem(const QStringList& uiLanguages) {
 }
 
 Language chosenLanguage() {
-    if (const auto stored = languageFromCode(settings().value(kKey).toString()))
+    if (const auto stored = languageFromCode(programSettings().value(kKey).toString()))
         return *stored;
     return languageForSystem(QLocale::system().uiLanguages());
 }
 
 void rememberLanguage(Language language) {
-    settings().setValue(kKey, codeOf(language));
+    programSettings().setValue(kKey, codeOf(language));
 }
 
 bool useLanguage(QCoreApplication& application, Language language) {

@@ -1,8 +1,9 @@
 #include "app/recentfiles.h"
 
+#include "app/programsettings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace orv {
 
@@ -10,15 +11,10 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvandel"),
-                     QStringLiteral("Orvandel"));
-}
-
 } // namespace
 
 QStringList RecentFiles::list() const {
-    return settings().value(kKey).toStringList().mid(0, kLimit);
+    return programSettings().value(kKey).toStringList().mid(0, kLimit);
 }
 
 void RecentFiles::add(const QString& path) {
@@ -26,7 +22,7 @@ void RecentFiles::add(const QString& path) {
     QStringList files = list();
     files.removeAll(absolute);
     files.prepend(absolute);
-    settings().setValue(kKey, files.mid(0, kLimit));
+    programSettings().setValue(kKey, files.mid(0, kLimit));
 }
 
 } // namespace orv
