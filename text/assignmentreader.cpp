@@ -294,8 +294,10 @@ qsizetype blockCommentEnd(const char16_t* c, qsizetype n, qsizetype from) {
 
 // The end of the ' or " string opening at `at`: after its closing quote, or, when its line or
 // the text ends first, the position of that end with *closed false. A backslash escapes the
-// next character (a CR LF after it continues the string).
-qsizetype quotedEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed) {
+// next character (a CR LF after it continues the string); *continued, when given, is set
+// when such a continuation carries the string over a line end.
+qsizetype quotedEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed,
+                    bool* continued = nullptr) {
     const char16_t quote = c[at];
     const QStringView text(c, n);
     qsizetype i = findAny(text, at + 1, quote, u'\\', u'\r', u'\n');
@@ -307,6 +309,8 @@ qsizetype quotedEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed) 
         }
         if (k != u'\\')
             break; // the line ends inside the string
+        if (continued && i + 1 < n && isLineEnd(c[i + 1]))
+            *continued = true;
         i += (i + 2 < n && c[i + 1] == u'\r' && c[i + 2] == u'\n') ? 3 : 2;
         i = findAny(text, i, quote, u'\\', u'\r', u'\n');
     }
@@ -404,6 +408,9 @@ struct ValueScan {
     // The kind of a value seen on the way to be digits alone, true or false; Expression when
     // none of these was seen.
     Assignment::Kind kind = Assignment::Kind::Expression;
+    // Whether no line end stands between the '=' (or '(') and `resume`: known for the simple
+    // values alone, false for the others.
+    bool oneLine = false;
 };
 
 // No script nests brackets this deep; deeper is taken for junk.
@@ -421,6 +428,7 @@ bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode,
         return false;
     const qsizetype first = i;
     Assignment::Kind kind = Assignment::Kind::Expression;
+    bool oneLine = true;
     switch (classOf(c[i])) {
     case Plain: {
         bool digits = isDigit(c[i]);
@@ -439,9 +447,11 @@ bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode,
     }
     case Quote: {
         bool closed = false;
-        i = quotedEnd(c, n, i, &closed);
+        bool continued = false;
+        i = quotedEnd(c, n, i, &closed, &continued);
         if (!closed)
             return false;
+        oneLine = !continued;
         break;
     }
     default:
@@ -465,6 +475,7 @@ bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode,
     r->resume = i + 1;
     r->after = i + 1;
     r->kind = kind;
+    r->oneLine = oneLine;
     return true;
 }
 
@@ -630,6 +641,7 @@ ValueScan scanValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mo
 struct Comment {
     QStringView text;
     qsizetype end = -1;
+    bool block = false; // a /* */ comment (which may hold line ends)
 };
 
 Comment commentAt(const char16_t* c, qsizetype n, qsizetype at) {
@@ -640,7 +652,7 @@ Comment commentAt(const char16_t* c, qsizetype n, qsizetype at) {
     const qsizetype end = blockCommentEnd(c, n, at + 2);
     if (end < 0)
         return {};
-    return {trimmedView(QStringView(c + at + 2, end - at - 4)), end};
+    return {trimmedView(QStringView(c + at + 2, end - at - 4)), end, true};
 }
 
 // A comment after `from` with only blanks before it on its line, if one begins there.
@@ -738,6 +750,7 @@ private:
     // cancelled by code (m_gapHasCode, once seen).
     qsizetype m_gapStart = 0;
     bool m_gapHasCode = false;
+    int m_gapBreaks = 0; // line breaks already counted in the gap before m_gapStart
     bool m_runOpen = false;
     std::vector<QStringView> m_run;     // the heading lines of the run being read
     std::vector<QStringView> m_pending; // the last finished run with heading lines
@@ -839,8 +852,31 @@ qsizetype Reader::atNextStart(qsizetype from) {
     const char16_t* c = m_c;
     const qsizetype n = m_n;
     qsizetype s = from;
-    while (s < n && (isBlank(c[s]) || isLineEnd(c[s])))
-        ++s;
+    int lineFeeds = 0;
+    int lineBreaks = 0; // LF, CR LF or CR alone
+    for (; s < n; ++s) {
+        const char16_t k = c[s];
+        if (isBlank(k))
+            continue;
+        if (k == u'\n') {
+            ++lineFeeds;
+            ++lineBreaks;
+        } else if (k == u'\r') {
+            lineBreaks += !(s + 1 < n && c[s + 1] == u'\n');
+        } else {
+            break;
+        }
+    }
+    // What was just passed over is known: a gap before a heading or a statement need not be
+    // looked at again, nor its lines counted again.
+    if (m_gapStart == from && !m_gapHasCode) {
+        m_gapStart = s;
+        m_gapBreaks += lineBreaks;
+    }
+    if (m_linePos == from) {
+        m_line += lineFeeds;
+        m_linePos = s;
+    }
     if (s + 1 >= n)
         return -1;
     if (c[s] == u'/')
@@ -930,6 +966,11 @@ qsizetype Reader::atSlash(qsizetype at) {
     if (end < 0)
         return m_n; // the rest of the text is comment
     m_floor = end;
+    if (m_linePos == at) { // counted up to here: count the comment's lines while it is at hand
+        if (block)
+            m_line += int(countLineFeeds(c, m_n, at, end));
+        m_linePos = end;
+    }
     // Only blanks before it on its line (and, for a block comment, after it).
     qsizetype k = at;
     while (k > 0 && isBlank(c[k - 1]))
@@ -980,10 +1021,14 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
                      .description = note.text,
                      .section = m_section,
                      .line = lineOf(keyStart)});
+    // A statement on one line: the line of its end is known too.
+    if (v.oneLine && !note.block)
+        m_linePos = end;
 
     m_floor = end;
     m_gapStart = end;
     m_gapHasCode = false;
+    m_gapBreaks = 0;
     m_run.clear();
     m_runOpen = false;
     return end;
@@ -994,6 +1039,10 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
 bool Reader::codeInGap(qsizetype to, int* lineBreaks) {
     if (m_gapHasCode)
         return true;
+    if (lineBreaks)
+        *lineBreaks += m_gapBreaks;
+    if (m_gapStart >= to)
+        return false;
     const qsizetype code = firstCodeIn(m_c, m_n, m_gapStart, to);
     if (code < to) {
         m_gapHasCode = true;
@@ -1046,6 +1095,7 @@ void Reader::wholeLineComment(qsizetype start, qsizetype end, bool block) {
     }
     m_gapStart = end;
     m_gapHasCode = false;
+    m_gapBreaks = 0;
 }
 
 void Reader::headingBefore(qsizetype keyStart) {
@@ -1086,6 +1136,9 @@ void Reader::headingBefore(qsizetype keyStart) {
 }
 
 int Reader::lineOf(qsizetype pos) {
+    Q_ASSERT(pos >= m_linePos);
+    if (pos == m_linePos)
+        return m_line;
     m_line += int(countLineFeeds(m_c, m_n, m_linePos, pos));
     m_linePos = pos;
     return m_line;

@@ -95,16 +95,13 @@ QString valueOf(const QString& text, const orv::Assignment& a) {
 
 void checkEntries(const QString& text, const orv::Assignments& read) {
     qsizetype previousEnd = 0;
-    int previousLine = 1;
     for (const orv::Assignment& a : read) {
         check(a.valueStart >= previousEnd && a.valueLength > 0 &&
                   a.valueStart + a.valueLength <= text.size(),
               "a value's span lies outside the text or before the one before");
         previousEnd = a.valueStart + a.valueLength;
-        const int linesBefore = 1 + int(QStringView(text).first(a.valueStart).count(u'\n'));
-        check(a.line >= previousLine && a.line <= linesBefore,
-              "an entry's line is not where its key can stand");
-        previousLine = a.line;
+        check(a.line == 1 + int(QStringView(text).first(read.keyPosition(a)).count(u'\n')),
+              "an entry's line is not that of its key");
         check(!a.key.isEmpty() && (a.key.contains(u'.') || a.key.contains(u'[')),
               "a key is not a dotted or indexed name");
         const QString value = valueOf(text, a);
