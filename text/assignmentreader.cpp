@@ -210,6 +210,35 @@ inline __m128i sixteenBytes(const char16_t* c) {
 }
 #endif
 
+#ifdef __SSE2__
+// Of sixteen characters, as bits: those that may stand in a dotted name (letters, digits, '_',
+// '$' and '.'), the dots and the digits.
+struct NameBits {
+    unsigned name;
+    unsigned dot;
+    unsigned digit;
+};
+
+inline NameBits nameBits(const char16_t* c) {
+    const __m128i bytes = sixteenBytes(c);
+    // lo <= byte < lo + count, as unsigned bytes
+    const auto inRange = [](__m128i x, char lo, char count) {
+        return _mm_cmpeq_epi8(
+            _mm_subs_epu8(_mm_sub_epi8(x, _mm_set1_epi8(lo)), _mm_set1_epi8(char(count - 1))),
+            _mm_setzero_si128());
+    };
+    // A letter of either case is a lower-case letter with the 0x20 bit set.
+    const __m128i letter = inRange(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 26);
+    const __m128i digit = inRange(bytes, '0', 10);
+    const __m128i dot = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('.'));
+    const __m128i sign = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8('$')));
+    return {unsigned(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(letter, digit), _mm_or_si128(dot, sign)))),
+            unsigned(_mm_movemask_epi8(dot)), unsigned(_mm_movemask_epi8(digit))};
+}
+#endif
+
 // The first position at or after from holding '=', '(', '/' or a quote: between statements
 // nothing else needs a look, so sixteen characters are compared at a time.
 qsizetype nextCodeEvent(const char16_t* c, qsizetype from, qsizetype n) {
@@ -294,10 +323,10 @@ qsizetype blockCommentEnd(const char16_t* c, qsizetype n, qsizetype from) {
 
 // The end of the ' or " string opening at `at`: after its closing quote, or, when its line or
 // the text ends first, the position of that end with *closed false. A backslash escapes the
-// next character (a CR LF after it continues the string); *continued, when given, is set
-// when such a continuation carries the string over a line end.
+// next character (a CR LF after it continues the string). *escaped and *continued, when given,
+// are set when the string holds a backslash, and when one carries it over a line end.
 qsizetype quotedEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed,
-                    bool* continued = nullptr) {
+                    bool* escaped = nullptr, bool* continued = nullptr) {
     const char16_t quote = c[at];
     const QStringView text(c, n);
     qsizetype i = findAny(text, at + 1, quote, u'\\', u'\r', u'\n');
@@ -309,6 +338,8 @@ qsizetype quotedEnd(const char16_t* c, qsizetype n, qsizetype at, bool* closed,
         }
         if (k != u'\\')
             break; // the line ends inside the string
+        if (escaped)
+            *escaped = true;
         if (continued && i + 1 < n && isLineEnd(c[i + 1]))
             *continued = true;
         i += (i + 2 < n && c[i + 1] == u'\r' && c[i + 2] == u'\n') ? 3 : 2;
@@ -405,8 +436,8 @@ struct ValueScan {
     qsizetype after = -1;    // where a comment describing the statement may begin
     qsizetype trailing = -1; // a comment right after a value that ended at its line end
     qsizetype groupEnd = -1; // after the first bracket closed at the value's own level
-    // The kind of a value seen on the way to be digits alone, true or false; Expression when
-    // none of these was seen.
+    // The kind of a value seen on the way to be digits alone, true or false, or a string
+    // without escapes; Expression when none of these was seen.
     Assignment::Kind kind = Assignment::Kind::Expression;
     // Whether no line end stands between the '=' (or '(') and `resume`: known for the simple
     // values alone, false for the others.
@@ -418,7 +449,8 @@ constexpr qsizetype kMaxNesting = 1000;
 
 // Most values are one word, number or ' " string followed by ';' (for a push by ')' and ';'):
 // those are read here without the machinery of scanValue, which gives them the same reading,
-// and the kind of the commonest (digits, true, false) is seen on the way. False for any other
+// and the kind of the commonest (digits, true, false, a string without escapes) is seen on
+// the way. False for any other
 // value, which scanValue then reads from the start.
 bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode, ValueScan* r) {
     qsizetype i = from;
@@ -447,11 +479,15 @@ bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode,
     }
     case Quote: {
         bool closed = false;
+        bool escaped = false;
         bool continued = false;
-        i = quotedEnd(c, n, i, &closed, &continued);
+        i = quotedEnd(c, n, i, &closed, &escaped, &continued);
         if (!closed)
             return false;
         oneLine = !continued;
+        // Without escapes a closed ' or " string is one string literal (it holds no line end).
+        if (!escaped)
+            kind = Assignment::Kind::String;
         break;
     }
     default:
@@ -484,8 +520,6 @@ bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode,
 // a value alone (kindOfValue), so both read a value alike.
 ValueScan scanValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode) {
     ValueScan r;
-    if (mode != ValueMode::Bracket && simpleValue(c, n, from, mode, &r))
-        return r;
     QVarLengthArray<char16_t, 32> open;
     qsizetype braces = 0;
     char16_t lastCode = mode == ValueMode::Push ? u'(' : u'=';
@@ -844,6 +878,52 @@ qsizetype Reader::targetStart(qsizetype end, qsizetype floor, bool* joined) cons
     }
 }
 
+// Reads the dotted name that begins at `start` (an identifier start): *end is after its last
+// name, *lastDot the position of its last '.' (or -1). False when a '.' in it is not followed
+// by a name (a number, another '.', nothing): no statement starts there.
+bool dottedNameAt(const char16_t* c, qsizetype n, qsizetype start, qsizetype* end,
+                  qsizetype* lastDot) {
+#ifdef __SSE2__
+    // A name with its dots is one run of name characters: up to 64 of them are looked at
+    // together, sixteen a step, and its dots checked on the bits.
+    std::uint64_t name = 0;
+    std::uint64_t dots = 0;
+    std::uint64_t digits = 0;
+    for (int block = 0; block < 4 && start + 16 * (block + 1) <= n; ++block) {
+        const NameBits bits = nameBits(c + start + 16 * block);
+        name |= std::uint64_t(bits.name) << (16 * block);
+        dots |= std::uint64_t(bits.dot) << (16 * block);
+        digits |= std::uint64_t(bits.digit) << (16 * block);
+        if (bits.name != 0xFFFFu) {
+            const int length = __builtin_ctzll(~name);
+            const std::uint64_t run = (std::uint64_t(1) << length) - 1;
+            dots &= run;
+            const std::uint64_t nameStarts = name & ~dots & ~digits & run;
+            if ((dots & ~(nameStarts >> 1)) != 0)
+                return false;
+            *end = start + length;
+            *lastDot = dots != 0 ? start + 63 - __builtin_clzll(dots) : -1;
+            return true;
+        }
+    }
+#endif
+    qsizetype k = start + 1;
+    *lastDot = -1;
+    for (;;) {
+        while (k < n && isIdentifierChar(c[k]))
+            ++k;
+        if (k < n && c[k] == u'.') {
+            if (!(k + 1 < n && isIdentifierStart(c[k + 1])))
+                return false;
+            *lastDot = k;
+            k += 2;
+            continue;
+        }
+        *end = k;
+        return true;
+    }
+}
+
 // When the code that follows `from` (after blanks and line ends) starts with a comment, a
 // `NAME = ` or a `NAME.push(`, where NAME is a dotted name, reads it as the search for the next
 // event would find and read it, and returns where reading goes on; -1 for anything else. Such a
@@ -885,18 +965,10 @@ qsizetype Reader::atNextStart(qsizetype from) {
     // backwards to this same start: the character before it must end any name.
     if (!isIdentifierStart(c[s]) || (s > 0 && (isIdentifierChar(c[s - 1]) || c[s - 1] == u'.')))
         return -1;
-    qsizetype k = s + 1;
+    qsizetype k = -1;
     qsizetype lastDot = -1;
-    for (;;) {
-        while (k < n && isIdentifierChar(c[k]))
-            ++k;
-        if (k + 1 < n && c[k] == u'.' && isIdentifierStart(c[k + 1])) {
-            lastDot = k;
-            k += 2;
-            continue;
-        }
-        break;
-    }
+    if (!dottedNameAt(c, n, s, &k, &lastDot))
+        return -1;
     qsizetype at = k;
     while (at < n && isBlank(c[at]))
         ++at;
@@ -990,7 +1062,10 @@ qsizetype Reader::atSlash(qsizetype at) {
 qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valueFrom,
                             Assignment::Form form) {
     const bool push = form == Assignment::Form::Push;
-    const ValueScan v = scanValue(m_c, m_n, valueFrom, push ? ValueMode::Push : ValueMode::Set);
+    const ValueMode mode = push ? ValueMode::Push : ValueMode::Set;
+    ValueScan v;
+    if (!simpleValue(m_c, m_n, valueFrom, mode, &v))
+        v = scanValue(m_c, m_n, valueFrom, mode);
     m_floor = v.resume;
     if (!v.ok)
         return v.resume;
@@ -1011,7 +1086,15 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
             ? v.kind
             : kindOfSpan(QStringView(m_c + v.first, v.last - v.first), &hex,
                          v.groupEnd >= 0 ? std::optional(v.groupEnd - v.first) : std::nullopt);
-    // Made whole in place: an entry cleared first and then filled costs more than its reading.
+    // Made in the vector's own room, field by field: an entry cleared first and then filled
+    // costs more than its reading, and one made aside and copied in is read back before its
+    // parts are written (a stall of the store buffer). A compiler without parenthesized
+    // aggregate initialization (clang before 16) copies one in.
+    const int line = lineOf(keyStart);
+#if defined(__cpp_aggregate_paren_init)
+    m_out.emplace_back(QStringView(m_c + keyStart, keyEnd - keyStart), form, v.first,
+                       v.last - v.first, kind, hex, note.text, m_section, line);
+#else
     m_out.push_back({.key = QStringView(m_c + keyStart, keyEnd - keyStart),
                      .form = form,
                      .valueStart = v.first,
@@ -1020,7 +1103,8 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
                      .hexNumber = hex,
                      .description = note.text,
                      .section = m_section,
-                     .line = lineOf(keyStart)});
+                     .line = line});
+#endif
     // A statement on one line: the line of its end is known too.
     if (v.oneLine && !note.block)
         m_linePos = end;
