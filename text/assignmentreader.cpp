@@ -450,8 +450,7 @@ constexpr qsizetype kMaxNesting = 1000;
 // Most values are one word, number or ' " string followed by ';' (for a push by ')' and ';'):
 // those are read here without the machinery of scanValue, which gives them the same reading,
 // and the kind of the commonest (digits, true, false, a string without escapes) is seen on
-// the way. False for any other
-// value, which scanValue then reads from the start.
+// the way. False for any other value, which scanValue then reads from the start.
 bool simpleValue(const char16_t* c, qsizetype n, qsizetype from, ValueMode mode, ValueScan* r) {
     qsizetype i = from;
     while (i < n && isBlank(c[i]))
