@@ -13,7 +13,17 @@ export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config
 recovery=$XDG_DATA_HOME/Orvandel/recovery
 script=$work/my.js
 cp "$fixture" "$script"
-fail() { echo "FAILED: $*" >&2; exit 1; }
+# What the program wrote to its standard error, shown when the test fails (a program that
+# ended on its own says why there).
+errors=$work/stderr
+fail() {
+    echo "FAILED: $*" >&2
+    if [ -s "$errors" ]; then
+        echo "the program's standard error, last lines:" >&2
+        tail -n 20 "$errors" >&2
+    fi
+    exit 1
+}
 ok() { echo "ok: $*"; }
 # Waits up to 60 s (a sanitizer build is slow) for a command to succeed.
 wait_for() {
@@ -63,7 +73,7 @@ press_until_saved() {
 # Starts the program on the script, ticks the first box of the hunting window, waits for the
 # recovery file and kills the program outright.
 edit_and_kill() {
-    "$program" "$script" 2>/dev/null &
+    "$program" "$script" 2>>"$errors" &
     local pid=$!
     focus $pid my.js
     xdotool key alt+g Return
@@ -78,7 +88,7 @@ edit_and_kill() {
 }
 # Starts the program with no script and waits for the recovery question beside the window.
 start_and_wait_for_question() {
-    "$program" 2>/dev/null &
+    "$program" 2>>"$errors" &
     pid=$!
     wait_for windows_are $pid -ge 2
 }
