@@ -30,8 +30,11 @@ constexpr bool isHexDigit(char16_t c) {
 constexpr int hexValue(char16_t c) {
     return isDigit(c) ? c - u'0' : (c >= u'a' && c <= u'f') ? c - u'a' + 10 : c - u'A' + 10;
 }
+// ' ', \t, \v and \f as bits of the characters up to ' '.
+constexpr std::uint64_t kBlankBits = (std::uint64_t(1) << u' ') | (std::uint64_t(1) << u'\t') |
+                                     (std::uint64_t(1) << u'\v') | (std::uint64_t(1) << u'\f');
 constexpr bool isBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+    return c <= u' ' && ((kBlankBits >> c) & 1) != 0;
 }
 constexpr bool isLineEnd(char16_t c) {
     return c == u'\r' || c == u'\n';
@@ -935,6 +938,8 @@ qsizetype Reader::atNextStart(qsizetype from) {
     int lineBreaks = 0; // LF, CR LF or CR alone
     for (; s < n; ++s) {
         const char16_t k = c[s];
+        if (k > u' ')
+            break; // what ends the gap is mostly code
         if (isBlank(k))
             continue;
         if (k == u'\n') {
