@@ -91,30 +91,32 @@ inline bool isIdentifierChar(char16_t c) {
     return c < 128 && kIdentifierChars[c];
 }
 
-// The first position in [from, to) holding something other than a blank or a line end, or `to`.
-// Between two statements there are mostly a line end and an indent: eight characters are
-// looked at together, so such a gap costs one step.
-qsizetype firstCodeIn(const char16_t* c, qsizetype n, qsizetype from, qsizetype to) {
-    qsizetype i = from;
-#ifdef __SSE2__
-    for (; i < to && i + 8 <= n; i += 8) {
-        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
-        // \t \n \v \f \r are 9 to 13: c - 9 <= 4, unsigned.
-        const __m128i space =
-            _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(_mm_sub_epi16(eight, _mm_set1_epi16(9)),
-                                                        _mm_set1_epi16(4)),
-                                         _mm_setzero_si128()),
-                         _mm_cmpeq_epi16(eight, _mm_set1_epi16(short(u' '))));
-        const unsigned other = ~unsigned(_mm_movemask_epi8(space)) & 0xFFFFu; // 2 bits a character
-        if (other != 0)
-            return std::min(to, i + __builtin_ctz(other) / 2);
+// The first position in [from, to) holding something other than a blank or a line end, or `to`;
+// *lineFeeds and *lineBreaks count the LFs and the line breaks (LF, CR LF or a CR alone)
+// before it. A gap between statements is mostly a line end and an indent.
+inline qsizetype gapEnd(const char16_t* c, qsizetype n, qsizetype from, qsizetype to,
+                        int* lineFeeds, int* lineBreaks) {
+    int feeds = 0;
+    int breaks = 0;
+    qsizetype s = from;
+    for (; s < to; ++s) {
+        const char16_t k = c[s];
+        if (k > u' ')
+            break; // what ends a gap is mostly code
+        if (isBlank(k))
+            continue;
+        if (k == u'\n') {
+            ++feeds;
+            ++breaks;
+        } else if (k == u'\r') {
+            breaks += !(s + 1 < n && c[s + 1] == u'\n');
+        } else {
+            break;
+        }
     }
-#endif
-    for (; i < to; ++i) {
-        if (!isBlank(c[i]) && !isLineEnd(c[i]))
-            return i;
-    }
-    return to;
+    *lineFeeds += feeds;
+    *lineBreaks += breaks;
+    return s;
 }
 
 // A character after which a line break does not end a statement: an operator or a comma
@@ -933,24 +935,9 @@ bool dottedNameAt(const char16_t* c, qsizetype n, qsizetype start, qsizetype* en
 qsizetype Reader::atNextStart(qsizetype from) {
     const char16_t* c = m_c;
     const qsizetype n = m_n;
-    qsizetype s = from;
     int lineFeeds = 0;
-    int lineBreaks = 0; // LF, CR LF or CR alone
-    for (; s < n; ++s) {
-        const char16_t k = c[s];
-        if (k > u' ')
-            break; // what ends the gap is mostly code
-        if (isBlank(k))
-            continue;
-        if (k == u'\n') {
-            ++lineFeeds;
-            ++lineBreaks;
-        } else if (k == u'\r') {
-            lineBreaks += !(s + 1 < n && c[s + 1] == u'\n');
-        } else {
-            break;
-        }
-    }
+    int lineBreaks = 0;
+    const qsizetype s = gapEnd(c, n, from, n, &lineFeeds, &lineBreaks);
     // What was just passed over is known: a gap before a heading or a statement need not be
     // looked at again, nor its lines counted again.
     if (m_gapStart == from && !m_gapHasCode) {
@@ -1127,21 +1114,19 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
 bool Reader::codeInGap(qsizetype to, int* lineBreaks) {
     if (m_gapHasCode)
         return true;
+    if (m_gapStart < to) {
+        int lineFeeds = 0;
+        int breaks = 0;
+        const qsizetype code = gapEnd(m_c, m_n, m_gapStart, to, &lineFeeds, &breaks);
+        m_gapStart = code; // so that no later look reads the blanks again
+        if (code < to) {
+            m_gapHasCode = true;
+            return true;
+        }
+        m_gapBreaks += breaks;
+    }
     if (lineBreaks)
         *lineBreaks += m_gapBreaks;
-    if (m_gapStart >= to)
-        return false;
-    const qsizetype code = firstCodeIn(m_c, m_n, m_gapStart, to);
-    if (code < to) {
-        m_gapHasCode = true;
-        m_gapStart = code; // so that no later look reads the blanks again
-        return true;
-    }
-    if (lineBreaks) {
-        const char16_t* c = m_c;
-        for (qsizetype i = m_gapStart; i < to; ++i)
-            *lineBreaks += c[i] == u'\n' || (c[i] == u'\r' && !(i + 1 < m_n && c[i + 1] == u'\n'));
-    }
     return false;
 }
 
