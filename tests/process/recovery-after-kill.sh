@@ -16,11 +16,18 @@ cp "$fixture" "$script"
 # What the program wrote to its standard error, shown when the test fails (a program that
 # ended on its own says why there).
 errors=$work/stderr
+: >"$errors"
 fail() {
     echo "FAILED: $*" >&2
     if [ -s "$errors" ]; then
         echo "the program's standard error, last lines:" >&2
         tail -n 20 "$errors" >&2
+    fi
+    xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        echo "the X server at $DISPLAY does not answer any more" >&2
+    if [ -s "${ORVANDEL_XVFB_LOG:-}" ]; then
+        echo "the X server's log, last lines:" >&2
+        tail -n 20 "$ORVANDEL_XVFB_LOG" >&2
     fi
     exit 1
 }
@@ -70,11 +77,30 @@ press_until_saved() {
     done
     fail "Ctrl+S did not save"
 }
+# Starts the program (arguments "$@") in the background; its process id in $pid. A program that
+# ends at once because the X server refused its connection is started again, up to three
+# times: the refusal is the test machine's, not the program's.
+start_program() {
+    local i lines
+    for i in 1 2 3; do
+        lines=$(wc -l <"$errors")
+        "$program" "$@" 2>>"$errors" &
+        pid=$!
+        sleep 1
+        if tail -n +"$((lines + 1))" "$errors" | grep -q "could not connect to display"; then
+            wait $pid 2>/dev/null || true
+            echo "note: the X server refused the program's connection; starting it again"
+            sleep 1
+            continue
+        fi
+        return 0
+    done
+    fail "the X server refused the program's connection three times"
+}
 # Starts the program on the script, ticks the first box of the hunting window, waits for the
 # recovery file and kills the program outright.
 edit_and_kill() {
-    "$program" "$script" 2>>"$errors" &
-    local pid=$!
+    start_program "$script"
     focus $pid my.js
     xdotool key alt+g Return
     focus $pid "사냥터 설정"
@@ -88,8 +114,7 @@ edit_and_kill() {
 }
 # Starts the program with no script and waits for the recovery question beside the window.
 start_and_wait_for_question() {
-    "$program" 2>>"$errors" &
-    pid=$!
+    start_program
     wait_for windows_are $pid -ge 2
 }
 
