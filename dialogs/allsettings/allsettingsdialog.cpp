@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
     m_table->setColumnWidth(AllSettingsModel::ValueColumn, 220);
     m_table->setWordWrap(false);
     m_table->installEventFilter(this);
+    m_search->installEventFilter(this);
     column->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -97,6 +99,14 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
     connect(m_model, &QAbstractItemModel::dataChanged, this, &AllSettingsDialog::showCount);
     connect(m_table, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { toggleRow(index.row()); });
+    // The only column that can be edited is the one the keys act on (F2, typing, Space), on
+    // whichever cell of a row the keyboard or a click lands.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && current.column() != AllSettingsModel::ValueColumn)
+                    m_table->setCurrentIndex(
+                        m_model->index(current.row(), AllSettingsModel::ValueColumn));
+            });
     spanHeadings();
     showCount();
     resize(760, 560);
@@ -112,6 +122,17 @@ void AllSettingsDialog::focusSearch() {
     bringForward();
     m_search->setFocus(Qt::ShortcutFocusReason);
     m_search->selectAll();
+}
+
+void AllSettingsDialog::goToFirstShownSetting() {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->assignmentAt(row)) {
+            m_table->setCurrentIndex(m_model->index(row, AllSettingsModel::ValueColumn));
+            m_table->scrollTo(m_table->currentIndex());
+            break;
+        }
+    }
+    m_table->setFocus(Qt::OtherFocusReason);
 }
 
 void AllSettingsDialog::applyFilter() {
@@ -159,6 +180,14 @@ void AllSettingsDialog::changeEvent(QEvent* event) {
 }
 
 bool AllSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Down or Enter in the search box goes on to what it found: the first setting shown.
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            goToFirstShownSetting();
+            return true;
+        }
+    }
     // Space turns a true/false value over wherever the row's focus is (an open editor gets its
     // keys itself).
     if (watched == m_table && event->type() == QEvent::KeyPress &&

@@ -41,6 +41,8 @@ protected:
 
 private:
     void applyFilter();
+    // The value of the first setting shown (not a heading), focused in the table.
+    void goToFirstShownSetting();
     void showCount();
     void spanHeadings();
     void revertCurrent();

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void refusedValueWritesNothing_data();
     void refusedValueWritesNothing();
     void spaceTogglesATrueFalseValue();
+    void keyboardGoesFromTheSearchToAValue_data();
+    void keyboardGoesFromTheSearchToAValue();
     void changedRowIsBoldAndReverts();
     void editIsAnUndoableStepThatOtherWindowsShow();
     void pushValueEditAppliesToAnotherList();
@@ -207,6 +209,41 @@ void TestAllSettings::spaceTogglesATrueFalseValue() {
              int(Qt::Checked));
     QTest::keyClick(table, Qt::Key_Space);
     QCOMPARE(window.document.plainText(), kScript);
+}
+
+void TestAllSettings::keyboardGoesFromTheSearchToAValue_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down") << int(Qt::Key_Down);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// A player who types a search goes on to what it found with one key and edits it with F2,
+// never landing on a heading or on a cell that cannot be edited.
+void TestAllSettings::keyboardGoesFromTheSearchToAValue() {
+    QFETCH(int, key);
+    Window window;
+    QTableView* table = window.dialog->table();
+    window.dialog->show();
+    QApplication::setActiveWindow(window.dialog.get());
+    window.dialog->focusSearch();
+    auto* search = window.dialog->findChild<QLineEdit*>(QStringLiteral("search"));
+    QTest::keyClicks(search, QStringLiteral("heal"));
+    QTest::keyClick(search, Qt::Key(key));
+    QVERIFY(table->hasFocus());
+    QCOMPARE(table->currentIndex(), window.valueOf(QStringLiteral("Config.HealHP")));
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget(); // the value's editor, open in the table
+    QVERIFY(editor && editor != table && table->viewport()->isAncestorOf(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("65"));
+    QTest::keyClick(editor, Qt::Key_Return); // the table takes the value when events are next run
+    QTRY_VERIFY(window.document.plainText().contains(
+        QStringLiteral("\tConfig.HealHP = 65; // Go to a healer\r\n")));
+    // A click or a key on another cell of a row makes its value the current cell.
+    table->setCurrentIndex(window.model().index(window.rowOf(QStringLiteral("Config.HealHP")), 0));
+    QCOMPARE(table->currentIndex(), window.valueOf(QStringLiteral("Config.HealHP")));
+    QVERIFY(window.services.messages.isEmpty());
 }
 
 void TestAllSettings::changedRowIsBoldAndReverts() {
