@@ -73,6 +73,8 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
     m_table->setColumnWidth(AllSettingsModel::KeyColumn, 260);
     m_table->setColumnWidth(AllSettingsModel::ValueColumn, 220);
     m_table->setWordWrap(false);
+    // Tab goes from control to control (the arrow keys move within the table).
+    m_table->setTabKeyNavigation(false);
     m_table->installEventFilter(this);
     m_search->installEventFilter(this);
     column->addWidget(m_table, 1);

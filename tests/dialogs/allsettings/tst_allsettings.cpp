@@ -243,6 +243,16 @@ void TestAllSettings::keyboardGoesFromTheSearchToAValue() {
     // A click or a key on another cell of a row makes its value the current cell.
     table->setCurrentIndex(window.model().index(window.rowOf(QStringLiteral("Config.HealHP")), 0));
     QCOMPARE(table->currentIndex(), window.valueOf(QStringLiteral("Config.HealHP")));
+    // Tab leaves the table for the next control, 되돌리기, and Space on it writes the value
+    // back; Shift+Tab from the table goes back towards the search.
+    QTest::keyClick(table, Qt::Key_Tab);
+    auto* revert = window.dialog->findChild<QPushButton*>(u8("되돌리기"));
+    QVERIFY(revert->hasFocus());
+    QTest::keyClick(revert, Qt::Key_Space);
+    QCOMPARE(window.document.plainText(), kScript);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Backtab);
+    QVERIFY(!table->hasFocus());
     QVERIFY(window.services.messages.isEmpty());
 }
 
