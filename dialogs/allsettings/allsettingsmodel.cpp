@@ -26,15 +26,22 @@ QString identity(const Assignment& assignment) {
     return keyText(assignment);
 }
 
-// Whether literal can stand alone as a value: what the bot's JavaScript would read.
-bool parsesAsValue(const QString& literal) {
+// Whether literal can stand alone as a value: what the bot's JavaScript would read. The value of
+// `KEY = VALUE;` (assigned) is one expression without a comma outside brackets: of
+// `Config.Traps = 271, 276;` the bot sets only 271.
+bool parsesAsValue(const QString& literal, bool assigned) {
     if (literal.trimmed().isEmpty())
         return false;
     if (!isSyntaxCheckAvailable())
         return kindOfValue(literal) != Kind::Expression || !literal.contains(u';');
     // A value followed by a line end and a statement of its own: a value that swallows the
     // rest of its line (an open comment or string) or ends its statement early fails.
-    return !checkScriptSyntax(QStringLiteral("var v = (") + literal + QStringLiteral("\n);"));
+    if (checkScriptSyntax(QStringLiteral("var v = (") + literal + QStringLiteral("\n);")))
+        return false;
+    // What follows `of` in a for-of loop is exactly what may follow the `=` of an assignment:
+    // a comma there fails.
+    return !assigned || !checkScriptSyntax(QStringLiteral("for (const v of ") + literal +
+                                           QStringLiteral("\n);"));
 }
 
 } // namespace
@@ -214,7 +221,7 @@ AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString&
     const QString old = valueText(row);
     if (literal == old)
         return {};
-    if (!parsesAsValue(literal))
+    if (!parsesAsValue(literal, assignment->form == Assignment::Form::Set))
         return QCoreApplication::translate(
                    "orv::AllSettingsModel",
                    "%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.")

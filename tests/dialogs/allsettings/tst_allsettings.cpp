@@ -136,6 +136,11 @@ void TestAllSettings::editorsWriteByKind_data() {
         << "Config.Baal.HotTPMessage" << u8("핫 텔포!")
         << u8("\tConfig.Baal.HotTPMessage = \"핫 텔포!\";")
         << u8("Config.Baal.HotTPMessage: \"Hot TP!\" → \"핫 텔포!\"");
+    QTest::newRow("commas inside brackets and strings")
+        << "Config.Traps"
+        << "[271, {a: 1, b: \"x, y\"}].concat([2, 3])"
+        << "\tConfig.Traps = [271, {a: 1, b: \"x, y\"}].concat([2, 3]);"
+        << "Config.Traps: [271, 271, 276] → [271, {a: 1, b: \"x, y\"}].concat([2, 3])";
     QTest::newRow("array as its literal") << "Config.Traps"
                                           << "[271, 276]"
                                           << "\tConfig.Traps = [271, 276];"
@@ -179,6 +184,13 @@ void TestAllSettings::refusedValueWritesNothing_data() {
                                         << "1; Scripts.Baal = true";
     QTest::newRow("opens a comment") << "Config.Traps"
                                      << "1 /* x";
+    // The bot would set the first value alone.
+    QTest::newRow("a list without brackets") << "Config.Traps"
+                                             << "271, 276";
+    QTest::newRow("a comma and a name") << "Config.Traps"
+                                        << "1, w";
+    QTest::newRow("a comma and an assignment") << "Config.Traps"
+                                               << "1, w = 2";
     QTest::newRow("letters in a number") << "Config.HealHP"
                                          << "4a";
     QTest::newRow("empty number") << "Config.HealHP"
