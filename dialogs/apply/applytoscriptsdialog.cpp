@@ -113,6 +113,7 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     m_targetTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_targetTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_targetTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_targetTable->setTabKeyNavigation(false); // Tab goes on to the next control
     m_targetTable->verticalHeader()->hide();
     m_targetTable->horizontalHeader()->setSectionResizeMode(FileColumn, QHeaderView::Stretch);
     m_targetTable->horizontalHeader()->setSectionResizeMode(ResultColumn,

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void unreadableTargetSaysWhyOnItsRow();
     void nothingWrittenBeforeApplyThenEachInItsOwnForm();
     void uncheckedStepIsNotApplied();
+    void tabGoesThroughTheTargetsToApply();
     void openScriptIsRefused();
     void targetChangedOnDiskIsNotWritten();
     void targetThatCannotBeWritten_data();
@@ -250,6 +251,21 @@ void TestApplyToScriptsDialog::uncheckedStepIsNotApplied() {
     QCOMPARE(
         test::readBytes(target),
         test::fixtureBytes("basic-lf.js").replace("Scripts.Baal = false;", "Scripts.Baal = true;"));
+}
+
+// Tab goes from control to control, not from cell to cell: from the targets a player reaches 적용
+// from the keyboard.
+void TestApplyToScriptsDialog::tabGoesThroughTheTargetsToApply() {
+    makeDialog(kSteps);
+    clickAdd({copyFixture("basic-lf.js"), copyFixture("basic-crlf.js")});
+    QApplication::setActiveWindow(m_dialog.get());
+    m_table->setFocus();
+    auto* apply = m_dialog->findChild<QPushButton*>(u8("적용"));
+    for (int presses = 0; presses < 6 && !apply->hasFocus(); ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!m_table->hasFocus());
+    }
+    QVERIFY(apply->hasFocus());
 }
 
 void TestApplyToScriptsDialog::openScriptIsRefused() {
