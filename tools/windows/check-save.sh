@@ -6,7 +6,8 @@
 # saves through the save dialog (Ctrl+Shift+S, "다른 이름으로 저장", the same dialog as the Save
 # button's) taking its offer with Enter: the opened script must have changed in that one line,
 # and nothing may be written into the program's folder. Then unticks the box and saves in
-# place with Ctrl+S: no dialog, and the script is as it was.
+# place with Ctrl+S: no dialog, and the script is as it was. Last, changes Config.ClearType in
+# 모든 설정 from the keyboard and saves in place: that value alone changes.
 #   tools/windows/check-save.sh [picture folder]    (default: shots-windows/)
 # Saves pictures of the open and save dialogs there. Needs the installer (tools/windows/build.sh).
 set -euo pipefail
@@ -122,6 +123,34 @@ import -window root "$pictures/after-save-in-place.png"
 [ -z "$(window_named "파일 열기")" ] || fail "Ctrl+S showed a file dialog"
 [ "$(cat "$folder/my.js")" = "$original" ] || fail "Ctrl+S did not write the script in place"
 ok "Ctrl+S wrote the script in place, without a dialog"
+
+# 모든 설정 from the keyboard alone: Ctrl+F, a search, Enter to the setting found, F2, a new
+# value, Enter; then Ctrl+S. Only that value's bytes change, hex kept, the comment after it too.
+activate my.js
+xdotool key ctrl+f
+focus "모든 설정"
+sleep 1
+xdotool type --delay 20 "ClearType"
+xdotool key Return F2
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "7"
+xdotool key Return
+sleep 1
+import -window root "$pictures/all-settings-edited.png"
+activate my.js
+xdotool key ctrl+s
+sleep 2
+difference=$(diff <(echo "$original") <(cat "$folder/my.js") || true)
+[ "$(grep -c '^[<>]' <<<"$difference")" = 2 ] ||
+    fail "모든 설정: expected one line changed: $difference"
+grep -q '^< .*Config\.ClearType = 0xF;' <<<"$difference" ||
+    fail "모든 설정: not the line of Config.ClearType: $difference"
+[ "$(grep '^<' <<<"$difference" | sed 's/^< //; s/0xF;/0x7;/')" = \
+    "$(grep '^>' <<<"$difference" | sed 's/^> //')" ] ||
+    fail "모든 설정: more than the value changed: $difference"
+ok "모든 설정 from the keyboard changed one value in place: $(grep '^>' <<<"$difference" |
+    tr -d '\r\t' | cut -c1-40)"
 wineserver -k
 CHECK
 echo "The save check passed."
