@@ -125,7 +125,8 @@ import -window root "$pictures/after-save-in-place.png"
 ok "Ctrl+S wrote the script in place, without a dialog"
 
 # 모든 설정 from the keyboard alone: Ctrl+F, a search, Enter to the setting found, F2, a new
-# value, Enter; then Ctrl+S. Only that value's bytes change, hex kept, the comment after it too.
+# value, Enter, Escape; then Ctrl+S in the main window. Only that value's bytes change: hex
+# kept, the comment after it too.
 activate my.js
 xdotool key ctrl+f
 focus "모든 설정"
@@ -138,6 +139,8 @@ xdotool type --delay 20 "7"
 xdotool key Return
 sleep 1
 import -window root "$pictures/all-settings-edited.png"
+xdotool key Escape # closes the window; the edit stays in the script, as yet unsaved
+sleep 0.5
 activate my.js
 xdotool key ctrl+s
 sleep 2
