@@ -34,14 +34,13 @@ bool parsesAsValue(const QString& literal, bool assigned) {
         return false;
     if (!isSyntaxCheckAvailable())
         return kindOfValue(literal) != Kind::Expression || !literal.contains(u';');
-    // A value followed by a line end and a statement of its own: a value that swallows the
-    // rest of its line (an open comment or string) or ends its statement early fails.
-    if (checkScriptSyntax(QStringLiteral("var v = (") + literal + QStringLiteral("\n);")))
-        return false;
-    // What follows `of` in a for-of loop is exactly what may follow the `=` of an assignment:
-    // a comma there fails.
-    return !assigned || !checkScriptSyntax(QStringLiteral("for (const v of ") + literal +
-                                           QStringLiteral("\n);"));
+    // A value followed by a line end and what must come after it: a value that swallows the
+    // rest of its line (an open comment or string) or ends its statement early fails. What
+    // follows `of` in a for-of loop is exactly what may follow the `=` of an assignment, so a
+    // comma there fails too; a push's value is its call's arguments, which a comma separates.
+    return !checkScriptSyntax(
+        (assigned ? QStringLiteral("for (const v of ") : QStringLiteral("var v = (")) + literal +
+        QStringLiteral("\n);"));
 }
 
 } // namespace
