@@ -32,12 +32,13 @@ bool loadText(const QString& path, QString* text, QTextStream& err) {
     return true;
 }
 
-QString counts(const ApplyResult& result) {
+// The changed settings that could not be made steps are skipped in every target, and counted.
+QString counts(const ApplyResult& result, const DerivedSteps& derived) {
     using Status = StepOutcome::Status;
     return QCoreApplication::translate("ApplyCommand", "적용 %1, 이미 같음 %2, 건너뜀 %3")
         .arg(result.count(Status::Applied))
         .arg(result.count(Status::AlreadySo))
-        .arg(result.count(Status::Skipped));
+        .arg(result.count(Status::Skipped) + derived.skipped.size());
 }
 
 } // namespace
@@ -89,8 +90,11 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     for (const EditStep& step : derived.steps)
         out << QCoreApplication::translate("ApplyCommand", "단계: %1").arg(step.description())
             << Qt::endl;
-    for (const UnknownChange& change : derived.unknown)
-        out << change.description() << Qt::endl;
+    for (const SkippedChange& change : derived.skipped)
+        out << QCoreApplication::translate("ApplyCommand", "건너뜀: %1").arg(change.description())
+            << Qt::endl;
+    if (derived.otherLines > 0)
+        out << derived.otherLinesText() << Qt::endl;
 
     const bool writing = !parser.isSet(dryRun);
     bool failed = false;
@@ -107,23 +111,23 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         const ApplyResult& result = target.preview(derived.steps, known);
         if (!result.changed()) {
             out << QCoreApplication::translate("ApplyCommand", "%1: 할 일 없음 (%2)")
-                       .arg(path, counts(result))
+                       .arg(path, counts(result, derived))
                 << Qt::endl;
         } else if (!writing) {
             out << QCoreApplication::translate("ApplyCommand", "%1: 미리보기, 쓰지 않음 (%2)")
-                       .arg(path, counts(result))
+                       .arg(path, counts(result, derived))
                 << Qt::endl;
             out << unifiedDiffText(lineDiff(target.text(), result.text, 2));
         } else {
             switch (target.write(&error)) {
             case TargetScript::WriteResult::Written:
                 out << QCoreApplication::translate("ApplyCommand", "%1: 저장함 (%2)")
-                           .arg(path, counts(result))
+                           .arg(path, counts(result, derived))
                     << Qt::endl;
                 break;
             case TargetScript::WriteResult::NothingToDo:
                 out << QCoreApplication::translate("ApplyCommand", "%1: 할 일 없음 (%2)")
-                           .arg(path, counts(result))
+                           .arg(path, counts(result, derived))
                     << Qt::endl;
                 break;
             case TargetScript::WriteResult::ChangedOnDisk:
@@ -141,6 +145,10 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                 out << QCoreApplication::translate("ApplyCommand", "  건너뜀: %1 (%2)")
                            .arg(derived.steps.at(i).description(),
                                 StepOutcome::reasonText(outcome.reason))
+                    << Qt::endl;
+            } else if (!outcome.anchorMissing.isEmpty()) {
+                out << QCoreApplication::translate("ApplyCommand", "  %1: %2")
+                           .arg(derived.steps.at(i).description(), outcome.text())
                     << Qt::endl;
             } else if (!outcome.writtenValue.isEmpty()) {
                 // This script had set the value otherwise than ORIGINAL: the user may have

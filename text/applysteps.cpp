@@ -3,6 +3,7 @@
 #include "text/assignmentreader.h"
 
 #include "text/listlines.h"
+#include "text/settingindex.h"
 #include "text/textprocedures.h"
 
 #include <QCoreApplication>
@@ -87,7 +88,133 @@ bool occursStandalone(const QString& text, const QString& line, const QString& o
     return false;
 }
 
+// Which of a key's live assignments a step writes: the one the step names where the script sets
+// the key as many times as the step's script did; else every one, when they agree.
+struct Chosen {
+    std::vector<size_t> indexes; // into the key's occurrences
+    Reason skip = Reason::None;
+};
+
+Chosen choose(const SettingIndex& index, const std::vector<const Assignment*>& found,
+              const EditStep& step) {
+    Chosen chosen;
+    if (found.empty()) {
+        chosen.skip = Reason::KeyMissing;
+    } else if (step.occurrences > 1) {
+        if (int(found.size()) != step.occurrences || step.occurrence < 0 ||
+            step.occurrence >= step.occurrences)
+            chosen.skip = Reason::KeyCountDiffers;
+        else
+            chosen.indexes.push_back(size_t(step.occurrence));
+    } else {
+        const QString first = normalizedValue(index.valueOf(*found.front()));
+        for (size_t i = 0; i < found.size(); ++i) {
+            if (normalizedValue(index.valueOf(*found[i])) != first) {
+                chosen.skip = Reason::KeySetTwiceDiffering;
+                chosen.indexes.clear();
+                break;
+            }
+            chosen.indexes.push_back(i);
+        }
+    }
+    return chosen;
+}
+
+// Writes values (one per chosen occurrence, through write) from the last to the first, so the
+// earlier spans stay where they were read; then reads the result again: it must set the key
+// as many times, with nothing else changed in how the script reads, and the written ones must
+// read back as written (a value that opens a comment or a string, or ends the statement, is
+// not written).
+template <typename Write, typename ReadBack>
+bool writeChosen(QString& text, const SettingIndex& index,
+                 const std::vector<const Assignment*>& found, const std::vector<size_t>& chosen,
+                 const SettingKey::Form form, const QString& name, Write write,
+                 ReadBack readsBack) {
+    QString written = text;
+    for (size_t i = chosen.size(); i-- > 0;)
+        written = write(written, *found[chosen[i]]);
+    const SettingIndex after(written);
+    if (after.assignments().size() != index.assignments().size())
+        return false;
+    const std::vector<const Assignment*> again = after.occurrences(name, form);
+    if (again.size() != size_t(index.count(name, form)) || again.size() < found.size())
+        return false;
+    for (size_t i : chosen)
+        if (!readsBack(after, *again[i]))
+            return false;
+    text = written;
+    return true;
+}
+
+StepOutcome applyKeyedSwitch(QString& text, const EditStep& step, const SwitchKey& key) {
+    const SettingIndex index(text);
+    const std::vector<const Assignment*> found = index.occurrences(key.name);
+    const Chosen chosen = choose(index, found, step);
+    if (chosen.skip != Reason::None)
+        return skipped(chosen.skip);
+    const QString& to = step.switchedOn ? key.trueValue : key.falseValue;
+    const QString& from = step.switchedOn ? key.falseValue : key.trueValue;
+    std::vector<size_t> toWrite;
+    for (size_t i : chosen.indexes) {
+        const QString now = normalizedValue(index.valueOf(*found[i]));
+        if (now == normalizedValue(from))
+            toWrite.push_back(i);
+        else if (now != normalizedValue(to))
+            return skipped(Reason::SwitchValueOther);
+    }
+    if (toWrite.empty())
+        return alreadySo();
+    const bool ok = writeChosen(
+        text, index, found, toWrite, SettingKey::Form::Set, key.name,
+        [&to](const QString& t, const Assignment& e) { return withValue(t, e, to); },
+        [&to](const SettingIndex& after, const Assignment& e) {
+            return normalizedValue(after.valueOf(e)) == normalizedValue(to);
+        });
+    return ok ? applied() : skipped(Reason::ValueInvalid);
+}
+
+StepOutcome applyKeyedValue(QString& text, const EditStep& step, const SettingKey& key) {
+    const QString& value = step.newValue;
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        return skipped(Reason::ValueInvalid);
+    const SettingIndex index(text);
+    std::vector<const Assignment*> found = index.occurrences(key.name, key.form);
+    // A list's value is its first live push, as the window shows it.
+    if (key.form == SettingKey::Form::Push && found.size() > 1)
+        found.resize(1);
+    const Chosen chosen = choose(index, found, step);
+    if (chosen.skip != Reason::None)
+        return skipped(chosen.skip);
+    QString own;
+    bool allSo = true;
+    for (size_t i : chosen.indexes) {
+        const std::optional<QString> now = index.shownValue(key, *found[i]);
+        if (!now)
+            return skipped(Reason::ValueOtherForm);
+        if (own.isEmpty())
+            own = *now;
+        allSo = allSo && *now == value;
+    }
+    if (allSo)
+        return alreadySo();
+    const bool ok = writeChosen(
+        text, index, found, chosen.indexes, key.form, key.name,
+        [&](const QString& t, const Assignment& e) { return withShownValue(t, key, e, value); },
+        [&](const SettingIndex& after, const Assignment& e) {
+            return after.shownValue(key, e) == value;
+        });
+    if (!ok)
+        return skipped(Reason::ValueInvalid);
+    return appliedOver(step, own);
+}
+
 StepOutcome applySwitch(QString& text, const EditStep& step) {
+    if (const std::optional<SwitchKey> key = SwitchKey::ofLines(step.falseLine, step.trueLine)) {
+        // A script that sets the key is switched by its value; one that does not may still
+        // hold the lines in comments, as the exact lines below find them.
+        if (SettingIndex(text).count(key->name) > 0)
+            return applyKeyedSwitch(text, step, *key);
+    }
     const QString& from = step.switchedOn ? step.falseLine : step.trueLine;
     const QString& to = step.switchedOn ? step.trueLine : step.falseLine;
     if (from.isEmpty() || to.isEmpty() || from == to)
@@ -103,6 +230,8 @@ StepOutcome applyValue(QString& text, const EditStep& step) {
         return skipped(Reason::ValueEmpty);
     if (step.key.isEmpty())
         return skipped(Reason::KeyMissing);
+    if (const std::optional<SettingKey> key = SettingKey::ofField(step.key, step.terminator))
+        return applyKeyedValue(text, step, *key);
     if (value.contains(step.key) ||
         (!step.terminator.isEmpty() && value.contains(step.terminator)) || value.contains(u'\r') ||
         value.contains(u'\n'))
@@ -196,6 +325,14 @@ QString StepOutcome::reasonText(Reason reason) {
     case Reason::KeySetTwiceDiffering:
         return QCoreApplication::translate(
             "ApplySteps", "이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
+    case Reason::KeyCountDiffers:
+        return QCoreApplication::translate(
+            "ApplySteps", "여러 번 정하는 키인데, 이 스크립트는 그 키를 정하는 횟수가 다릅니다");
+    case Reason::ValueOtherForm:
+        return QCoreApplication::translate("ApplySteps", "이 스크립트는 그 값을 다른 꼴로 씁니다");
+    case Reason::SwitchValueOther:
+        return QCoreApplication::translate(
+            "ApplySteps", "이 스크립트는 그 키를 스위치의 두 값이 아닌 다른 값으로 정합니다");
     }
     return {};
 }
@@ -203,6 +340,10 @@ QString StepOutcome::reasonText(Reason reason) {
 QString StepOutcome::text() const {
     switch (status) {
     case Status::Applied:
+        if (!anchorMissing.isEmpty())
+            return QCoreApplication::translate("ApplySteps",
+                                               "적용 (이 스크립트에 %1 줄이 없어 목록 끝에 추가)")
+                .arg(anchorMissing);
         if (!ownOldValue.isEmpty() || !writtenValue.isEmpty())
             return QCoreApplication::translate("ApplySteps", "적용 (%1 → %2)")
                 .arg(ownOldValue, writtenValue);
@@ -226,26 +367,64 @@ std::optional<bool> switchState(const QString& text, const QString& falseLine,
 
 namespace {
 
-StepOutcome applyAssignment(QString& text, const EditStep& step) {
-    // Only their spans are used below: the reading, which their keys view, ends with the loop.
-    std::vector<Assignment> found;
-    for (const Assignment& each : readAssignments(text))
-        if (each.form == Assignment::Form::Set && each.key == step.key)
+StepOutcome applyListValue(QString& text, const EditStep& step) {
+    const QString name = normalizedKey(step.key);
+    const SettingIndex index(text);
+    const std::vector<const Assignment*> pushes = index.occurrences(name, SettingKey::Form::Push);
+    if (pushes.empty())
+        return skipped(Reason::PushListMissing);
+    std::vector<const Assignment*> found;
+    std::vector<size_t> all;
+    bool holdsNew = false;
+    for (const Assignment* each : pushes) {
+        const QString value = normalizedValue(index.valueOf(*each));
+        if (value == normalizedValue(step.oldValue)) {
+            all.push_back(found.size());
             found.push_back(each);
+        }
+        holdsNew = holdsNew || value == normalizedValue(step.newValue);
+    }
     if (found.empty())
-        return skipped(Reason::KeyMissing);
-    const auto valueOf = [&text](const Assignment& each) {
-        return QStringView(text).mid(each.valueStart, each.valueLength);
-    };
-    for (const Assignment& each : found)
-        if (valueOf(each) != valueOf(found.front()))
-            return skipped(Reason::KeySetTwiceDiffering);
-    if (valueOf(found.front()) == step.newValue)
-        return {Status::AlreadySo, Reason::None};
-    const QString own = valueOf(found.front()).toString();
-    // From the last to the first, so the earlier spans stay where they were read.
+        return holdsNew ? alreadySo() : skipped(Reason::ListLineMissing);
+    if (step.newValue.isEmpty() || step.newValue.contains(u'\r') || step.newValue.contains(u'\n'))
+        return skipped(Reason::ValueInvalid);
+    QString written = text;
     for (size_t i = found.size(); i-- > 0;)
-        text.replace(found[i].valueStart, found[i].valueLength, step.newValue);
+        written = withValue(written, *found[i], step.newValue);
+    const SettingIndex after(written);
+    if (after.assignments().size() != index.assignments().size() ||
+        after.count(name, SettingKey::Form::Push) != int(pushes.size()))
+        return skipped(Reason::ValueInvalid);
+    text = written;
+    return applied();
+}
+
+StepOutcome applyAssignment(QString& text, const EditStep& step) {
+    if (step.inList)
+        return applyListValue(text, step);
+    const QString name = normalizedKey(step.key);
+    const SettingIndex index(text);
+    const std::vector<const Assignment*> found = index.occurrences(name);
+    const Chosen chosen = choose(index, found, step);
+    if (chosen.skip != Reason::None)
+        return skipped(chosen.skip);
+    const QString own = index.valueOf(*found[chosen.indexes.front()]).toString();
+    bool allSo = true;
+    for (size_t i : chosen.indexes)
+        allSo = allSo && index.valueOf(*found[i]) == step.newValue;
+    if (allSo)
+        return alreadySo();
+    if (step.newValue.isEmpty())
+        return skipped(Reason::ValueEmpty);
+    const QString& value = step.newValue;
+    const bool ok = writeChosen(
+        text, index, found, chosen.indexes, SettingKey::Form::Set, name,
+        [&value](const QString& t, const Assignment& e) { return withValue(t, e, value); },
+        [&value](const SettingIndex& after, const Assignment& e) {
+            return after.valueOf(e) == value;
+        });
+    if (!ok)
+        return skipped(Reason::ValueInvalid);
     return appliedOver(step, own);
 }
 
@@ -256,26 +435,39 @@ qsizetype lineEndLength(const QString& text, qsizetype at) {
     return text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
 }
 
-// The live pushes of the list name in a script: where the last one stands, and how many hold
-// value.
+// The live pushes of the list name in a script: where the first and the last one stand, where
+// the first push of anchor stands, and how many hold value.
 struct PushesOfList {
-    qsizetype lastKey = -1;      // where the last one's key stands
-    qsizetype lastValueEnd = -1; // where its value ends
+    struct Place {
+        qsizetype key = -1;      // where the push's key stands
+        qsizetype valueEnd = -1; // where its value ends
+    };
+    Place first;
+    Place last;
+    Place anchor;
     int holdingValue = 0;
     size_t entries = 0; // every assignment of the script
 };
 
-PushesOfList pushesOfList(const QString& text, const QString& name, const QString& value) {
+PushesOfList pushesOfList(const QString& text, const QString& name, const QString& value,
+                          const QString& anchor = {}) {
     PushesOfList found;
-    const Assignments read = readAssignments(text);
-    found.entries = read.size();
-    for (const Assignment& each : read) {
-        if (each.form != Assignment::Form::Push || each.key != name)
-            continue;
-        found.lastKey = read.keyPosition(each);
-        found.lastValueEnd = each.valueStart + each.valueLength;
-        if (QStringView(text).sliced(each.valueStart, each.valueLength) == value)
+    const QString key = normalizedKey(name);
+    const SettingIndex index(text);
+    found.entries = index.assignments().size();
+    const QString wanted = normalizedValue(value);
+    const QString anchorValue = normalizedValue(anchor);
+    for (const Assignment* each : index.occurrences(key, SettingKey::Form::Push)) {
+        const PushesOfList::Place place{index.assignments().keyPosition(*each),
+                                        each->valueStart + each->valueLength};
+        if (found.first.key < 0)
+            found.first = place;
+        found.last = place;
+        const QString now = normalizedValue(index.valueOf(*each));
+        if (now == wanted)
             ++found.holdingValue;
+        if (!anchor.isEmpty() && found.anchor.key < 0 && now == anchorValue)
+            found.anchor = place;
     }
     return found;
 }
@@ -284,36 +476,61 @@ StepOutcome addPushLine(QString& text, const EditStep& step) {
     const QString& value = step.newValue;
     if (value.isEmpty() || value.contains(u'\r') || value.contains(u'\n'))
         return skipped(Reason::ListLineIncomplete);
-    const PushesOfList list = pushesOfList(text, step.key, value);
-    if (list.lastKey < 0)
+    const PushesOfList list = pushesOfList(text, step.key, value, step.anchor);
+    if (list.last.key < 0)
         return skipped(Reason::PushListMissing);
     if (list.holdingValue > 0)
         return skipped(Reason::ListLineAlreadyThere);
-    qsizetype lineStart = list.lastKey;
+    QString anchorMissing;
+    PushesOfList::Place after = list.last;
+    if (list.anchor.key >= 0)
+        after = list.anchor;
+    else if (!step.anchor.isEmpty())
+        anchorMissing = step.anchor;
+    const bool first = step.anchorFirst && step.anchor.isEmpty();
+    // The new line is indented as the push it goes beside, and ends as that push's line does.
+    const qsizetype besideKey = first ? list.first.key : after.key;
+    qsizetype lineStart = besideKey;
     while (lineStart > 0 && text[lineStart - 1] != u'\n' && text[lineStart - 1] != u'\r')
         --lineStart;
     qsizetype indentEnd = lineStart;
     while (text[indentEnd] == u' ' || text[indentEnd] == u'\t')
         ++indentEnd;
-    qsizetype lineEnd = pushStatementEnd(text, list.lastValueEnd);
-    while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
-        ++lineEnd;
+    const QString line =
+        text.mid(lineStart, indentEnd - lineStart) + pushStatement(step.key, value);
     QString written = text;
-    written.insert(lineEnd, QStringLiteral("\r\n") + text.mid(lineStart, indentEnd - lineStart) +
-                                pushStatement(step.key, value));
+    if (first) {
+        qsizetype end = besideKey;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const qsizetype ending = lineEndLength(text, end);
+        const QString lineEnd = ending > 0 ? text.mid(end, ending) : QStringLiteral("\r\n");
+        written.insert(lineStart, line + lineEnd);
+    } else {
+        qsizetype lineEnd = pushStatementEnd(text, after.valueEnd);
+        while (lineEnd < text.size() && text[lineEnd] != u'\r' && text[lineEnd] != u'\n')
+            ++lineEnd;
+        const qsizetype ending = lineEndLength(text, lineEnd);
+        const QString end = ending > 0 ? text.mid(lineEnd, ending) : QStringLiteral("\r\n");
+        written.insert(lineEnd, end + line);
+    }
     // A value that would not read back as one more push of the list (it closes the call, opens
     // a comment or a string) is not written.
-    const PushesOfList after = pushesOfList(written, step.key, value);
-    if (after.entries != list.entries + 1 || after.holdingValue != 1)
+    const PushesOfList now = pushesOfList(written, step.key, value);
+    if (now.entries != list.entries + 1 || now.holdingValue != 1)
         return skipped(Reason::ValueInvalid);
     text = written;
-    return applied();
+    StepOutcome outcome = applied();
+    outcome.anchorMissing = anchorMissing;
+    return outcome;
 }
 
 StepOutcome removePushLine(QString& text, const EditStep& step) {
     QList<PushLine> matching;
+    const QString name = normalizedKey(step.key);
+    const QString value = normalizedValue(step.oldValue);
     for (const PushLine& line : pushLinesOf(readAssignments(text)))
-        if (line.name == step.key && line.value == step.oldValue)
+        if (normalizedKey(line.name) == name && normalizedValue(line.value) == value)
             matching.append(line);
     if (matching.isEmpty())
         return skipped(Reason::ListLineMissing);

@@ -33,6 +33,9 @@ struct StepOutcome {
         WholeTextOnly,        // the whole text of one script (a restored version) fits no other
         KeySetTwiceDiffering, // the script sets the key more than once, to different values
         PushListMissing,      // the script has no live push line of the step's list
+        KeyCountDiffers,      // the key is set several times, another number of times here
+        ValueOtherForm,       // the script writes the value otherwise (`Config.Traps = x;`)
+        SwitchValueOther,     // the script sets the switch's key to neither of its values
     };
 
     StepOutcome() = default;
@@ -45,6 +48,9 @@ struct StepOutcome {
     // what the step wrote over it ("70", "65"). Empty when the script held the step's old value.
     QString ownOldValue;
     QString writtenValue;
+    // Set when an added push went after the list's last live push because the script has no
+    // push of the value it followed in the edited list (that value).
+    QString anchorMissing;
 
     // The outcome in the language in use: "적용", "적용 (70 → 65)" where the script's own
     // value differed, "이미 같음", or the reason of a skip ("건너뜀: …").
@@ -62,22 +68,30 @@ struct ApplyResult {
     bool changed() const { return count(StepOutcome::Status::Applied) > 0; }
 };
 
-// Applies steps in order, each to the text the ones before it left, by the windows' rules:
-// - a switch step sets the script's switch to the step's state: every false line becomes the
-//   true line, or the reverse (a line that is part of the other state's line, as a line is
-//   part of its commented-out copy, is left alone);
-// - a value step cuts the script's own value for its key and writes the step's new value in
-//   its place (every key & value & terminator);
+// Applies steps in order, each to the text the ones before it left, by the windows' rules.
+// A setting is found by its key, whatever the spacing of its line, and only its value's
+// characters are written. Where a step names which of several assignments of its key it
+// changed, the script must set the key as many times, and the same one is written; otherwise
+// every live assignment of the key is written when they agree, and none when they differ.
+// - a switch step whose lines set one key (`Scripts.Baal = false;` / `... = true;`) writes the
+//   step's state's value (skipped when the script sets the key to another value); other
+//   switches (an item line and its commented-out copy) turn every false line into the true
+//   line, or the reverse (a line that is part of the other state's line is left alone);
+// - a value step writes the step's new value in place of the script's own value for its key
+//   (a key prefix and terminator that name no assignment: every key & value & terminator);
 // - an added list line goes below the list's marker, refused as the list editor refuses it
 //   (already in the section, or a clean copy of an active item; incomplete; no marker);
 // - a removed list line removes every whole line equal to it;
 // - a line added to a push list (`NAME.push(VALUE);` lines) goes on a line of its own after the
-//   line where the script's last live push of NAME ends, indented as that push's line (skipped
+//   line where the script's live push of the step's anchor ends (before its first live push when
+//   the step's line came first, after its last one when the anchor is missing), indented as that
+//   push's line (skipped
 //   when the script has no live push of NAME, or has one with this value); a removed one
 //   removes every line that holds a live push of NAME with its value alone (a comment may
 //   follow it);
-// - an assignment step writes its new value in place of the value of every live
-//   `key = value;` of the script (skipped when there is none, or when they disagree).
+// - an assignment step writes its new value in place of the value of the live `key = value;`
+//   of the script (skipped when there is none); on a list's value (inList), in place of every
+//   live push of the list holding the old value.
 // Lists are looked up by marker in known, for their terminator, line key and line end.
 ApplyResult applySteps(const QString& text, const QList<EditStep>& steps,
                        const KnownSettings& known);

@@ -4,9 +4,10 @@
 #include "text/assignmentreader.h"
 #include "text/listlines.h"
 #include "text/scriptreader.h"
+#include "text/settingindex.h"
 #include "text/textprocedures.h"
-#include "text/u8.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -15,9 +16,6 @@
 namespace orv {
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
-const QString kPush = QStringLiteral(".push(");
 
 struct PlacedStep {
     qsizetype position;
@@ -41,23 +39,6 @@ QStringList linesNotIn(const QStringList& a, const QStringList& b) {
     return only;
 }
 
-// The lines of a not in b (a list's name and value alike), counted as a multiset, in a's order.
-QList<PushLine> pushLinesNotIn(const QList<PushLine>& a, const QList<PushLine>& b) {
-    QHash<QString, int> left;
-    const auto identity = [](const PushLine& line) { return line.name + u'\n' + line.value; };
-    for (const PushLine& line : b)
-        ++left[identity(line)];
-    QList<PushLine> only;
-    for (const PushLine& line : a) {
-        auto it = left.find(identity(line));
-        if (it != left.end() && *it > 0)
-            --*it;
-        else
-            only.append(line);
-    }
-    return only;
-}
-
 bool isOneLine(const QString& value) {
     return !value.contains(u'\r') && !value.contains(u'\n');
 }
@@ -71,58 +52,283 @@ QString withoutLeadingBlanks(const QString& line) {
 
 } // namespace
 
-QString UnknownChange::description() const {
-    return u8("알려진 설정이 아님: ") + (added ? QStringLiteral("+ ") : QStringLiteral("- ")) +
-           line;
+QString SkippedChange::description() const {
+    switch (why) {
+    case Why::CountDiffers:
+        return QCoreApplication::translate(
+                   "DeriveSteps",
+                   "%1: 여러 번 정하는 키인데, 원래 스크립트는 %2번, 바꾼 스크립트는 %3번 정합니다")
+            .arg(key)
+            .arg(originalCount)
+            .arg(editedCount);
+    case Why::OnlyInEdited:
+        return QCoreApplication::translate(
+                   "DeriveSteps", "%1: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)")
+            .arg(key);
+    case Why::OnlyInOriginal:
+        return QCoreApplication::translate(
+                   "DeriveSteps",
+                   "%1: 바꾼 스크립트에서 지운 설정입니다 (줄 삭제는 적용하지 않습니다)")
+            .arg(key);
+    }
+    return {};
 }
+
+QString DerivedSteps::otherLinesText() const {
+    if (otherLines == 0)
+        return {};
+    return QCoreApplication::translate(
+               "DeriveSteps",
+               "설정이 아닌 다른 줄 %1개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 않습니다")
+        .arg(otherLines);
+}
+
+namespace {
+
+// The lines of a text, each without its line end (CR LF, LF or CR).
+QStringList linesOf(const QString& text) {
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] != u'\r' && text[at] != u'\n')
+            continue;
+        lines.append(text.mid(from, at - from));
+        if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
+            ++at;
+        from = at + 1;
+    }
+    lines.append(text.mid(from));
+    return lines;
+}
+
+// The indexes of a's lines that are not in b, counted as a multiset (a line twice in a and
+// once in b is once in the result), in a's order.
+std::vector<int> lineIndexesNotIn(const QStringList& a, const QStringList& b) {
+    QHash<QString, int> left;
+    for (const QString& line : b)
+        ++left[line];
+    std::vector<int> only;
+    for (int i = 0; i < a.size(); ++i) {
+        auto it = left.find(a[i]);
+        if (it != left.end() && *it > 0)
+            --*it;
+        else
+            only.push_back(i);
+    }
+    return only;
+}
+
+// One script's side: its settings, its lines, and which lines a step or a skipped change
+// accounts for.
+struct Side {
+    explicit Side(const QString& text) : index(text), lines(linesOf(text)) {
+        accounted.resize(size_t(lines.size()), false);
+    }
+    void account(const Assignment& entry) {
+        const int first = entry.line - 1;
+        const QStringView value = index.valueOf(entry);
+        int last = first;
+        for (qsizetype at = 0; at < value.size(); ++at)
+            if (value[at] == u'\n' ||
+                (value[at] == u'\r' && (at + 1 >= value.size() || value[at + 1] != u'\n')))
+                ++last;
+        for (int line = std::max(first, 0); line <= last && line < int(accounted.size()); ++line)
+            accounted[size_t(line)] = true;
+    }
+    QString lineText(const Assignment& entry) const {
+        const int line = entry.line - 1;
+        return line >= 0 && line < lines.size() ? lines[line] : QString();
+    }
+
+    SettingIndex index;
+    QStringList lines;
+    std::vector<bool> accounted;
+};
+
+// The longest common subsequence of two value lists, as the pairs of indexes it keeps.
+std::vector<std::pair<int, int>> commonValues(const QStringList& a, const QStringList& b) {
+    int start = 0;
+    while (start < a.size() && start < b.size() && a[start] == b[start])
+        ++start;
+    int endA = int(a.size());
+    int endB = int(b.size());
+    while (endA > start && endB > start && a[endA - 1] == b[endB - 1]) {
+        --endA;
+        --endB;
+    }
+    std::vector<std::pair<int, int>> kept;
+    for (int i = 0; i < start; ++i)
+        kept.emplace_back(i, i);
+    const int n = endA - start;
+    const int m = endB - start;
+    // A list of a few hundred values; far longer middles are compared as wholly different.
+    if (n > 0 && m > 0 && qint64(n) * m <= 4'000'000) {
+        std::vector<int> table(size_t(n + 1) * size_t(m + 1), 0);
+        const auto at = [m](int i, int j) { return size_t(i) * size_t(m + 1) + size_t(j); };
+        for (int i = n - 1; i >= 0; --i)
+            for (int j = m - 1; j >= 0; --j)
+                table[at(i, j)] = a[start + i] == b[start + j]
+                                      ? table[at(i + 1, j + 1)] + 1
+                                      : std::max(table[at(i + 1, j)], table[at(i, j + 1)]);
+        int i = 0;
+        int j = 0;
+        while (i < n && j < m) {
+            if (a[start + i] == b[start + j]) {
+                kept.emplace_back(start + i, start + j);
+                ++i;
+                ++j;
+            } else if (table[at(i + 1, j)] >= table[at(i, j + 1)]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    for (int i = endA, j = endB; i < a.size(); ++i, ++j)
+        kept.emplace_back(i, j);
+    return kept;
+}
+
+} // namespace
 
 DerivedSteps deriveSteps(const QString& original, const QString& edited,
                          const KnownSettings& known) {
     QList<PlacedStep> placed;
-    // What explains a changed line: a key or switch line it holds, or the whole line.
+    DerivedSteps derived;
+    // What explains a changed line that holds no assignment: a known list's line, a value key
+    // or switch line read by its exact text, a commented-out copy of a push line.
     QStringList explainingParts;
     QSet<QString> explainedLines;
 
-    const Assignments originalRead = readAssignments(original);
-    const Assignments editedRead = readAssignments(edited);
-    // The lines of the lists built by `NAME.push(VALUE);` lines.
-    const QList<PushLine> originalPushes = pushLinesOf(originalRead);
-    const QList<PushLine> editedPushes = pushLinesOf(editedRead);
-    const auto linesOfList = [](const QList<PushLine>& lines, const QString& name) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&name](const PushLine& line) { return line.name == name; });
+    Side a(original);
+    Side b(edited);
+    QSet<QString> handledKeys;
+
+    // Pairs the key's live assignments in order and hands each pair to make; a key set another
+    // number of times in each script is a skipped change. False when neither script sets it.
+    const auto pairOccurrences = [&](const QString& name, const auto& make) {
+        const std::vector<const Assignment*> was = a.index.occurrences(name);
+        const std::vector<const Assignment*> now = b.index.occurrences(name);
+        if (was.empty() && now.empty())
+            return false;
+        handledKeys.insert(name);
+        if (was.size() != now.size()) {
+            SkippedChange skip;
+            skip.key = (now.empty() ? was : now).front()->key.toString();
+            skip.why = was.empty()   ? SkippedChange::Why::OnlyInEdited
+                       : now.empty() ? SkippedChange::Why::OnlyInOriginal
+                                     : SkippedChange::Why::CountDiffers;
+            skip.originalCount = int(was.size());
+            skip.editedCount = int(now.size());
+            derived.skipped.append(skip);
+            for (const Assignment* each : was)
+                a.account(*each);
+            for (const Assignment* each : now)
+                b.account(*each);
+            return true;
+        }
+        const int count = int(was.size());
+        for (int i = 0; i < count; ++i) {
+            if (make(i, count, *was[size_t(i)], *now[size_t(i)])) {
+                a.account(*was[size_t(i)]);
+                b.account(*now[size_t(i)]);
+            }
+        }
+        return true;
+    };
+    const auto place = [&placed](const Assignment& at, EditStep step, int i, int count) {
+        if (count > 1)
+            step.at(i, count);
+        placed.append({at.valueStart, step});
+        return true;
+    };
+    const auto assignmentStepOf = [&](int i, int count, const Assignment& was,
+                                      const Assignment& now) {
+        const QStringView before = a.index.valueOf(was);
+        const QStringView after = b.index.valueOf(now);
+        if (before == after)
+            return false;
+        return place(
+            now, EditStep::assignmentStep(now.key.toString(), before.toString(), after.toString()),
+            i, count);
     };
 
-    // Every known value read from each script in one pass.
-    std::vector<ValueKey> keys;
-    for (const KnownValue& value : known.values)
-        keys.push_back({value.key, value.terminator});
-    const ScriptReader reader(std::move(keys), {});
-    const ScriptReading originalValues = reader.read(original);
-    const ScriptReading editedValues = reader.read(edited);
-    for (qsizetype i = 0; i < known.values.size(); ++i) {
-        const KnownValue& value = known.values[i];
-        const std::optional<QString>& before = originalValues.values[size_t(i)];
-        const std::optional<QString>& after = editedValues.values[size_t(i)];
-        if (!before || !after || *before == *after || !isOneLine(*before) || !isOneLine(*after))
+    // Known values: by key where the key names an assignment, else by their exact text.
+    QHash<QString, const KnownValue*> firstPushShown; // list name -> the value showing it
+    std::vector<ValueKey> exactKeys;
+    std::vector<const KnownValue*> exactValues;
+    for (const KnownValue& value : known.values) {
+        const std::optional<SettingKey> key = SettingKey::ofField(value.key, value.terminator);
+        if (!key) {
+            exactKeys.push_back({value.key, value.terminator});
+            exactValues.push_back(&value);
             continue;
-        // A value read from the first line of a push list is a value only while the list keeps
-        // its length: lines gained or lost are list steps (below).
-        if (value.key.endsWith(kPush)) {
-            const QString name = value.key.chopped(kPush.size());
-            if (linesOfList(originalPushes, name) != linesOfList(editedPushes, name))
+        }
+        if (key->form == SettingKey::Form::Push) {
+            if (!firstPushShown.contains(key->name))
+                firstPushShown.insert(key->name, &value);
+            continue;
+        }
+        if (handledKeys.contains(key->name))
+            continue;
+        pairOccurrences(
+            key->name, [&](int i, int count, const Assignment& was, const Assignment& now) {
+                const std::optional<QString> before = a.index.shownValue(*key, was);
+                const std::optional<QString> after = b.index.shownValue(*key, now);
+                if (!before || !after || !isOneLine(*before) || !isOneLine(*after))
+                    return assignmentStepOf(i, count, was, now);
+                if (*before == *after)
+                    return false;
+                EditStep step = EditStep::valueStep(value.key, value.terminator, *before, *after);
+                if (!value.label.isEmpty()) {
+                    step.label = value.label;
+                    step.labelContext = value.labelContext;
+                }
+                return place(now, step, i, count);
+            });
+    }
+    if (!exactKeys.empty()) {
+        const ScriptReader reader(std::move(exactKeys), {});
+        const ScriptReading originalValues = reader.read(original);
+        const ScriptReading editedValues = reader.read(edited);
+        for (size_t i = 0; i < exactValues.size(); ++i) {
+            const KnownValue& value = *exactValues[i];
+            const std::optional<QString>& before = originalValues.values[i];
+            const std::optional<QString>& after = editedValues.values[i];
+            if (!before || !after || *before == *after || !isOneLine(*before) || !isOneLine(*after))
                 continue;
+            EditStep step = EditStep::valueStep(value.key, value.terminator, *before, *after);
+            if (!value.label.isEmpty()) {
+                step.label = value.label;
+                step.labelContext = value.labelContext;
+            }
+            placed.append({edited.indexOf(value.key), step});
+            explainingParts.append(value.key);
         }
-        EditStep step = EditStep::valueStep(value.key, value.terminator, *before, *after);
-        if (!value.label.isEmpty()) {
-            step.label = value.label;
-            step.labelContext = value.labelContext;
-        }
-        placed.append({edited.indexOf(value.key), step});
-        explainingParts.append(value.key);
     }
 
+    // Known switches: by their key's value where their lines set one key and a script sets
+    // it, else by their exact lines.
     for (const KnownSwitch& pair : known.switches) {
+        const std::optional<SwitchKey> key = SwitchKey::ofLines(pair.falseLine, pair.trueLine);
+        if (key && handledKeys.contains(key->name))
+            continue;
+        if (key && pairOccurrences(key->name, [&](int i, int count, const Assignment& was,
+                                                  const Assignment& now) {
+                const QString before = normalizedValue(a.index.valueOf(was));
+                const QString after = normalizedValue(b.index.valueOf(now));
+                if (before == after)
+                    return false;
+                const QString on = normalizedValue(key->trueValue);
+                const QString off = normalizedValue(key->falseValue);
+                if ((before != on && before != off) || (after != on && after != off))
+                    return assignmentStepOf(i, count, was, now);
+                EditStep step =
+                    EditStep::switchStep(pair.label, pair.falseLine, pair.trueLine, after == on);
+                step.labelContext = pair.labelContext;
+                return place(now, step, i, count);
+            }))
+            continue;
         const std::optional<bool> before = switchState(original, pair.falseLine, pair.trueLine);
         const std::optional<bool> after = switchState(edited, pair.falseLine, pair.trueLine);
         if (!before || !after || *before == *after)
@@ -166,19 +372,9 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
         }
     }
 
-    auto explainedSoFar = [&](const QString& line) {
-        return explainedLines.contains(line) ||
-               std::any_of(explainingParts.begin(), explainingParts.end(),
-                           [&line](const QString& part) { return line.contains(part); });
-    };
-
-    // A line gained or lost by a push list, that no known setting explains: a list line of its
-    // own, added after the list's last line or removed wherever it stands. A line commented out
-    // (or back in) is the line lost (or gained): its commented copy needs no other step.
-    const QStringList originalLines = original.split(kLineEnd);
-    const QStringList editedLines = edited.split(kLineEnd);
-    const auto explainCommentedCopies = [&explainedLines](const QStringList& lines,
-                                                          const QString& whole) {
+    // Lists built by pushes, compared as sequences of values. A push whose line a known list
+    // already explains is that list's.
+    const auto commentedCopies = [&explainedLines](const QStringList& lines, const QString& whole) {
         const QString statement = withoutLeadingBlanks(whole);
         for (const QString& line : lines) {
             const QString text = withoutLeadingBlanks(line);
@@ -187,86 +383,120 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
                 explainedLines.insert(line);
         }
     };
-    // The push lines one script has and the other has not: added ones read from the edited
-    // script, removed ones from the original; the other script's commented copies go with them.
-    const auto placePushLines = [&](const QList<PushLine>& lines, const QString& text,
-                                    EditStep (*step)(const QString&, const QString&),
-                                    const QStringList& otherLines) {
-        for (const PushLine& line : lines) {
-            const QString whole = text.mid(line.start, line.end - line.start);
-            if (explainedSoFar(whole))
-                continue;
-            placed.append({line.start, step(line.name, line.value)});
-            explainedLines.insert(whole);
-            explainCommentedCopies(otherLines, whole);
+    QStringList listNames;
+    QSet<QString> seenLists;
+    for (const Side* side : {&b, &a})
+        for (const Assignment& each : side->index.assignments())
+            if (each.form == Assignment::Form::Push) {
+                const QString name = normalizedKey(each.key);
+                if (!seenLists.contains(name)) {
+                    seenLists.insert(name);
+                    listNames.append(name);
+                }
+            }
+    for (const QString& name : listNames) {
+        const auto liveOf = [&](const Side& side) {
+            std::vector<const Assignment*> live;
+            for (const Assignment* each : side.index.occurrences(name, SettingKey::Form::Push)) {
+                const QString line = side.lineText(*each);
+                const bool explainedSoFar =
+                    explainedLines.contains(line) ||
+                    std::any_of(explainingParts.begin(), explainingParts.end(),
+                                [&line](const QString& part) { return line.contains(part); });
+                if (!explainedSoFar)
+                    live.push_back(each);
+            }
+            return live;
+        };
+        const std::vector<const Assignment*> was = liveOf(a);
+        const std::vector<const Assignment*> now = liveOf(b);
+        QStringList before;
+        QStringList after;
+        for (const Assignment* each : was)
+            before.append(normalizedValue(a.index.valueOf(*each)));
+        for (const Assignment* each : now)
+            after.append(normalizedValue(b.index.valueOf(*each)));
+        const std::vector<std::pair<int, int>> kept = commonValues(before, after);
+        const KnownValue* shownFirst = firstPushShown.value(name, nullptr);
+        // Between two kept values: the lost ones paired with the gained ones are values changed
+        // in place; the rest are lines removed or added.
+        int i = 0;
+        int j = 0;
+        const auto gap = [&](int untilI, int untilJ) {
+            for (; i < untilI && j < untilJ; ++i, ++j) {
+                const Assignment& old = *was[size_t(i)];
+                const Assignment& add = *now[size_t(j)];
+                const QString from = a.index.valueOf(old).toString();
+                const QString to = b.index.valueOf(add).toString();
+                EditStep step;
+                if (shownFirst && i == 0 && j == 0 && isOneLine(from) && isOneLine(to)) {
+                    step = EditStep::valueStep(shownFirst->key, shownFirst->terminator, from, to);
+                    if (!shownFirst->label.isEmpty()) {
+                        step.label = shownFirst->label;
+                        step.labelContext = shownFirst->labelContext;
+                    }
+                } else {
+                    step = EditStep::pushValueStep(add.key.toString(), from, to);
+                }
+                placed.append({add.valueStart, step});
+                a.account(old);
+                b.account(add);
+            }
+            for (; i < untilI; ++i) {
+                const Assignment& old = *was[size_t(i)];
+                placed.append(
+                    {old.valueStart, EditStep::pushLineRemoved(old.key.toString(),
+                                                               a.index.valueOf(old).toString())});
+                a.account(old);
+                commentedCopies(b.lines, a.lineText(old));
+            }
+            for (; j < untilJ; ++j) {
+                const Assignment& add = *now[size_t(j)];
+                EditStep step =
+                    EditStep::pushLineAdded(add.key.toString(), b.index.valueOf(add).toString());
+                if (j > 0)
+                    step.anchor = b.index.valueOf(*now[size_t(j - 1)]).toString();
+                else
+                    step.anchorFirst = true;
+                placed.append({add.valueStart, step});
+                b.account(add);
+                commentedCopies(a.lines, b.lineText(add));
+            }
+        };
+        for (const auto& [keptI, keptJ] : kept) {
+            gap(keptI, keptJ);
+            i = keptI + 1;
+            j = keptJ + 1;
         }
-    };
-    placePushLines(pushLinesNotIn(editedPushes, originalPushes), edited, &EditStep::pushLineAdded,
-                   originalLines);
-    placePushLines(pushLinesNotIn(originalPushes, editedPushes), original,
-                   &EditStep::pushLineRemoved, editedLines);
-
-    // Any other assignment whose value differs: each script sets the key to one value (once,
-    // or several times alike), and no known setting explains its lines.
-    struct Setting {
-        QString value;
-        bool agree = true;
-        QStringList lines; // the statements' lines
-        qsizetype position = 0;
-    };
-    auto settingsOf = [](const Assignments& read) {
-        const QString& text = read.text();
-        QHash<QString, Setting> settings;
-        const QStringList lines = text.split(u'\n');
-        for (const Assignment& each : read) {
-            if (each.form != Assignment::Form::Set)
-                continue;
-            const QString value = text.mid(each.valueStart, each.valueLength);
-            const QString key = each.key.toString();
-            auto found = settings.find(key);
-            if (found == settings.end())
-                found = settings.insert(key, {value, true, {}, each.valueStart});
-            else if (found->value != value)
-                found->agree = false;
-            const int last = each.line + int(value.count(u'\n'));
-            for (int line = each.line; line <= last && line <= lines.size(); ++line)
-                found->lines.append(QString(lines[line - 1]).remove(u'\r'));
-        }
-        return settings;
-    };
-    const QHash<QString, Setting> before = settingsOf(originalRead);
-    const QHash<QString, Setting> after = settingsOf(editedRead);
-    for (auto now = after.begin(); now != after.end(); ++now) {
-        const auto was = before.find(now.key());
-        if (was == before.end() || !was->agree || !now->agree || was->value == now->value)
-            continue;
-        if (std::any_of(now->lines.begin(), now->lines.end(), explainedSoFar) ||
-            std::any_of(was->lines.begin(), was->lines.end(), explainedSoFar))
-            continue;
-        placed.append({now->position, EditStep::assignmentStep(now.key(), was->value, now->value)});
-        for (const QString& line : now->lines + was->lines)
-            explainedLines.insert(line);
+        gap(int(was.size()), int(now.size()));
     }
 
-    std::stable_sort(placed.begin(), placed.end(), [](const PlacedStep& a, const PlacedStep& b) {
-        return a.position < b.position;
+    // Every other assignment, in the edited script's order and then the original's.
+    for (const Side* side : {&b, &a})
+        for (const Assignment& each : side->index.assignments()) {
+            if (each.form != Assignment::Form::Set)
+                continue;
+            const QString name = normalizedKey(each.key);
+            if (!handledKeys.contains(name))
+                pairOccurrences(name, assignmentStepOf);
+        }
+
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedStep& x, const PlacedStep& y) {
+        return x.position < y.position;
     });
-    DerivedSteps derived;
     for (const PlacedStep& p : placed)
         derived.steps.append(p.step);
 
-    auto explained = [&](const QString& line) {
-        if (explainedLines.contains(line))
-            return true;
-        return std::any_of(explainingParts.begin(), explainingParts.end(),
+    // The lines that differ and that no step or skipped change accounts for.
+    const auto explained = [&](const QString& line) {
+        return explainedLines.contains(line) ||
+               std::any_of(explainingParts.begin(), explainingParts.end(),
                            [&line](const QString& part) { return line.contains(part); });
     };
-    for (const QString& line : linesNotIn(originalLines, editedLines))
-        if (!explained(line))
-            derived.unknown.append({false, line});
-    for (const QString& line : linesNotIn(editedLines, originalLines))
-        if (!explained(line))
-            derived.unknown.append({true, line});
+    for (const auto& [side, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (int line : lineIndexesNotIn(side->lines, other->lines))
+            if (!side->accounted[size_t(line)] && !explained(side->lines[line]))
+                ++derived.otherLines;
     return derived;
 }
 

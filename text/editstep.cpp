@@ -56,7 +56,8 @@ bool EditStep::operator==(const EditStep& o) const {
     return kind == o.kind && label == o.label && falseLine == o.falseLine &&
            trueLine == o.trueLine && switchedOn == o.switchedOn && key == o.key &&
            terminator == o.terminator && oldValue == o.oldValue && newValue == o.newValue &&
-           marker == o.marker && line == o.line;
+           marker == o.marker && line == o.line && occurrence == o.occurrence &&
+           occurrences == o.occurrences && inList == o.inList;
 }
 
 EditStep EditStep::listLineAdded(const QString& label, const QString& marker, const QString& line) {
@@ -104,6 +105,13 @@ EditStep EditStep::assignmentStep(const QString& key, const QString& oldValue,
     step.key = key;
     step.oldValue = oldValue;
     step.newValue = newValue;
+    return step;
+}
+
+EditStep EditStep::pushValueStep(const QString& name, const QString& oldValue,
+                                 const QString& newValue) {
+    EditStep step = assignmentStep(name, oldValue, newValue);
+    step.inList = true;
     return step;
 }
 

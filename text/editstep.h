@@ -44,6 +44,20 @@ struct EditStep {
     QString marker;
     QString line;
 
+    // For a step on a key the script sets several times: which of its live assignments the
+    // step changed (0 the first) and how many the script had. 0 occurrences: the key was set
+    // once, or the step does not say.
+    int occurrence = 0;
+    int occurrences = 0;
+    // An Assignment step on a value pushed to the list key (`NAME.push(VALUE);`): the push
+    // holding oldValue now holds newValue.
+    bool inList = false;
+    // Where a push added to a list goes: after the live push of anchor (the value before it in
+    // the edited list), or first in the list when anchorFirst; without either, or when the
+    // script has no push of anchor, after the list's last live push.
+    QString anchor;
+    bool anchorFirst = false;
+
     static EditStep switchStep(const QString& label, const QString& falseLine,
                                const QString& trueLine, bool switchedOn);
     static EditStep valueStep(const QString& key, const QString& terminator,
@@ -60,6 +74,15 @@ struct EditStep {
     static EditStep wholeText(const QString& label);
     static EditStep assignmentStep(const QString& key, const QString& oldValue,
                                    const QString& newValue);
+    // A value of the list NAME changed in place: "Config.PickitFiles: \"a.nip\" → \"b.nip\"".
+    static EditStep pushValueStep(const QString& name, const QString& oldValue,
+                                  const QString& newValue);
+    // The same step on the given one of the key's live assignments, of count.
+    EditStep& at(int index, int count) {
+        occurrence = index;
+        occurrences = count;
+        return *this;
+    }
 
     // A short description in the language in use: "바알 사냥: 꺼짐 → 켜짐",
     // "Config.HealHP: 50 → 65", "포탈 치킨 설정 HP (Config.HealHP): 50 → 65",
@@ -69,7 +92,7 @@ struct EditStep {
     QString description() const;
 
     // Two steps are equal when they change the same thing alike; the translation context of
-    // the label does not count.
+    // the label and where an added push goes (its anchor) do not count.
     bool operator==(const EditStep& other) const;
 };
 

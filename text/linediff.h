@@ -29,10 +29,10 @@ struct DiffHunk {
 // it; runs whose context would meet or overlap share one hunk. Within a run the removed lines
 // come before the added ones.
 //
-// Lines are split at CR LF, the document's line end; a lone LF or CR stays inside its line.
-// The text after the last CR LF is the last line, even when empty (as an editor shows it), so
-// a text that gained or lost its final line end differs in an empty last line; an empty last
-// line both texts have is left out. Identical texts give no hunks.
+// Lines are split at CR LF, the document's line end, and at a lone LF or CR (a file may mix
+// them). The text after the last line end is the last line, even when empty (as an editor shows
+// it), so a text that gained or lost its final line end differs in an empty last line; an empty
+// last line both texts have is left out. Identical texts give no hunks.
 QList<DiffHunk> lineDiff(const QString& before, const QString& after, int context = 2);
 
 // The hunks as unified-diff text: an "@@ -a,b +c,d @@" line per hunk, then its lines marked

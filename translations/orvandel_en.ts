@@ -63,6 +63,14 @@
         <source>  적용: %1 (%2 → %3)</source>
         <translation>  applied: %1 (%2 → %3)</translation>
     </message>
+    <message>
+        <source>건너뜀: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+    <message>
+        <source>  %1: %2</source>
+        <translation>  %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ApplySteps</name>
@@ -84,7 +92,7 @@
     </message>
     <message>
         <source>이 스크립트의 값에 끝 표시가 없습니다</source>
-        <translation>this script's value has no end mark</translation>
+        <translation>this script&apos;s value has no end mark</translation>
     </message>
     <message>
         <source>알려진 목록이 아닙니다</source>
@@ -92,7 +100,7 @@
     </message>
     <message>
         <source>이 스크립트에 목록 표시 줄이 없습니다</source>
-        <translation>this script does not have the list's marker line</translation>
+        <translation>this script does not have the list&apos;s marker line</translation>
     </message>
     <message>
         <source>이미 목록에 있는 줄입니다</source>
@@ -134,6 +142,22 @@
         <source>건너뜀: %1</source>
         <translation>Skipped: %1</translation>
     </message>
+    <message>
+        <source>여러 번 정하는 키인데, 이 스크립트는 그 키를 정하는 횟수가 다릅니다</source>
+        <translation>the key is set several times, and this script sets it a different number of times</translation>
+    </message>
+    <message>
+        <source>이 스크립트는 그 값을 다른 꼴로 씁니다</source>
+        <translation>this script writes the value in another form</translation>
+    </message>
+    <message>
+        <source>이 스크립트는 그 키를 스위치의 두 값이 아닌 다른 값으로 정합니다</source>
+        <translation>this script sets the key to neither of the switch&apos;s values</translation>
+    </message>
+    <message>
+        <source>적용 (이 스크립트에 %1 줄이 없어 목록 끝에 추가)</source>
+        <translation>applied (this script has no %1 line, so it went at the end of the list)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -145,7 +169,7 @@
     보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).
   orvandel restore PATH N
     N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
-        <translation>Settings editor for the bot's character scripts.
+        <translation>Settings editor for the bot&apos;s character scripts.
   orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
     Applies the changed settings to other scripts (no window).
   orvandel versions PATH
@@ -164,6 +188,25 @@
     <message>
         <source>스크립트는 하나만 열 수 있습니다.</source>
         <translation>Only one script can be opened.</translation>
+    </message>
+</context>
+<context>
+    <name>DeriveSteps</name>
+    <message>
+        <source>%1: 여러 번 정하는 키인데, 원래 스크립트는 %2번, 바꾼 스크립트는 %3번 정합니다</source>
+        <translation>%1: the key is set several times: %2 times in the original script, %3 times in the edited one</translation>
+    </message>
+    <message>
+        <source>%1: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)</source>
+        <translation>%1: the original script does not set this (a new line is not applied)</translation>
+    </message>
+    <message>
+        <source>%1: 바꾼 스크립트에서 지운 설정입니다 (줄 삭제는 적용하지 않습니다)</source>
+        <translation>%1: the edited script no longer sets this (a removed line is not applied)</translation>
+    </message>
+    <message>
+        <source>설정이 아닌 다른 줄 %1개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 않습니다</source>
+        <translation>%1 other lines that are no setting differ (comments, blank lines, line breaks and the like): not applied</translation>
     </message>
 </context>
 <context>
@@ -193,7 +236,7 @@
     <name>TextCodec</name>
     <message>
         <source>스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 있습니다.</source>
-        <translation>The script has characters that this file's encoding (%1) cannot hold.</translation>
+        <translation>The script has characters that this file&apos;s encoding (%1) cannot hold.</translation>
     </message>
 </context>
 <context>
@@ -251,7 +294,7 @@
     </message>
     <message>
         <source>고른 설정에 열 때의 값을 다시 씁니다</source>
-        <translation>Writes the chosen setting's value as opened back</translation>
+        <translation>Writes the chosen setting&apos;s value as opened back</translation>
     </message>
     <message>
         <source>%1 / %2개</source>
@@ -265,12 +308,12 @@
         <translation>This line is not a setting.</translation>
     </message>
     <message>
-        <source>%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
-        <translation>%1: '%2' cannot be written into the script as a value. Nothing was written.</translation>
+        <source>%1: 값 &apos;%2&apos;은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: &apos;%2&apos; cannot be written into the script as a value. Nothing was written.</translation>
     </message>
     <message>
-        <source>%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
-        <translation>%1: '%2' is not a number. Nothing was written.</translation>
+        <source>%1: &apos;%2&apos;은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: &apos;%2&apos; is not a number. Nothing was written.</translation>
     </message>
     <message>
         <source>%1: true 나 false 만 쓸 수 있습니다.</source>
@@ -341,7 +384,7 @@
     </message>
     <message>
         <source>선택한 스크립트에서 바뀔 내용과 각 변경의 결과</source>
-        <translation>What changes in the selected script, and each change's outcome</translation>
+        <translation>What changes in the selected script, and each change&apos;s outcome</translation>
     </message>
     <message>
         <source>적용할 스크립트 선택</source>
@@ -1719,11 +1762,11 @@
     </message>
     <message>
         <source>탈라샤무덤</source>
-        <translation>Tal Rasha's Tombs</translation>
+        <translation>Tal Rasha&apos;s Tombs</translation>
     </message>
     <message>
         <source>탈라샤무덤 사냥</source>
-        <translation>Tal Rasha's Tombs run</translation>
+        <translation>Tal Rasha&apos;s Tombs run</translation>
     </message>
     <message>
         <source>듀리엘</source>
@@ -2125,11 +2168,11 @@
     </message>
     <message>
         <source>카페주소를 복사 하시겠습니까?</source>
-        <translation>Copy the cafe's address?</translation>
+        <translation>Copy the cafe&apos;s address?</translation>
     </message>
     <message>
         <source>카페주소가 복사 되었습니다.</source>
-        <translation>The cafe's address was copied.</translation>
+        <translation>The cafe&apos;s address was copied.</translation>
     </message>
     <message>
         <source>유튜브 주소를 복사 하시겠습니까?</source>
@@ -2161,7 +2204,7 @@
     </message>
     <message>
         <source>주소창에 컨트롤 + V키를 입력하세요.</source>
-        <translation>Press Ctrl + V in the browser's address bar.</translation>
+        <translation>Press Ctrl + V in the browser&apos;s address bar.</translation>
     </message>
     <message>
         <source>이프로그램과 연동되는 Kestrun버전은 20.6.7.100 버전입니다.</source>
@@ -2240,7 +2283,7 @@
     </message>
     <message>
         <source>첫번째 봇 프로필 시디키 해제</source>
-        <translation>Release the first bot profile's CD key</translation>
+        <translation>Release the first bot profile&apos;s CD key</translation>
     </message>
     <message>
         <source>창고지기 스크립트 불러오기</source>
@@ -2542,8 +2585,8 @@ Save it anyway?</translation>
 <context>
     <name>orv::SwitchBinding</name>
     <message>
-        <source>스크립트에 '%1' 설정 줄이 없어 바꿀 수 없습니다.</source>
-        <translation>The script has no '%1' line, so it cannot be changed.</translation>
+        <source>스크립트에 &apos;%1&apos; 설정 줄이 없어 바꿀 수 없습니다.</source>
+        <translation>The script has no &apos;%1&apos; line, so it cannot be changed.</translation>
     </message>
 </context>
 <context>

@@ -48,14 +48,6 @@ enum class BoxKind {
     DropDown,         // a belt column: its three entries, or any value typed in
 };
 
-// How a field is set from the script.
-enum class Fill {
-    Value, // the value cut for the field's key
-    // The key without its " = ", and the first three characters of the value dropped, so
-    // that an inventory row reads the same whatever stands before its "[".
-    InventoryRow,
-};
-
 // Box widths, in twips.
 constexpr int kShortWidth = 495; // a box for two characters
 constexpr int kGoldWidth = 1095; // a box for seven characters
@@ -76,7 +68,6 @@ struct ValueBox {
     const char* terminator = ";";
     int longest = 0; // no input check
     const char* notice = nullptr;
-    Fill fill = Fill::Value;
 };
 
 constexpr const char* kMax99 = QT_TRANSLATE_NOOP("orv::ValueField", "99가 최대치입니다.");
@@ -125,16 +116,16 @@ constexpr std::array<ValueBox, 29> kValueBoxes{{
      .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 종료금액은 백만단위 입니다.")},
     {.name = "Text11", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
      .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 첫째줄"),
-     .key = "Config.Inventory[0] = ", .fill = Fill::InventoryRow},
+     .key = "Config.Inventory[0] = "},
     {.name = "Text12", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
      .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 둘째줄"),
-     .key = "Config.Inventory[1] = ", .fill = Fill::InventoryRow},
+     .key = "Config.Inventory[1] = "},
     {.name = "Text13", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
      .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 셋째줄"),
-     .key = "Config.Inventory[2] = ", .fill = Fill::InventoryRow},
+     .key = "Config.Inventory[2] = "},
     {.name = "Text14", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
      .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 넷째줄"),
-     .key = "Config.Inventory[3] = ", .fill = Fill::InventoryRow},
+     .key = "Config.Inventory[3] = "},
     {.name = "Text19", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = PickIt,
      .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "사용할 아이템 이니 NIP파일 제목"),
      .key = "Config.PickitFiles.push(", .terminator = ");"},
@@ -392,23 +383,12 @@ std::vector<std::size_t> fillOrder(std::span<const char* const> names,
     return order;
 }
 
-// Adds the fields of order to fill, in that order. An inventory row is cut after its bare
-// key and shown without the " = " before its value.
+// Adds the fields of order to fill, in that order. Each is found by its key, an inventory row
+// as any other value.
 void addFields(WindowFill& fill, const ValueFieldSet& fields,
                const std::vector<std::size_t>& order) {
-    for (const std::size_t index : order) {
-        ValueField* field = fields.fields()[index].get();
-        if (kValueBoxes[index].fill != Fill::InventoryRow) {
-            fill.addField(field);
-            continue;
-        }
-        QString key = field->key();
-        if (key.endsWith(QLatin1String(" = ")))
-            key.chop(3);
-        fill.addValue(key, field->terminator(), [field](const std::optional<QString>& cut) {
-            field->setValue(cut ? std::optional<QString>(cut->mid(3)) : std::nullopt);
-        });
-    }
+    for (const std::size_t index : order)
+        fill.addField(fields.fields()[index].get());
 }
 
 FieldRow fieldRowOf(const ValueBox& box) {

@@ -20,7 +20,8 @@ namespace orv {
 SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, PlatformServices& services,
                              QString falseLine, QString trueLine)
     : QObject(box), m_box(box), m_document(document), m_services(services),
-      m_falseLine(std::move(falseLine)), m_trueLine(std::move(trueLine)) {
+      m_falseLine(std::move(falseLine)), m_trueLine(std::move(trueLine)),
+      m_key(SwitchKey::ofLines(m_falseLine, m_trueLine)) {
     // clicked() comes only from the user: a completed left click or the keyboard. It arrives
     // after the box changed, so the state before the change is the opposite of the new one.
     connect(box, &QCheckBox::clicked, this, &SwitchBinding::onClicked);
@@ -28,6 +29,25 @@ SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, PlatformS
 
 void SwitchBinding::onClicked(bool checkedNow) {
     const QString text = m_document.plainText();
+    if (m_key) {
+        // The script's own line for the key, however it is spaced: only its value changes.
+        const SettingIndex index(text);
+        const std::vector<const Assignment*> found = index.occurrences(m_key->name);
+        if (!found.empty()) {
+            const QString& value = checkedNow ? m_key->trueValue : m_key->falseValue;
+            EditStep step = EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow);
+            if (!m_labelText.isEmpty())
+                step.named(m_labelText);
+            // The bot ends up with the last one; a step names it among several.
+            if (found.size() > 1)
+                step.at(int(found.size()) - 1, int(found.size()));
+            const Assignment& last = *found.back();
+            if (normalizedValue(index.valueOf(last)) == normalizedValue(value))
+                return;
+            m_document.applyEdit(step, withValue(text, last, value));
+            return;
+        }
+    }
     // With neither line in the script the toggle would rewrite nothing, and a box showing a
     // change the bot never reads would mislead: the box goes back and the user is told.
     if (!contains(text, m_falseLine) && !contains(text, m_trueLine)) {
@@ -71,6 +91,16 @@ QString SwitchBinding::label() const {
     return m_box->text().remove(u'&');
 }
 
+bool SwitchBinding::lineOccurs(Show how, const SettingIndex& index) const {
+    const QString& line = lineFor(how);
+    if (m_key) {
+        if (const std::optional<QString> value = index.switchValue(*m_key))
+            return *value ==
+                   normalizedValue(&line == &m_trueLine ? m_key->trueValue : m_key->falseValue);
+    }
+    return contains(index.text(), line);
+}
+
 const QString& SwitchBinding::lineFor(Show how) const {
     return how == Show::TickOnly || m_rule == FillRule::TickOnTrueLine ? m_trueLine : m_falseLine;
 }
@@ -87,8 +117,9 @@ void SwitchBinding::show(Show how, bool lineOccurs) {
 }
 
 void WindowFill::addSwitch(SwitchBinding* binding, SwitchBinding::Show how) {
-    m_steps.push_back({binding, how, m_lines.size(), {}});
+    m_steps.push_back({binding, how, m_lines.size(), {}, {}});
     m_lines.push_back(binding->lineFor(how));
+    m_byKey = m_byKey || binding->switchKey().has_value();
 }
 
 void WindowFill::addField(ValueField* field) {
@@ -98,7 +129,10 @@ void WindowFill::addField(ValueField* field) {
 
 void WindowFill::addValue(const QString& key, const QString& terminator,
                           std::function<void(const std::optional<QString>&)> apply) {
-    m_steps.push_back({nullptr, SwitchBinding::Show::ByRule, m_values.size(), std::move(apply)});
+    std::optional<SettingKey> setting = SettingKey::ofField(key, terminator);
+    m_byKey = m_byKey || setting.has_value();
+    m_steps.push_back({nullptr, SwitchBinding::Show::ByRule, m_values.size(), std::move(apply),
+                       std::move(setting)});
     m_values.emplace_back(key, terminator);
 }
 
@@ -108,11 +142,18 @@ void WindowFill::fill(const QString& text) const {
     for (const auto& [key, terminator] : m_values)
         keys.push_back({key, terminator});
     const ScriptReading reading = ScriptReader(std::move(keys), m_lines).read(text);
+    // Settings named by their key are looked up in the script's assignments, read once.
+    std::optional<SettingIndex> index;
+    if (m_byKey)
+        index.emplace(text);
     for (const Step& step : m_steps) {
         if (step.apply) {
-            step.apply(reading.values[step.index]);
+            step.apply(step.setting ? index->shownValue(*step.setting)
+                                    : reading.values[step.index]);
         } else if (step.binding) {
-            step.binding->show(step.how, reading.present[step.index]);
+            step.binding->show(step.how, step.binding->switchKey()
+                                             ? step.binding->lineOccurs(step.how, *index)
+                                             : reading.present[step.index]);
         }
     }
 }
@@ -132,7 +173,8 @@ SwitchBinding* SwitchSet::find(const QString& boxName) const {
 ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
                        const FieldRow& row)
     : m_edit(edit), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
-      m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
+      m_terminator(QString::fromUtf8(row.terminator)),
+      m_setting(SettingKey::ofField(m_key, m_terminator)), m_longest(row.longest),
       m_notice(row.notice) {
     // A value is never cut short: a shortened value would replace the real one on write-back.
     edit->setMaxLength(std::numeric_limits<int>::max());
@@ -142,7 +184,8 @@ ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServic
 ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServices& services,
                        const FieldRow& row)
     : m_combo(combo), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
-      m_terminator(QString::fromUtf8(row.terminator)), m_longest(row.longest),
+      m_terminator(QString::fromUtf8(row.terminator)),
+      m_setting(SettingKey::ofField(m_key, m_terminator)), m_longest(row.longest),
       m_notice(row.notice) {
     if (combo->lineEdit())
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
@@ -218,6 +261,28 @@ QString ValueField::title() const {
 
 ValueField::Written ValueField::writeBack() {
     const QString before = m_document.plainText();
+    if (m_setting) {
+        // The assignment the field shows, found by its key; a value no longer as it was shown
+        // was changed meanwhile, and that change is kept.
+        const SettingIndex index(before);
+        const Assignment* entry = index.shown(*m_setting);
+        if (!m_oldValue || !entry || index.shownValue(*m_setting, *entry) != m_oldValue)
+            return Written::LineNotFound;
+        const QString now = text();
+        if (now.isEmpty() || (m_entry == Entry::SignedNumber && now == QLatin1String("-")))
+            return Written::EmptyBox;
+        if (now == *m_oldValue)
+            return Written::Yes;
+        EditStep step = EditStep::valueStep(m_key, m_terminator, *m_oldValue, now);
+        if (!m_label.isEmpty())
+            step.named(m_label);
+        if (const int count = index.count(m_setting->name);
+            m_setting->form == SettingKey::Form::Set && count > 1)
+            step.at(count - 1, count);
+        m_document.applyEdit(step, withShownValue(before, *m_setting, *entry, now));
+        m_oldValue = now;
+        return Written::Yes;
+    }
     // An absent key has nothing to replace; an old value that no longer stands in the script
     // was changed meanwhile, and that change is kept.
     if (!m_oldValue || !before.contains(m_key + *m_oldValue + m_terminator))

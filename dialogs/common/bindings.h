@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "text/settingindex.h"
 #include "text/uitext.h"
 
 namespace orv {
@@ -96,6 +97,12 @@ public:
     ScriptDocument& document() const { return m_document; }
     const QString& falseLine() const { return m_falseLine; }
     const QString& trueLine() const { return m_trueLine; }
+    // The key both lines set, when they are `KEY = VALUE;` lines: the box then shows and
+    // writes the value the bot ends up with, whatever the spacing of its line.
+    const std::optional<SwitchKey>& switchKey() const { return m_key; }
+    // Whether the script sets the box's line for how, read from index: by the key's value
+    // where the script sets the key, else by the line's exact text.
+    bool lineOccurs(Show how, const SettingIndex& index) const;
 
 private:
     // The user changed the box; checkedNow is its new state.
@@ -106,6 +113,7 @@ private:
     PlatformServices& m_services;
     QString m_falseLine;
     QString m_trueLine;
+    std::optional<SwitchKey> m_key;
     FillRule m_rule = FillRule::TickOnTrueLine;
     QString m_label;
     UiText m_labelText;
@@ -173,6 +181,9 @@ public:
     const std::optional<QString>& oldValue() const { return m_oldValue; }
     const QString& key() const { return m_key; }
     const QString& terminator() const { return m_terminator; }
+    // The setting the key prefix and terminator name, when they name an assignment: the field
+    // then shows and writes that assignment's value wherever and however it is written.
+    const std::optional<SettingKey>& settingKey() const { return m_setting; }
     QWidget* widget() const;
     ScriptDocument& document() const { return m_document; }
 
@@ -186,6 +197,7 @@ private:
     PlatformServices& m_services;
     QString m_key;
     QString m_terminator;
+    std::optional<SettingKey> m_setting;
     int m_longest = 0;
     QByteArray m_notice; // Korean source, translated when shown
     Entry m_entry = Entry::AnyText;
@@ -226,13 +238,16 @@ public:
 private:
     std::vector<QString> m_lines;
     std::vector<std::pair<QString, QString>> m_values; // key, terminator
-    // In the order added: a switch with the index of its line, or a value's setter.
+    // In the order added: a switch with the index of its line, or a value's setter; a value
+    // that names an assignment is read by its key.
     struct Step {
         QPointer<SwitchBinding> binding;
         SwitchBinding::Show how = SwitchBinding::Show::ByRule;
         size_t index = 0;
         std::function<void(const std::optional<QString>&)> apply;
+        std::optional<SettingKey> setting;
     };
+    bool m_byKey = false; // some step reads the script's assignments
     std::vector<Step> m_steps;
 };
 

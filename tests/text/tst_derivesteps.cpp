@@ -10,7 +10,7 @@
 using namespace orv;
 
 Q_DECLARE_METATYPE(orv::EditStep)
-Q_DECLARE_METATYPE(orv::UnknownChange)
+Q_DECLARE_METATYPE(orv::SkippedChange)
 
 namespace {
 
@@ -27,7 +27,7 @@ class TestDeriveSteps : public QObject {
 private Q_SLOTS:
     void derive_data();
     void derive();
-    void unknownChangeDescribesItself();
+    void skippedChangesDescribeThemselves();
     void pushListLinesApplyToAnotherList_data();
     void pushListLinesApplyToAnotherList();
     void pushLineStepsNameTheirList();
@@ -38,7 +38,9 @@ void TestDeriveSteps::derive_data() {
     // search, replacement, search, replacement, ...: how the edited copy differs.
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QList<EditStep>>("steps");
-    QTest::addColumn<QList<UnknownChange>>("unknown");
+    // How many changed lines hold no setting, and the changed settings that are no step.
+    QTest::addColumn<int>("otherLines");
+    QTest::addColumn<QList<SkippedChange>>("skipped");
     // True when applying the steps to the original gives the edited copy exactly.
     QTest::addColumn<bool>("roundTrip");
 
@@ -53,53 +55,53 @@ void TestDeriveSteps::derive_data() {
         "\tConfig.UseMerc = %1; // Use merc. This is ignored and always false in d2classic.");
 
     QTest::newRow("nothing changed")
-        << cubing << QStringList{} << QList<EditStep>{} << QList<UnknownChange>{} << true;
+        << cubing << QStringList{} << QList<EditStep>{} << 0 << QList<SkippedChange>{} << true;
     QTest::newRow("value changed")
         << cubing << QStringList{"Config.HealHP = 50;", "Config.HealHP = 70;"}
-        << QList{EditStep::valueStep(healHP, semicolon, "50", "70")} << QList<UnknownChange>{}
+        << QList{EditStep::valueStep(healHP, semicolon, "50", "70")} << 0 << QList<SkippedChange>{}
         << true;
     QTest::newRow("switch flipped")
         << cubing << QStringList{"Scripts.Mephisto = false;", "Scripts.Mephisto = true;"}
         << QList{EditStep::switchStep(u8("메피스토 사냥"), "Scripts.Mephisto = false;",
                                       "Scripts.Mephisto = true;", true)}
-        << QList<UnknownChange>{} << true;
+        << 0 << QList<SkippedChange>{} << true;
     QTest::newRow("commented gamble item enabled")
         << character
         << QStringList{"//Config.GambleItems.push(\"Circlet\");",
                        "Config.GambleItems.push(\"Circlet\");"}
         << QList{EditStep::switchStep(u8("써클렛"), "//Config.GambleItems.push(\"Circlet\");",
                                       "Config.GambleItems.push(\"Circlet\");", true)}
-        << QList<UnknownChange>{} << true;
+        << 0 << QList<SkippedChange>{} << true;
     QTest::newRow("list line added as the list editor adds it")
         << cubing << QStringList{marker, marker + "\r\n" + token}
-        << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << QList<UnknownChange>{}
+        << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << 0 << QList<SkippedChange>{}
         << true;
     // Typed by hand, indented and with a comment: added as its clean line.
     QTest::newRow("active item added with a comment")
         << cubing << QStringList{pulRune, pulRune + "\r\n\t" + token + " // token"}
-        << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << QList<UnknownChange>{}
+        << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << 0 << QList<SkippedChange>{}
         << false;
-    QTest::newRow("list line removed")
-        << cubing << QStringList{pulRune + "\r\n", ""}
-        << QList{EditStep::listLineRemoved(u8("큐빙"), pulRune)} << QList<UnknownChange>{} << true;
+    QTest::newRow("list line removed") << cubing << QStringList{pulRune + "\r\n", ""}
+                                       << QList{EditStep::listLineRemoved(u8("큐빙"), pulRune)} << 0
+                                       << QList<SkippedChange>{} << true;
     // No window edits Config.UseMerc or Config.Cubing: any assignment is a step of its own.
     QTest::newRow("any other assignment")
         << cubing << QStringList{useMerc.arg("true"), useMerc.arg("false")}
-        << QList{EditStep::assignmentStep("Config.UseMerc", "true", "false")}
-        << QList<UnknownChange>{} << true;
+        << QList{EditStep::assignmentStep("Config.UseMerc", "true", "false")} << 0
+        << QList<SkippedChange>{} << true;
     QTest::newRow("cubing turned on")
         << cubing << QStringList{"Config.Cubing = false;", "Config.Cubing = true;"}
-        << QList{EditStep::assignmentStep("Config.Cubing", "false", "true")}
-        << QList<UnknownChange>{} << true;
-    QTest::newRow("not a setting")
-        << cubing << QStringList{"// Town settings", "// Town"} << QList<EditStep>{}
-        << QList<UnknownChange>{{false, "\t// Town settings"}, {true, "\t// Town"}} << false;
+        << QList{EditStep::assignmentStep("Config.Cubing", "false", "true")} << 0
+        << QList<SkippedChange>{} << true;
+    QTest::newRow("not a setting") << cubing << QStringList{"// Town settings", "// Town"}
+                                   << QList<EditStep>{} << 2 << QList<SkippedChange>{} << false;
     // Both of the switch's lines in the edited copy: its state is not clear, so no step.
     QTest::newRow("switch left in both states")
         << cubing
         << QStringList{"\tScripts.Baal = true;",
                        "\tScripts.Baal = true;\r\n\tScripts.Baal = false;"}
-        << QList<EditStep>{} << QList<UnknownChange>{{true, "\tScripts.Baal = false;"}} << false;
+        << QList<EditStep>{} << 0
+        << QList<SkippedChange>{{"Scripts.Baal", SkippedChange::Why::CountDiffers, 1, 2}} << false;
     QTest::newRow("several changes, in the edited script's order")
         << cubing
         << QStringList{"Config.HealHP = 50;",
@@ -120,14 +122,15 @@ void TestDeriveSteps::derive_data() {
                  EditStep::assignmentStep("Config.UseMerc", "true", "false"),
                  EditStep::listLineAdded(u8("큐빙"), marker, token),
                  EditStep::listLineRemoved(u8("큐빙"), pulRune)}
-        << QList<UnknownChange>{{false, "\t// Town settings"}, {true, "\t// Town"}} << false;
+        << 2 << QList<SkippedChange>{} << false;
 }
 
 void TestDeriveSteps::derive() {
     QFETCH(QString, fixture);
     QFETCH(QStringList, edits);
     QFETCH(QList<EditStep>, steps);
-    QFETCH(QList<UnknownChange>, unknown);
+    QFETCH(int, otherLines);
+    QFETCH(QList<SkippedChange>, skipped);
     QFETCH(bool, roundTrip);
 
     const QString original = fixtureText(fixture);
@@ -139,16 +142,22 @@ void TestDeriveSteps::derive() {
 
     const DerivedSteps derived = deriveSteps(original, edited, test::stockSettings());
     QCOMPARE(derived.steps, steps);
-    QCOMPARE(derived.unknown, unknown);
+    QCOMPARE(derived.otherLines, otherLines);
+    QCOMPARE(derived.skipped, skipped);
     if (roundTrip)
         QCOMPARE(applySteps(original, derived.steps, test::stockSettings()).text, edited);
 }
 
-void TestDeriveSteps::unknownChangeDescribesItself() {
-    QCOMPARE((UnknownChange{true, QStringLiteral("Config.Foo = 1;")}).description(),
-             u8("알려진 설정이 아님: + Config.Foo = 1;"));
-    QCOMPARE((UnknownChange{false, QStringLiteral("Config.Foo = 1;")}).description(),
-             u8("알려진 설정이 아님: - Config.Foo = 1;"));
+void TestDeriveSteps::skippedChangesDescribeThemselves() {
+    QCOMPARE((SkippedChange{"Config.AttackSkill[1]", SkippedChange::Why::CountDiffers, 3, 4})
+                 .description(),
+             u8("Config.AttackSkill[1]: 여러 번 정하는 키인데, 원래 스크립트는 3번, 바꾼 "
+                "스크립트는 4번 정합니다"));
+    QCOMPARE((SkippedChange{"Config.Foo", SkippedChange::Why::OnlyInEdited, 0, 1}).description(),
+             u8("Config.Foo: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)"));
+    QCOMPARE((DerivedSteps{{}, {}, 2}).otherLinesText(),
+             u8("설정이 아닌 다른 줄 2개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 않습니다"));
+    QCOMPARE(DerivedSteps{}.otherLinesText(), QString());
 }
 
 // A list built by push lines that gained or lost a line, derived from two versions of a script
@@ -176,7 +185,8 @@ void TestDeriveSteps::pushListLinesApplyToAnotherList_data() {
     QTest::newRow("line gained: after the target's last line")
         << push("default.nip") + heal << push("default.nip") + push("gold.nip") + heal
         << QList{EditStep::pushLineAdded(pickit, "\"gold.nip\"")} << target
-        << push("a.nip") + mine + push("gold.nip") + heal << QStringList{applied} << true;
+        << push("a.nip") + mine + push("gold.nip") + heal
+        << QStringList{u8("적용 (이 스크립트에 \"default.nip\" 줄이 없어 목록 끝에 추가)")} << true;
     // The first line gone: a list that lost a line, not a known value that changed.
     QTest::newRow("line lost: the target's line goes, its comment with it")
         << push("kolton.nip") + push("default.nip") + heal << push("default.nip") + heal
@@ -224,7 +234,8 @@ void TestDeriveSteps::pushListLinesApplyToAnotherList() {
     known.addValue({QStringLiteral("Config.PickitFiles.push("), QStringLiteral(");")});
     const DerivedSteps derived = deriveSteps(original, edited, known);
     QCOMPARE(derived.steps, steps);
-    QCOMPARE(derived.unknown, QList<UnknownChange>{});
+    QCOMPARE(derived.otherLines, 0);
+    QCOMPARE(derived.skipped, QList<SkippedChange>{});
     if (roundTrip)
         QCOMPARE(applySteps(original, derived.steps, known).text, edited);
 

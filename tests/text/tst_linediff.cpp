@@ -143,9 +143,10 @@ void TestLineDiff::hunks_data() {
     QTest::newRow("last line without line end changed")
         << QStringLiteral("a\r\nb") << QStringLiteral("a\r\nc") << 2
         << QStringList{"@@ -1,2 +1,2 @@", " 1 1 a", "-2 . b", "+. 2 c"};
-    QTest::newRow("lone LF and CR stay inside their line")
+    // A CR LF file with some LF-only lines: every line is a line of its own.
+    QTest::newRow("lone LF and CR end their line as CR LF does")
         << QStringLiteral("a\nb\r\nc\rd\r\n") << QStringLiteral("a\nB\r\nc\rd\r\n") << 2
-        << QStringList{"@@ -1,2 +1,2 @@", "-1 . a\nb", "+. 1 a\nB", " 2 2 c\rd"};
+        << QStringList{"@@ -1,4 +1,4 @@", " 1 1 a", "-2 . b", "+. 2 B", " 3 3 c", " 4 4 d"};
     QTest::newRow("from empty") << QString() << crlfLines({"a", "b"}) << 2
                                 << QStringList{"@@ -0,0 +1,2 @@", "+. 1 a", "+. 2 b"};
     QTest::newRow("to empty") << crlfLines({"a", "b"}) << QString() << 2

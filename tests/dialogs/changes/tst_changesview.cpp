@@ -63,7 +63,7 @@ private Q_SLOTS:
     void cleanup();
     void knownEditsShowTheirLinesNumbersAndColours();
     void koreanIsShownAsItIs();
-    void lineBreakInsideALineKeepsTheRows();
+    void loneLineFeedEndsItsLine();
     void noChangeSaysSo_data();
     void noChangeSaysSo();
     void showingAgainReplacesTheContent();
@@ -156,13 +156,13 @@ void TestChangesView::koreanIsShownAsItIs() {
     QCOMPARE(diff->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
 }
 
-void TestChangesView::lineBreakInsideALineKeepsTheRows() {
-    // A lone LF belongs to its line: one row, the break shown as its picture.
+void TestChangesView::loneLineFeedEndsItsLine() {
+    // A CR LF file with an LF-only line: each line is a row of its own.
     ChangesView view;
     view.showChanges({}, QStringLiteral("a\r\nb\nc\r\nd\r\n"),
                      QStringLiteral("a\r\nb\nC\r\nd\r\n"));
-    QCOMPARE(shownRows(view), (QStringList{"|@@ -1,3 +1,3 @@", "|1 1   a", u8("red|2   - b\u240Ac"),
-                                           u8("green|  2 + b\u240AC"), "|3 3   d"}));
+    QCOMPARE(shownRows(view), (QStringList{"|@@ -1,4 +1,4 @@", "|1 1   a", "|2 2   b",
+                                           "red|3   - c", "green|  3 + C", "|4 4   d"}));
 }
 
 void TestChangesView::noChangeSaysSo_data() {

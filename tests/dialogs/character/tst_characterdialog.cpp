@@ -186,7 +186,7 @@ private Q_SLOTS:
     void closingNamesFieldsLeftUnwritten();
     void absentKeyIsShownEmptyAndNotWritten();
     void staleOldValueFindsNothing();
-    void sameAssignmentInACommentIsRewrittenToo();
+    void assignmentInACommentIsLeftAlone();
     void barbarianDisablesSecondSkills();
 
 private:
@@ -444,15 +444,20 @@ void TestCharacterDialog::inventoryRows_data() {
     QTest::newRow("usual form") << "Config.Inventory[0] = [1,1,0];"
                                 << "[1,1,0]"
                                 << "Config.Inventory[0] = [9];";
+    // Found by its key, whatever the spacing: the value as it stands, and only it rewritten.
     QTest::newRow("no space before the equals sign") << "Config.Inventory[0]= [0,0];"
-                                                     << "0,0]"
-                                                     << "Config.Inventory[0]= [0,0];";
+                                                     << "[0,0]"
+                                                     << "Config.Inventory[0]= [9];";
+    QTest::newRow("padded, a space before ;") << "Config.Inventory[0]   =   [1,1] ; // top"
+                                              << "[1,1]"
+                                              << "Config.Inventory[0]   =   [9] ; // top";
     QTest::newRow("three characters or fewer") << "Config.Inventory[0] =;"
                                                << ""
                                                << "Config.Inventory[0] =;";
+    // No value: no setting the bot reads, and nothing to rewrite.
     QTest::newRow("nothing after the equals sign") << "Config.Inventory[0] = ;"
                                                    << ""
-                                                   << "Config.Inventory[0] = [9];";
+                                                   << "Config.Inventory[0] = ;";
 }
 
 void TestCharacterDialog::inventoryRows() {
@@ -480,8 +485,8 @@ void TestCharacterDialog::beltDropDowns() {
         QCOMPARE(combo->itemText(2), u8("\"rv\""));
     }
     QCOMPARE(control<QComboBox>("Combo3")->currentIndex(), 2); // the entry is chosen
-    // A value that is none of the entries stands as cut.
-    QCOMPARE(text("Combo4"), u8("\"xx\" "));
+    // A value that is none of the entries stands as written.
+    QCOMPARE(text("Combo4"), u8("\"xx\""));
 
     // The user picks another entry for the first column and types a value that is none.
     auto* first = control<QComboBox>("Combo1");
@@ -761,7 +766,7 @@ void TestCharacterDialog::emptiedBoxKeepsItsLine_data() {
     QTest::addColumn<bool>("emptiedByCheck");
     // An empty value would leave "Config.HealHP = ;", which the bot refuses to load.
     QTest::newRow("emptied by the user") << "Config.HealHP = 50;" << false;
-    QTest::newRow("emptied by the check while filling") << "Config.HealHP = 50 ;" << true;
+    QTest::newRow("emptied by the check while filling") << "Config.HealHP = 100;" << true;
 }
 
 void TestCharacterDialog::emptiedBoxKeepsItsLine() {
@@ -867,12 +872,13 @@ void TestCharacterDialog::staleOldValueFindsNothing() {
     QCOMPARE(script(), linesOf({"Config.HealHP = 60;", "Config.UseHP = 80;"}));
 }
 
-void TestCharacterDialog::sameAssignmentInACommentIsRewrittenToo() {
+void TestCharacterDialog::assignmentInACommentIsLeftAlone() {
+    // Only the line the bot reads changes.
     setScript(linesOf({"//Config.StashGold = 100000;", "Config.StashGold = 100000;"}));
     QVERIFY(openFromMenu());
     setText("Text15", u8("5000"));
     QVERIFY(closeWith(Answer::Yes));
-    QCOMPARE(script(), linesOf({"//Config.StashGold = 5000;", "Config.StashGold = 5000;"}));
+    QCOMPARE(script(), linesOf({"//Config.StashGold = 100000;", "Config.StashGold = 5000;"}));
 }
 
 void TestCharacterDialog::barbarianDisablesSecondSkills() {

@@ -496,8 +496,8 @@ void TestClassDialogs::switchTable_data() {
     QTest::newRow("Form6 Check1") << u8(kSorceress) << "Check1" << u8("닷지") << dodgeF << dodgeT;
 }
 
-// A switch is ticked by its true line; each user click rewrites every occurrence of its line
-// at once, also one standing in a comment.
+// A switch shows the value the bot reads; each user click rewrites that value at once, and a
+// line standing in a comment stays as it is.
 void TestClassDialogs::switchTable() {
     QFETCH(QString, entry);
     QFETCH(QString, box);
@@ -509,7 +509,7 @@ void TestClassDialogs::switchTable() {
     const QString unticked = QStringLiteral("\t// ") + falseLine +
                              QStringLiteral(" example\r\n\t") + falseLine +
                              QStringLiteral(" // live\r\n");
-    const QString ticked = QStringLiteral("\t// ") + trueLine + QStringLiteral(" example\r\n\t") +
+    const QString ticked = QStringLiteral("\t// ") + falseLine + QStringLiteral(" example\r\n\t") +
                            trueLine + QStringLiteral(" // live\r\n");
     {
         setScript(unticked);
@@ -682,9 +682,11 @@ void TestClassDialogs::writesInTableOrderOnTheCurrentText() {
         ->setText(QStringLiteral("1]; Config.BossTraps = [2"));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text17"))->setText(QStringLiteral("9"));
     closeDialog(dialog, Answer::Yes);
+    // The second statement typed into the first field stands before the line the bot ends up
+    // with, which the second field rewrites.
     QCOMPARE(script(),
              QStringLiteral(
-                 "Config.Traps = [1]; Config.BossTraps = [9];\r\nConfig.BossTraps = [9];\r\n"));
+                 "Config.Traps = [1]; Config.BossTraps = [2];\r\nConfig.BossTraps = [9];\r\n"));
 }
 
 void TestClassDialogs::absentKeysAreNeitherShownNorWritten_data() {

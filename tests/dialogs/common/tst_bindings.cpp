@@ -215,8 +215,6 @@ void TestBindings::switchWithNeitherLineIsRefused_data() {
     QTest::newRow("ticked while its line stood, clicked")
         << noSmith << false << true << false << false;
     QTest::newRow("empty script") << QString() << false << false << false << false;
-    QTest::newRow("other spacing is no switch line")
-        << QStringLiteral("\tScripts.Smith  = true;\r\n") << false << false << false << false;
     QTest::newRow("item without a line stays on") << noSmith << true << true << false << true;
 }
 

@@ -449,16 +449,17 @@ void TestLineListDialog::switchFromScript_data() {
         const QString off = switchedOff(*w);
         row(*w, "false line") << off << false;
         row(*w, "true line") << switchedOn(*w) << true;
+        // The line the bot reads decides, not a commented-out copy.
         row(*w, "true line only in a comment, next to the false line")
             << QString(off).replace(QStringLiteral("\t") + w->falseLine,
                                     QStringLiteral("\t//") + w->trueLine +
                                         QStringLiteral("\r\n\t") + w->falseLine)
-            << true;
-        row(*w, "other spacing is not the line")
+            << false;
+        row(*w, "true line spaced otherwise")
             << QString(off).replace(
                    w->falseLine,
                    QString(w->trueLine).replace(QStringLiteral(" = "), QStringLiteral("=")))
-            << false;
+            << true;
         row(*w, "no switch line") << withoutSwitchLine(*w) << false;
         row(*w, "empty script") << QString() << false;
         row(*w, "the other window's switch is not this one")
@@ -524,14 +525,14 @@ void TestLineListDialog::switchActsOnTheUsersChange_data() {
             QString(off).replace(tab + w->falseLine, QStringLiteral("\t//") + w->trueLine +
                                                          QStringLiteral("\r\n\t") + w->trueLine);
         const QString twiceOff =
-            QString(off).replace(tab + w->falseLine, QStringLiteral("\t//") + w->falseLine +
+            QString(off).replace(tab + w->falseLine, QStringLiteral("\t//") + w->trueLine +
                                                          QStringLiteral("\r\n\t") + w->falseLine);
         const QString none = withoutSwitchLine(*w);
         row(*w, "click turns the switch on") << off << "click" << true << on;
         row(*w, "click turns the switch off") << on << "click" << false << off;
         row(*w, "space bar turns the switch on") << off << "space" << true << on;
         row(*w, "right button changes nothing") << off << "right" << false << off;
-        row(*w, "every copy is rewritten") << twiceOn << "click" << false << twiceOff;
+        row(*w, "only the live line is rewritten") << twiceOn << "click" << false << twiceOff;
         row(*w, "no switch line: the tick is refused") << none << "click" << false << none;
         row(*w, "the other window's switch stays as it is")
             << QString(off).replace(w->otherFalseLine, w->otherTrueLine) << "click" << true

@@ -109,9 +109,11 @@ private Q_SLOTS:
     void eachBoxWritesItsOwnLines_data();
     void eachBoxWritesItsOwnLines();
     void boxesStandInTheirActFrames();
-    void areaListLineOtherThanThePairIsLeftAlone();
-    void pairThatOccursTwiceIsRewrittenInBothPlaces();
-    void commentedTrueLineTicksTheBox();
+    void areaListFoundByItsKeyWhateverItsSpacing();
+    void onlyTheLiveValueIsRewritten();
+    void commentedLineTicksOnlyWhereTheKeyIsNotSet();
+    void runFoundByItsKey_data();
+    void runFoundByItsKey();
     void keyboardToggleRewrites();
     void pressesThatChangeNothingWriteNothing();
     void tickWithoutItsLineIsRefused_data();
@@ -248,25 +250,20 @@ void TestHuntingDialog::boxesStandInTheirActFrames() {
     QVERIFY(box("Check20")->x() > box("Check17")->x());
 }
 
-void TestHuntingDialog::areaListLineOtherThanThePairIsLeftAlone() {
-    const QString script = u8("\tConfig.ClearAnyArea.AreaList = [74, 83];\r\n"
-                              "\tConfig.ClearAnyArea.AreaList  = [74];\r\n");
-    setScript(script);
+void TestHuntingDialog::areaListFoundByItsKeyWhateverItsSpacing() {
+    // Set twice, the second time spaced by hand: the bot ends up with the second, [74].
+    const QString first = u8("\tConfig.ClearAnyArea.AreaList = [74, 83];\r\n");
+    setScript(first + u8("\tConfig.ClearAnyArea.AreaList  = [74]; // summoner\r\n"));
     QVERIFY(openFromMenu());
-    QVERIFY(!box("Check20")->isChecked());
+    QVERIFY(box("Check20")->isChecked());
     clickBox(box("Check20"));
-    QCOMPARE(m_form->document().plainText(), script);
-    clickBox(box("Check20"));
-    QCOMPARE(m_form->document().plainText(), script);
-    // Neither line of the pair is there: each tick is refused and the box stays unticked.
-    QVERIFY(!box("Check20")->isChecked());
-    const QString refused = u8("스크립트에 '소환술사 전체사냥' 설정 줄이 없어 바꿀 수 없습니다.");
-    QCOMPARE(takeNotices(), QStringList({refused, refused}));
+    QCOMPARE(m_form->document().plainText(),
+             first + u8("\tConfig.ClearAnyArea.AreaList  = []; // summoner\r\n"));
+    QVERIFY(takeNotices().isEmpty());
 }
 
-void TestHuntingDialog::pairThatOccursTwiceIsRewrittenInBothPlaces() {
-    // Both lines of one switch, one of them in a comment: the box shows ticked, and the
-    // next change turns every true line into a false line.
+void TestHuntingDialog::onlyTheLiveValueIsRewritten() {
+    // A commented-out line and a line in a comment are not what the bot reads.
     setScript(
         u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
     QVERIFY(openFromMenu());
@@ -274,16 +271,58 @@ void TestHuntingDialog::pairThatOccursTwiceIsRewrittenInBothPlaces() {
     clickBox(box("Check41"));
     QCOMPARE(
         m_form->document().plainText(),
-        u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = false; // Scripts.Baal = false;\r\n"));
+        u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = false; // Scripts.Baal = true;\r\n"));
     clickBox(box("Check41"));
     QCOMPARE(m_form->document().plainText(),
-             u8("\t//Scripts.Baal = true;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
+             u8("\t//Scripts.Baal = false;\r\n\tScripts.Baal = true; // Scripts.Baal = true;\r\n"));
 }
 
-void TestHuntingDialog::commentedTrueLineTicksTheBox() {
+void TestHuntingDialog::commentedLineTicksOnlyWhereTheKeyIsNotSet() {
     setScript(u8("\tScripts.Diablo = false;\r\n\t//Scripts.Diablo = true;\r\n"));
     QVERIFY(openFromMenu());
+    QVERIFY(!box("Check30")->isChecked());
+    m_form2->close();
+    QTRY_VERIFY(m_form2.isNull());
+    setScript(u8("\t//Scripts.Diablo = true;\r\n"));
+    QVERIFY(openFromMenu());
     QVERIFY(box("Check30")->isChecked());
+}
+
+// Players' own spacing: the box shows the value the bot ends up with, and a tick rewrites only
+// that value's characters.
+void TestHuntingDialog::runFoundByItsKey_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("afterClick");
+    QTest::newRow("padded into a column")
+        << u8("Scripts.Baal        = true;\r\n") << true << u8("Scripts.Baal        = false;\r\n");
+    QTest::newRow("two spaces") << u8("Scripts.Baal  = false;\r\n") << false
+                                << u8("Scripts.Baal  = true;\r\n");
+    QTest::newRow("no spaces") << u8("Scripts.Baal=false;") << false << u8("Scripts.Baal=true;");
+    QTest::newRow("tab, space before ;, comment")
+        << u8("\t\tScripts.Baal\t= true ; // 바알\n") << true
+        << u8("\t\tScripts.Baal\t= false ; // 바알\n");
+    QTest::newRow("no ; at the line end")
+        << u8("   Scripts.Baal = true\r\n   Scripts.Pit = true;\r\n") << true
+        << u8("   Scripts.Baal = false\r\n   Scripts.Pit = true;\r\n");
+    QTest::newRow("set twice: the later one") << u8("Scripts.Baal = true;\r\nfunction LoadConfig() "
+                                                    "{\r\n      Scripts.Baal = false;\r\n}\r\n")
+                                              << false
+                                              << u8("Scripts.Baal = true;\r\nfunction LoadConfig() "
+                                                    "{\r\n      Scripts.Baal = true;\r\n}\r\n");
+}
+
+void TestHuntingDialog::runFoundByItsKey() {
+    QFETCH(QString, script);
+    QFETCH(bool, ticked);
+    QFETCH(QString, afterClick);
+    setScript(script);
+    QVERIFY(openFromMenu());
+    QCOMPARE(box("Check41")->isChecked(), ticked);
+    clickBox(box("Check41"));
+    QCOMPARE(box("Check41")->isChecked(), !ticked);
+    QCOMPARE(m_form->document().plainText(), afterClick);
+    QVERIFY(takeNotices().isEmpty());
 }
 
 void TestHuntingDialog::keyboardToggleRewrites() {
@@ -330,8 +369,6 @@ void TestHuntingDialog::tickWithoutItsLineIsRefused_data() {
     QTest::newRow("Smith, clicked") << noSmith << "Check9" << u8("스미스") << false;
     QTest::newRow("Smith, space bar") << noSmith << "Check9" << u8("스미스") << true;
     QTest::newRow("Baal, empty script") << QString() << "Check41" << u8("바알") << false;
-    QTest::newRow("area list spaced otherwise") << u8("\tConfig.ClearAnyArea.AreaList  = [];\r\n")
-                                                << "Check20" << u8("소환술사 전체사냥") << false;
 }
 
 // A run whose lines the script lacks cannot be switched on: the tick is refused with a notice
