@@ -373,21 +373,27 @@ StepOutcome applyListValue(QString& text, const EditStep& step) {
     const std::vector<const Assignment*> pushes = index.occurrences(name, SettingKey::Form::Push);
     if (pushes.empty())
         return skipped(Reason::PushListMissing);
-    std::vector<const Assignment*> found;
-    std::vector<size_t> all;
-    bool holdsNew = false;
-    for (const Assignment* each : pushes) {
-        const QString value = normalizedValue(index.valueOf(*each));
-        if (value == normalizedValue(step.oldValue)) {
-            all.push_back(found.size());
-            found.push_back(each);
-        }
-        holdsNew = holdsNew || value == normalizedValue(step.newValue);
-    }
-    if (found.empty())
-        return holdsNew ? alreadySo() : skipped(Reason::ListLineMissing);
     if (step.newValue.isEmpty() || step.newValue.contains(u'\r') || step.newValue.contains(u'\n'))
         return skipped(Reason::ValueInvalid);
+    const QString oldValue = normalizedValue(step.oldValue);
+    // A list as long as the step's holds the old value where the step's did: that push alone.
+    // Otherwise every push holding the old value.
+    std::vector<const Assignment*> found;
+    if (step.occurrences > 0 && int(pushes.size()) == step.occurrences && step.occurrence >= 0 &&
+        step.occurrence < step.occurrences &&
+        normalizedValue(index.valueOf(*pushes[size_t(step.occurrence)])) == oldValue) {
+        found.push_back(pushes[size_t(step.occurrence)]);
+    } else {
+        for (const Assignment* each : pushes)
+            if (normalizedValue(index.valueOf(*each)) == oldValue)
+                found.push_back(each);
+    }
+    if (found.empty()) {
+        for (const Assignment* each : pushes)
+            if (normalizedValue(index.valueOf(*each)) == normalizedValue(step.newValue))
+                return alreadySo();
+        return skipped(Reason::ListLineMissing);
+    }
     QString written = text;
     for (size_t i = found.size(); i-- > 0;)
         written = withValue(written, *found[i], step.newValue);

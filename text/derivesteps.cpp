@@ -101,23 +101,6 @@ QStringList linesOf(const QString& text) {
     return lines;
 }
 
-// The indexes of a's lines that are not in b, counted as a multiset (a line twice in a and
-// once in b is once in the result), in a's order.
-std::vector<int> lineIndexesNotIn(const QStringList& a, const QStringList& b) {
-    QHash<QString, int> left;
-    for (const QString& line : b)
-        ++left[line];
-    std::vector<int> only;
-    for (int i = 0; i < a.size(); ++i) {
-        auto it = left.find(a[i]);
-        if (it != left.end() && *it > 0)
-            --*it;
-        else
-            only.push_back(i);
-    }
-    return only;
-}
-
 // One script's side: its settings, its lines, and which lines a step or a skipped change
 // accounts for.
 struct Side {
@@ -352,8 +335,26 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
                     lines.append(item);
             return lines;
         };
-        const QStringList before = listLines(original);
-        const QStringList after = listLines(edited);
+        QStringList before = listLines(original);
+        QStringList after = listLines(edited);
+        // A live line whose value changed where it stands is a value changed in the list (the
+        // pushes, below), not a line removed and one added below the marker.
+        if (before.size() == after.size()) {
+            QStringList keptBefore;
+            QStringList keptAfter;
+            const QSet<QString> wasThere(before.begin(), before.end());
+            const QSet<QString> isThere(after.begin(), after.end());
+            for (qsizetype k = 0; k < before.size(); ++k) {
+                if (before[k] != after[k] && !isThere.contains(before[k]) &&
+                    !wasThere.contains(after[k]) && isActiveItem(before[k], list.lineKey) &&
+                    isActiveItem(after[k], list.lineKey))
+                    continue;
+                keptBefore.append(before[k]);
+                keptAfter.append(after[k]);
+            }
+            before = keptBefore;
+            after = keptAfter;
+        }
         for (const QString& item : linesNotIn(after, before)) {
             // An active item is added as the list editor adds a picked line: its clean line.
             const QString line = isActiveItem(item, list.lineKey)
@@ -436,7 +437,10 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
                         step.labelContext = shownFirst->labelContext;
                     }
                 } else {
-                    step = EditStep::pushValueStep(add.key.toString(), from, to);
+                    // Where it stands in the list, so that a list as long finds that push
+                    // even among others of the same value.
+                    step = EditStep::pushValueStep(add.key.toString(), from, to)
+                               .at(i, int(was.size()));
                 }
                 placed.append({add.valueStart, step});
                 a.account(old);
@@ -493,10 +497,27 @@ DerivedSteps deriveSteps(const QString& original, const QString& edited,
                std::any_of(explainingParts.begin(), explainingParts.end(),
                            [&line](const QString& part) { return line.contains(part); });
     };
-    for (const auto& [side, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
-        for (int line : lineIndexesNotIn(side->lines, other->lines))
-            if (!side->accounted[size_t(line)] && !explained(side->lines[line]))
-                ++derived.otherLines;
+    // A line one script holds more often than the other is accounted for as often as a step or
+    // a skipped change took a line of that text.
+    for (const auto& [side, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        QHash<QString, int> surplus;
+        for (const QString& line : side->lines)
+            ++surplus[line];
+        for (const QString& line : other->lines) {
+            const auto it = surplus.find(line);
+            if (it != surplus.end())
+                --*it;
+        }
+        for (int line = 0; line < side->lines.size(); ++line)
+            if (side->accounted[size_t(line)]) {
+                const auto it = surplus.find(side->lines[line]);
+                if (it != surplus.end())
+                    --*it;
+            }
+        for (auto it = surplus.cbegin(); it != surplus.cend(); ++it)
+            if (*it > 0 && !explained(it.key()))
+                derived.otherLines += *it;
+    }
     return derived;
 }
 

@@ -46,7 +46,8 @@ struct EditStep {
 
     // For a step on a key the script sets several times: which of its live assignments the
     // step changed (0 the first) and how many the script had. 0 occurrences: the key was set
-    // once, or the step does not say.
+    // once, or the step does not say. For a list's value (inList): the push's place in the
+    // list and the list's length.
     int occurrence = 0;
     int occurrences = 0;
     // An Assignment step on a value pushed to the list key (`NAME.push(VALUE);`): the push
