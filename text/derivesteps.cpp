@@ -140,6 +140,7 @@ std::vector<std::pair<int, int>> commonValues(const QStringList& a, const QStrin
         --endB;
     }
     std::vector<std::pair<int, int>> kept;
+    kept.reserve(size_t(std::min(a.size(), b.size())));
     for (int i = 0; i < start; ++i)
         kept.emplace_back(i, i);
     const int n = endA - start;

@@ -2,8 +2,11 @@
 // text and the entries come in text order; writing another value (0 or "x") in place of one
 // entry's value and reading again gives the same entries with only that value changed (and
 // the positions and lines after it moved); string literals decode and encode back to the same
-// text; numbers written in another number's form stay numbers.
+// text; numbers written in another number's form stay numbers; the steps derived from the text
+// to the text with that value changed, applied to the text, give the changed text exactly.
+#include "text/applysteps.h"
 #include "text/assignmentreader.h"
+#include "text/derivesteps.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -146,6 +149,12 @@ void checkReplacement(const QString& text, const orv::Assignments& before, size_
                   "another value changed a value it should not");
         }
     }
+    // The change carries over to a copy of the text: found by its key, only its value written.
+    const orv::KnownSettings none;
+    const orv::DerivedSteps derived = orv::deriveSteps(text, edited, none);
+    check(derived.skipped.isEmpty(), "a changed value was skipped");
+    check(orv::applySteps(text, derived.steps, none).text == edited,
+          "the derived steps do not give the changed text");
 }
 
 void checkNumbers(const QString& original, const QString& typed) {
