@@ -491,11 +491,12 @@ void MainWindow::updateEditCommands() {
     auto label = [](const QString& command, const QString& step) {
         return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
     };
-    const QUndoStack* history = documentInFront().history();
-    m_undoAction->setEnabled(history->canUndo());
-    m_undoAction->setText(label(tr("실행 취소"), history->undoText()));
-    m_redoAction->setEnabled(history->canRedo());
-    m_redoAction->setText(label(tr("다시 실행"), history->redoText()));
+    // Described anew each time, so that they follow a change of language.
+    ScriptDocument& document = documentInFront();
+    m_undoAction->setEnabled(document.history()->canUndo());
+    m_undoAction->setText(label(tr("실행 취소"), document.undoDescription()));
+    m_redoAction->setEnabled(document.history()->canRedo());
+    m_redoAction->setText(label(tr("다시 실행"), document.redoDescription()));
 }
 
 void MainWindow::rebuildRecentMenu() {
