@@ -302,7 +302,7 @@ SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
     if (auto* all = qobject_cast<AllSettingsDialog*>(slot.data())) {
         // A value changed in the table of every setting shows in the other open windows.
         connect(all->model(), &AllSettingsModel::wrote, this, [this, all] {
-            for (SettingsDialog* window : openSettingsWindows())
+            for (SettingsDialog* window : windowsEditingTheScript())
                 if (window != all)
                     window->showScriptState();
         });
@@ -709,8 +709,17 @@ QList<SettingsDialog*> MainWindow::openSettingsWindows() const {
     return windows;
 }
 
-void MainWindow::refreshOpenWindows() {
+QList<SettingsDialog*> MainWindow::windowsEditingTheScript() const {
+    QList<SettingsDialog*> windows;
     for (SettingsDialog* window : openSettingsWindows())
+        if (&window->editedDocument() == &m_document)
+            windows << window;
+    return windows;
+}
+
+void MainWindow::refreshOpenWindows() {
+    // A window with a document of its own (the mule window) follows that document alone.
+    for (SettingsDialog* window : windowsEditingTheScript())
         window->showScriptState();
 }
 

@@ -103,11 +103,14 @@ private:
     // Unsaved work goes to the recovery file after each edit, at most once a second.
     void scheduleRecoveryWrite();
     void writeRecovery();
-    // Every open settings window shows the document as it now is (after undo or redo).
+    // Every open settings window that edits the script shows it as it now is (after undo or
+    // redo); the mule window follows its own document.
     void refreshOpenWindows();
     // The same after a reset or once another script was opened, and no class chosen.
     void showScriptInOpenWindows();
     QList<SettingsDialog*> openSettingsWindows() const;
+    // The open settings windows whose edits go to the script (not to a document of their own).
+    QList<SettingsDialog*> windowsEditingTheScript() const;
     // The settings window, made on first use (not shown).
     SettingsDialog* settingsWindow(SettingsWindow which);
     // Brings a settings window forward, made on first use; the windows that read the script

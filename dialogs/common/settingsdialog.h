@@ -32,8 +32,8 @@ public:
 
     // Shows the window, or brings it forward when it is already shown.
     void bringForward();
-    // After an undo or redo, a reset or an open: every box shows the document as it now is,
-    // and value fields take its values as their old values.
+    // After an undo or redo, a reset or an open of the document the window edits: every box
+    // shows that document as it now is, and value fields take its values as their old values.
     void showScriptState();
 
     // Sets the window's boxes, fields and lists from the script it edits, as that script now
