@@ -45,6 +45,10 @@ public:
     // The document this window's edits go to, which undo, redo and the changes view act on
     // while the window is in front: the script, unless the window edits a document of its own.
     virtual ScriptDocument& editedDocument() { return m_document; }
+    // Ctrl+S while the window is in front, for a window that edits a document of its own:
+    // writes it over the file it came from, as Ctrl+S in the main window writes the script;
+    // true when it was written. A window that edits the script leaves that to the main window.
+    virtual bool saveOwnDocumentInPlace() { return false; }
     PlatformServices& services() const { return m_services; }
 
 protected:
