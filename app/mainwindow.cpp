@@ -302,7 +302,7 @@ SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
     if (auto* all = qobject_cast<AllSettingsDialog*>(slot.data())) {
         // A value changed in the table of every setting shows in the other open windows.
         connect(all->model(), &AllSettingsModel::wrote, this, [this, all] {
-            for (SettingsDialog* window : openSettingsWindows())
+            for (SettingsDialog* window : windowsEditingTheScript())
                 if (window != all)
                     window->showScriptState();
         });
@@ -377,10 +377,12 @@ void MainWindow::buildFileAndEditMenus() {
     // The same commands as the buttons, with the same questions and dialog.
     addMenuItem(file, ORV_TEXT("orv::MainWindow", "스크립트 열기"), {QKeySequence::Open},
                 [this] { openScript(); });
-    // Ctrl+S writes the open script where it came from; the Save button and "다른 이름으로
-    // 저장" ask where.
+    // Ctrl+S writes the open script where it came from, from every window (the mule window's
+    // own script while that window is in front); the Save button and "다른 이름으로 저장" ask
+    // where.
     m_saveAction = addMenuItem(file, ORV_TEXT("orv::MainWindow", "저장"), {QKeySequence::Save},
-                               [this] { saveInPlace(); });
+                               [this] { saveInPlaceInFront(); });
+    m_saveAction->setShortcutContext(Qt::ApplicationShortcut);
     m_saveAsAction =
         addMenuItem(file, ORV_TEXT("orv::MainWindow", "다른 이름으로 저장..."),
                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { saveAs(); });
@@ -491,11 +493,17 @@ void MainWindow::updateEditCommands() {
     auto label = [](const QString& command, const QString& step) {
         return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
     };
-    const QUndoStack* history = documentInFront().history();
-    m_undoAction->setEnabled(history->canUndo());
-    m_undoAction->setText(label(tr("실행 취소"), history->undoText()));
-    m_redoAction->setEnabled(history->canRedo());
-    m_redoAction->setText(label(tr("다시 실행"), history->redoText()));
+    // Described anew each time, so that they follow a change of language.
+    ScriptDocument& document = documentInFront();
+    m_undoAction->setEnabled(document.history()->canUndo());
+    m_undoAction->setText(label(tr("실행 취소"), document.undoDescription()));
+    m_redoAction->setEnabled(document.history()->canRedo());
+    m_redoAction->setText(label(tr("다시 실행"), document.redoDescription()));
+    updateSaveCommand();
+}
+
+void MainWindow::updateSaveCommand() {
+    m_saveAction->setEnabled(&documentInFront() != &m_document || m_scriptLoaded);
 }
 
 void MainWindow::rebuildRecentMenu() {
@@ -514,7 +522,8 @@ void MainWindow::setScriptLoaded(bool loaded) {
     m_resetButton->setEnabled(loaded);
     m_saveButton->setEnabled(loaded);
     m_classSelector->setEnabled(loaded);
-    m_saveAction->setEnabled(loaded);
+    m_scriptLoaded = loaded;
+    updateSaveCommand();
     m_saveAsAction->setEnabled(loaded);
     m_versionsAction->setEnabled(loaded);
 }
@@ -708,8 +717,17 @@ QList<SettingsDialog*> MainWindow::openSettingsWindows() const {
     return windows;
 }
 
-void MainWindow::refreshOpenWindows() {
+QList<SettingsDialog*> MainWindow::windowsEditingTheScript() const {
+    QList<SettingsDialog*> windows;
     for (SettingsDialog* window : openSettingsWindows())
+        if (&window->editedDocument() == &m_document)
+            windows << window;
+    return windows;
+}
+
+void MainWindow::refreshOpenWindows() {
+    // A window with a document of its own (the mule window) follows that document alone.
+    for (SettingsDialog* window : windowsEditingTheScript())
         window->showScriptState();
 }
 
@@ -741,6 +759,13 @@ bool MainWindow::saveScript() {
 
 bool MainWindow::saveInPlace() {
     return showSaved(m_scriptFile.saveInPlace());
+}
+
+bool MainWindow::saveInPlaceInFront() {
+    if (auto* window = qobject_cast<SettingsDialog*>(QApplication::activeWindow());
+        window && &window->editedDocument() != &m_document)
+        return window->saveOwnDocumentInPlace();
+    return saveInPlace();
 }
 
 bool MainWindow::saveAs() {

@@ -61,6 +61,9 @@ public:
     // about a file changed on disk and a syntax error). Ctrl+Shift+S: asks for a name first.
     bool saveInPlace();
     bool saveAs();
+    // Ctrl+S from any window: saves in place the document of the window in front (the script,
+    // or the mule window's own script).
+    bool saveInPlaceInFront();
     // Opens path as the open command would (caption, states, the open command's warning),
     // after settling the unsaved changes of a script already open: from the command line, a
     // drop, the recent list.
@@ -99,15 +102,21 @@ private:
     // The edit menu's undo and redo items show the steps of the document in front.
     void followHistory(ScriptDocument& document);
     void updateEditCommands();
+    // Ctrl+S is there while the window in front has something to save: the script once one
+    // is open, or a document of the window's own.
+    void updateSaveCommand();
     void showVersions();
     // Unsaved work goes to the recovery file after each edit, at most once a second.
     void scheduleRecoveryWrite();
     void writeRecovery();
-    // Every open settings window shows the document as it now is (after undo or redo).
+    // Every open settings window that edits the script shows it as it now is (after undo or
+    // redo); the mule window follows its own document.
     void refreshOpenWindows();
     // The same after a reset or once another script was opened, and no class chosen.
     void showScriptInOpenWindows();
     QList<SettingsDialog*> openSettingsWindows() const;
+    // The open settings windows whose edits go to the script (not to a document of their own).
+    QList<SettingsDialog*> windowsEditingTheScript() const;
     // The settings window, made on first use (not shown).
     SettingsDialog* settingsWindow(SettingsWindow which);
     // Brings a settings window forward, made on first use; the windows that read the script
@@ -141,6 +150,7 @@ private:
     RecentFiles m_recentFiles;
     QAction* m_saveAction = nullptr;
     QAction* m_saveAsAction = nullptr;
+    bool m_scriptLoaded = false;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QMenu* m_recentMenu = nullptr;

@@ -92,6 +92,22 @@ QList<EditStep> ScriptDocument::recordedSteps() const {
     return steps;
 }
 
+QString ScriptDocument::undoDescription() const {
+    return describeEdit(m_history.index() - 1);
+}
+
+QString ScriptDocument::redoDescription() const {
+    return describeEdit(m_history.index());
+}
+
+QString ScriptDocument::describeEdit(int index) const {
+    if (index < 0 || index >= m_history.count())
+        return {};
+    const QUndoCommand* command = m_history.command(index);
+    const auto* edit = dynamic_cast<const TextEditCommand*>(command);
+    return edit && !edit->steps().isEmpty() ? describeSteps(edit->steps()) : command->text();
+}
+
 void ScriptDocument::restoreSpan(qsizetype position, qsizetype length, const QString& replacement) {
     m_text.replace(position, length, replacement);
     m_unedited = !m_loadedBytes.isEmpty() && m_text == m_loadedText;

@@ -58,6 +58,11 @@ public:
     QUndoStack* history() { return &m_history; }
     // The steps of the edits that are in effect (undone ones excluded), oldest first.
     QList<EditStep> recordedSteps() const;
+    // What undo would take back and redo would do again, described in the language in use
+    // (the history's own texts stay in the language they were recorded in); empty when there
+    // is nothing to take back or do again.
+    QString undoDescription() const;
+    QString redoDescription() const;
     // The text as it was opened or last saved, and whether the document differs from it.
     const QString& savedText() const { return m_savedText; }
     bool isModified() const { return m_modified; }
@@ -109,6 +114,8 @@ private:
     void setSaved(const QString& path, const QByteArray& bytes);
     void updateModified();
     void resetHistory();
+    // The recorded edit at index of the history, described in the language in use.
+    QString describeEdit(int index) const;
 
     QString m_text;
     TextFileFormat m_format;

@@ -1645,8 +1645,8 @@
         <translation>Griswold</translation>
     </message>
     <message>
-        <source>그리스월드 사냥</source>
-        <translation>Griswold run</translation>
+        <source>라카니쉬 사냥</source>
+        <translation>Rakanishu run</translation>
     </message>
     <message>
         <source>지하통로</source>

@@ -20,15 +20,35 @@
 
 namespace orv {
 
-QHash<QString, SettingCaption> captionsByKey(const KnownSettings& known) {
-    QHash<QString, SettingCaption> captions;
+SettingNames settingNames(const KnownSettings& known) {
+    SettingNames names;
     for (const KnownSwitch& each : known.switches) {
-        // The key a switch's true line sets: "Scripts.Baal = true;" sets Scripts.Baal.
+        // The setting a switch's true line makes: "Scripts.Baal = true;" sets Scripts.Baal,
+        // "Config.GambleItems.push(\"Amulet\");" is one line of Config.GambleItems. The first
+        // window to name it names it.
         const Assignments set = readAssignments(each.trueLine);
-        if (set.size() == 1 && !captions.contains(set.front().key.toString()))
-            captions.insert(set.front().key.toString(), {each.label, each.labelContext});
+        if (set.size() != 1)
+            continue;
+        const Assignment& made = set.front();
+        const bool isSet = made.form == Assignment::Form::Set;
+        QHash<QString, SettingCaption>& table = isSet ? names.byKey : names.byLine;
+        const QString id =
+            isSet ? made.key.toString()
+                  : SettingNames::lineId(
+                        made.key, QStringView(set.text()).mid(made.valueStart, made.valueLength));
+        if (!table.contains(id))
+            table.insert(id, {each.label, each.labelContext});
     }
-    return captions;
+    // A list window's list: its complete lines start "Config.Recipes.push".
+    const QString push = QStringLiteral(".push");
+    for (const KnownList& list : known.lists) {
+        QString key = list.lineKey;
+        if (key.endsWith(u'('))
+            key.chop(1);
+        if (key.endsWith(push) && !names.byList.contains(key.chopped(push.size())))
+            names.byList.insert(key.chopped(push.size()), {list.label, list.labelContext});
+    }
+    return names;
 }
 
 AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices& services,
@@ -36,7 +56,7 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
     : SettingsDialog(document, services, QStringLiteral("AllSettingsDialog"),
                      ORV_TEXT("orv::AllSettingsDialog", "모든 설정")) {
     m_model = new AllSettingsModel(document, this);
-    m_model->setCaptions(captionsByKey(known));
+    m_model->setNames(settingNames(known));
 
     auto* column = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;

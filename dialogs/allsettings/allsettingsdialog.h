@@ -2,8 +2,6 @@
 
 #include "dialogs/common/settingsdialog.h"
 
-#include <QHash>
-
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -14,7 +12,7 @@ namespace orv {
 
 class AllSettingsModel;
 struct KnownSettings;
-struct SettingCaption;
+struct SettingNames;
 
 // "모든 설정": every assignment of the script in one table, with a search box, a filter for
 // the changed ones, and an editor fitting each value's kind. Every change is a recorded step
@@ -57,8 +55,9 @@ private:
     QPushButton* m_revert = nullptr;
 };
 
-// What the other windows call each setting they edit, by the setting's key (a switch's
-// caption, with the translation context its window shows it through).
-QHash<QString, SettingCaption> captionsByKey(const KnownSettings& known);
+// What the other windows call each setting they edit, with the translation context each
+// window shows it through: a switch's caption for the key its true line sets, or for the push
+// line it is; a list window's name for its list.
+SettingNames settingNames(const KnownSettings& known);
 
 } // namespace orv

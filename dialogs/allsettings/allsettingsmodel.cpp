@@ -49,19 +49,40 @@ QString SettingCaption::shown() const {
     return context ? QCoreApplication::translate(context, korean.toUtf8().constData()) : korean;
 }
 
+QString SettingNames::lineId(QStringView key, QStringView value) {
+    return key.toString() + u'\n' + value.toString();
+}
+
+SettingCaption SettingNames::of(const Assignment& assignment, QStringView value) const {
+    if (assignment.form == Assignment::Form::Set)
+        return byKey.value(assignment.key.toString());
+    // A list's lines are not one setting: each is named by its own line where a window knows
+    // it, else by the list.
+    if (const auto line = byLine.constFind(lineId(assignment.key, value));
+        line != byLine.constEnd())
+        return *line;
+    return byList.value(assignment.key.toString());
+}
+
 AllSettingsModel::AllSettingsModel(ScriptDocument& document, QObject* parent)
     : QAbstractTableModel(parent), m_document(document) {
     connect(&m_document, &ScriptDocument::changed, this, &AllSettingsModel::reread);
     reread();
 }
 
-void AllSettingsModel::setCaptions(QHash<QString, SettingCaption> captionsByKey) {
+void AllSettingsModel::setNames(SettingNames names) {
     beginResetModel();
-    m_captions = std::move(captionsByKey);
+    m_names = std::move(names);
     m_entries.clear();
     m_rows.clear();
     endResetModel();
     reread();
+}
+
+SettingCaption AllSettingsModel::nameOf(const Assignment& assignment) const {
+    return m_names.of(
+        assignment,
+        QStringView(m_document.plainText()).mid(assignment.valueStart, assignment.valueLength));
 }
 
 QString AllSettingsModel::baselineOf(const Assignment& assignment, int occurrence) const {
@@ -114,11 +135,10 @@ void AllSettingsModel::reread() {
 QString AllSettingsModel::haystackOf(const Assignment& assignment, const QString& value) const {
     QString haystack =
         keyText(assignment) + u'\n' + value + u'\n' + assignment.description.toString();
-    if (const auto caption = m_captions.constFind(assignment.key.toString());
-        caption != m_captions.constEnd()) {
+    if (const SettingCaption caption = m_names.of(assignment, value); !caption.korean.isEmpty()) {
         // The caption as the windows show it now, and as it reads in Korean.
-        haystack += u'\n' + caption->korean;
-        if (const QString shown = caption->shown(); shown != caption->korean)
+        haystack += u'\n' + caption.korean;
+        if (const QString shown = caption.shown(); shown != caption.korean)
             haystack += u'\n' + shown;
     }
     return haystack.toLower();
@@ -230,11 +250,19 @@ AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString&
     // A push's value is a line of its list: the new line comes in and the old one goes, which
     // another script's list takes as it takes any line gained or lost (the new line first, so
     // that a list holding only the old one still has a line to follow).
+    // Each line is named as the windows name it ("아뮬렛"), or else by its list ("큐빙").
     const QString key = assignment->key.toString();
-    const QList<EditStep> steps =
-        assignment->form == Assignment::Form::Set
-            ? QList{EditStep::assignmentStep(key, old, literal)}
-            : QList{EditStep::pushLineAdded(key, literal), EditStep::pushLineRemoved(key, old)};
+    const auto named = [this, assignment](EditStep step, const QString& value) {
+        if (const SettingCaption name = m_names.of(*assignment, value); !name.korean.isEmpty()) {
+            step.label = name.korean;
+            step.labelContext = name.context;
+        }
+        return step;
+    };
+    const QList<EditStep> steps = assignment->form == Assignment::Form::Set
+                                      ? QList{EditStep::assignmentStep(key, old, literal)}
+                                      : QList{named(EditStep::pushLineAdded(key, literal), literal),
+                                              named(EditStep::pushLineRemoved(key, old), old)};
     m_document.applyEdit(steps, text);
     Q_EMIT wrote();
     return {};
@@ -320,9 +348,8 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
             return valueText(row);
         case DescriptionColumn:
             // The script's own comment, or else what the windows call the setting.
-            return assignment.description.isEmpty()
-                       ? m_captions.value(assignment.key.toString()).shown()
-                       : assignment.description.toString();
+            return assignment.description.isEmpty() ? nameOf(assignment).shown()
+                                                    : assignment.description.toString();
         }
         return {};
     case Qt::ForegroundRole:
@@ -342,8 +369,7 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole: {
         QString tip;
-        if (const QString caption = m_captions.value(assignment.key.toString()).shown();
-            !caption.isEmpty())
+        if (const QString caption = nameOf(assignment).shown(); !caption.isEmpty())
             tip = caption;
         if (index.column() == ValueColumn && isChanged(row))
             tip = baselineText(row).isNull()

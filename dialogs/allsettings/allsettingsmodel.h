@@ -22,6 +22,22 @@ struct SettingCaption {
     QString shown() const;
 };
 
+// What the windows call the settings of a script, as the table looks them up.
+struct SettingNames {
+    // A `KEY = VALUE;` setting, by its key: "바알 사냥" for Scripts.Baal.
+    QHash<QString, SettingCaption> byKey;
+    // One line of a list built by `KEY.push(VALUE);` lines, by its key and its value as written
+    // (keyed by lineId): "아뮬렛" for Config.GambleItems.push("Amulet"), the box for that line.
+    QHash<QString, SettingCaption> byLine;
+    // Such a list's own name, by its key: "큐빙" for Config.Recipes.
+    QHash<QString, SettingCaption> byList;
+
+    static QString lineId(QStringView key, QStringView value);
+    // What the windows call an assignment whose value is written as value: a push by its own
+    // line's name, or else by its list's; empty when no window names it.
+    SettingCaption of(const Assignment& assignment, QStringView value) const;
+};
+
 // Every assignment of the script as a table (설정, 값, 설명), grouped under the script's own
 // section headings, read again whenever the document changes. Edits write only the value's
 // span, as one recorded step each. A row is changed when its value differs from the value the
@@ -36,9 +52,10 @@ public:
 
     explicit AllSettingsModel(ScriptDocument& document, QObject* parent = nullptr);
 
-    // What people call some settings ("바알 사냥" for Scripts.Baal): matched by the search
-    // in Korean and in the language in use, and shown in the key's tooltip.
-    void setCaptions(QHash<QString, SettingCaption> captionsByKey);
+    // What people call some settings ("바알 사냥" for Scripts.Baal, "아뮬렛" for the gamble
+    // item "Amulet"): matched by the search in Korean and in the language in use, shown in the
+    // key's tooltip and where the script has no comment, and naming a push line's steps.
+    void setNames(SettingNames names);
 
     // Shows only the settings whose key, value, description or caption holds every word of
     // search (case ignored), and only changed ones when changedOnly.
@@ -99,9 +116,10 @@ private:
     QString haystackOf(const Assignment& assignment, const QString& value) const;
     bool matches(const Entry& entry) const;
     QString baselineOf(const Assignment& assignment, int occurrence) const;
+    SettingCaption nameOf(const Assignment& assignment) const;
 
     ScriptDocument& m_document;
-    QHash<QString, SettingCaption> m_captions;
+    SettingNames m_names;
     Assignments m_read; // what m_entries' keys, end-of-line comments and headings view
     std::vector<Entry> m_entries;
     std::vector<Row> m_rows;

@@ -67,7 +67,8 @@ void SettingsDialog::showScriptState() {
     WindowFill fill;
     for (SwitchBinding* binding : findChildren<SwitchBinding*>())
         fill.addSwitch(binding, SwitchBinding::Show::ScriptState);
-    fill.fill(m_document.plainText());
+    // The document the window edits: the mule window's is its own mule script.
+    fill.fill(editedDocument().plainText());
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {

@@ -32,8 +32,8 @@ public:
 
     // Shows the window, or brings it forward when it is already shown.
     void bringForward();
-    // After an undo or redo, a reset or an open: every box shows the document as it now is,
-    // and value fields take its values as their old values.
+    // After an undo or redo, a reset or an open of the document the window edits: every box
+    // shows that document as it now is, and value fields take its values as their old values.
     void showScriptState();
 
     // Sets the window's boxes, fields and lists from the script it edits, as that script now
@@ -45,6 +45,10 @@ public:
     // The document this window's edits go to, which undo, redo and the changes view act on
     // while the window is in front: the script, unless the window edits a document of its own.
     virtual ScriptDocument& editedDocument() { return m_document; }
+    // Ctrl+S while the window is in front, for a window that edits a document of its own:
+    // writes it over the file it came from, as Ctrl+S in the main window writes the script;
+    // true when it was written. A window that edits the script leaves that to the main window.
+    virtual bool saveOwnDocumentInPlace() { return false; }
     PlatformServices& services() const { return m_services; }
 
 protected:

@@ -40,14 +40,15 @@ constexpr const char* kAreaListOff = "Config.ClearAnyArea.AreaList = [];";
 constexpr const char* kAreaListOn = "Config.ClearAnyArea.AreaList = [74];";
 
 // Captions are the names players know; where they differ from the script name (Griswold,
-// the ancient sewers, Kurast), the script name is what the bot reads.
+// the ancient sewers, Kurast), the script name is what the bot reads. A step names the run the
+// bot runs: the box captioned after Griswold switches the Rakanishu run.
 constexpr std::array<RunRow, 41> kRuns{{
     {"Check1", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체"),
      QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체 사냥"), "Corpsefire"},
     {"Check2", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄"),
      QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄 사냥"), "Mausoleum"},
     {"Check3", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "그리스월드"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "그리스월드 사냥"), "Rakanishu"},
+     QT_TRANSLATE_NOOP("orv::HuntingDialog", "라카니쉬 사냥"), "Rakanishu"},
     {"Check4", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "지하통로"),
      QT_TRANSLATE_NOOP("orv::HuntingDialog", "지하통로 사냥"), "UndergroundPassage"},
     {"Check5", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드크로우"),

@@ -246,6 +246,14 @@ bool MuleDialog::saveToFile() {
     return true;
 }
 
+bool MuleDialog::saveOwnDocumentInPlace() {
+    if (m_muleDocument.filePath().isEmpty())
+        return false;
+    // As the window's other saves: what the boxes show goes into the document first.
+    m_fields.writeBack();
+    return m_muleFile.saveInPlace() == ScriptFile::Result::Done;
+}
+
 void MuleDialog::closeEvent(QCloseEvent* event) {
     if (!askYesNo(QCoreApplication::translate("orv::MuleDialog", "설정을 저장하시겠습니까?"))) {
         event->accept();

@@ -34,6 +34,9 @@ public:
 
     ScriptDocument& muleDocument() { return m_muleDocument; }
     ScriptDocument& editedDocument() override { return m_muleDocument; }
+    // Writes the fields back and saves the mule script over its file, without a dialog; with
+    // no mule script loaded there is nothing to save.
+    bool saveOwnDocumentInPlace() override;
     const FileDialogState& fileDialog() const { return m_muleFile.dialogState(); }
 
 protected:

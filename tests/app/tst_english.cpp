@@ -145,6 +145,8 @@ private slots:
     void everyCaptionFits();
     void messagesInEnglish();
     void switchKeepsWhatWindowsHold();
+    void editMenuNamesTheStepInTheLanguageInUse_data();
+    void editMenuNamesTheStepInTheLanguageInUse();
 
 private:
     // Shows the window a row names: a menu item's, a class window through the class selector,
@@ -318,6 +320,41 @@ void TestEnglish::switchKeepsWhatWindowsHold() {
     QCOMPARE(hunting->windowTitle(), koreanTitle);
     QCOMPARE(stateOf(windows), before);
     QCOMPARE(chosenLanguage(), Language::Korean);
+}
+
+void TestEnglish::editMenuNamesTheStepInTheLanguageInUse_data() {
+    QTest::addColumn<bool>("undone");  // the step taken back before the switch
+    QTest::addColumn<QString>("item"); // the edit menu's item that names it
+    QTest::addColumn<QString>("english");
+    QTest::newRow("undo") << false << u8("실행 취소") << QStringLiteral("Undo: Cows run: off → on");
+    QTest::newRow("redo") << true << u8("다시 실행") << QStringLiteral("Redo: Cows run: off → on");
+}
+
+// A step recorded in Korean is named in English once the user switches, in the edit menu as in
+// the changes view, and in Korean again after switching back.
+void TestEnglish::editMenuNamesTheStepInTheLanguageInUse() {
+    QFETCH(bool, undone);
+    QFETCH(QString, item);
+    QFETCH(QString, english);
+    QWidget* hunting = showWindow(u8("사냥터설정"));
+    QVERIFY(hunting);
+    auto* cows = hunting->findChild<QCheckBox*>(QStringLiteral("Check13"));
+    QVERIFY(cows && !cows->isChecked());
+    QTest::mouseClick(cows, Qt::LeftButton, {}, QPoint(4, cows->height() / 2));
+    QVERIFY(cows->isChecked());
+    if (undone)
+        m_form->findChild<QAction*>(u8("실행 취소"))->trigger();
+    auto* action = m_form->findChild<QAction*>(item);
+    QVERIFY(action && action->isEnabled());
+    const QString korean = action->text();
+    QCOMPARE(korean, item + u8(": 카우 사냥: 꺼짐 → 켜짐"));
+
+    m_form->findChild<QAction*>(QStringLiteral("English"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(action->text(), english);
+    m_form->findChild<QAction*>(u8("한국어"))->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(action->text(), korean);
 }
 
 QTEST_MAIN(TestEnglish)

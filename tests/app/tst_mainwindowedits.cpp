@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
+#include "dialogs/allsettings/allsettingsdialog.h"
 #include "dialogs/changes/changesview.h"
 #include "dialogs/common/linedifference.h"
+#include "dialogs/common/settingsdialog.h"
 #include "document/scriptdocument.h"
 #include "document/versionstore.h"
 #include "tests/support/caption.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -72,6 +75,8 @@ private Q_SLOTS:
     void undoRedoAndChangesFromEveryWindow_data();
     void undoRedoAndChangesFromEveryWindow();
     void saveInPlaceAndSaveAs();
+    void saveInPlaceFromEveryWindow_data();
+    void saveInPlaceFromEveryWindow();
     void menuBarFitsAndWindowGrows_data();
     void menuBarFitsAndWindowGrows();
     void captionShowsUnsavedChanges();
@@ -372,6 +377,72 @@ void TestMainWindowEdits::saveInPlaceAndSaveAs() {
     QCOMPARE(QString::fromUtf8(test::readBytes(copy)), edited);
     QCOMPARE(m_form->document().filePath(), copy);
     QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(copy));
+}
+
+void TestMainWindowEdits::saveInPlaceFromEveryWindow_data() {
+    QTest::addColumn<QString>("window"); // the menu item that shows it
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line"); // what the saved file holds after the change
+    QTest::newRow("hunting window")
+        << u8("사냥터설정") << QStringLiteral("Form2") << QStringLiteral("\tScripts.Baal = false;");
+    QTest::newRow("every setting") << u8("모든 설정") << QStringLiteral("AllSettingsDialog")
+                                   << QStringLiteral("\tConfig.HealHP = 65;");
+    // The mule window edits the mule script, which Ctrl+S saves there.
+    QTest::newRow("mule window") << u8("창고지기설정") << QStringLiteral("Form9")
+                                 << QStringLiteral("\t\tladder: true,");
+}
+
+// Ctrl+S with a settings window in front writes the document that window edits over its file,
+// without a dialog, as Ctrl+S in the main window writes the script.
+void TestMainWindowEdits::saveInPlaceFromEveryWindow() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    const QString script = openStock(QStringLiteral("character-stock.js"));
+    const QByteArray scriptBytes = test::readBytes(script);
+    m_form->show();
+    action(window)->trigger();
+    QWidget* front = topLevel(name);
+    QVERIFY(front);
+    QString saved = script;
+    if (name == QLatin1String("Form2")) {
+        clickBox(front->findChild<QCheckBox*>("Check41"));
+    } else if (name == QLatin1String("Form9")) {
+        saved = path(QStringLiteral("mule.js"));
+        QVERIFY(test::writeBytes(saved, test::fixtureBytes(QStringLiteral("mule-stock.js"))));
+        m_services->fileAnswers << saved;
+        front->findChild<QCheckBox*>("Check1")->click();
+        clickBox(front->findChild<QCheckBox*>("Check3"));
+    }
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    if (name == QLatin1String("AllSettingsDialog")) {
+        // From the keyboard: the setting found, its value typed over.
+        auto* all = static_cast<AllSettingsDialog*>(front);
+        all->focusSearch();
+        QTest::keyClicks(all->findChild<QLineEdit*>(QStringLiteral("search")),
+                         QStringLiteral("HealHP"));
+        QTest::keyClick(all->findChild<QLineEdit*>(QStringLiteral("search")), Qt::Key_Return);
+        QTest::keyClick(all->table(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("65"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(m_form->document().isModified());
+    } else {
+        front->findChild<QCheckBox*>()->setFocus();
+    }
+    const QByteArray before = test::readBytes(saved);
+    QVERIFY(!before.contains(line.toUtf8()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(test::readBytes(saved).contains(line.toUtf8()));
+    QCOMPARE(m_services->fileDialogs.size(), name == QLatin1String("Form9") ? 2 : 1); // the opens
+    QVERIFY(m_services->messages.isEmpty());
+    QVERIFY(!static_cast<SettingsDialog*>(front)->editedDocument().isModified());
+    if (saved != script)
+        QCOMPARE(test::readBytes(script), scriptBytes); // the character script as it was
+    if (name == QLatin1String("Form9"))
+        delete front; // without the closing question
 }
 
 void TestMainWindowEdits::menuBarFitsAndWindowGrows_data() {

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void changedRowIsBoldAndReverts();
     void editIsAnUndoableStepThatOtherWindowsShow();
     void pushValueEditAppliesToAnotherList();
+    void rowsAndStepsNamedAsTheWindowsNameThem_data();
+    void rowsAndStepsNamedAsTheWindowsNameThem();
     void changedOnlyFilterAndCounts();
     void savesOnlyTheValuesBytes_data();
     void savesOnlyTheValuesBytes();
@@ -319,6 +321,66 @@ void TestAllSettings::pushValueEditAppliesToAnotherList() {
                                          "\tConfig.PickitFiles.push(\"gold.nip\");\r\n"
                                          "\tConfig.HealHP = 50;\r\n"));
     QCOMPARE(result.count(StepOutcome::Status::Applied), 2);
+}
+
+void TestAllSettings::rowsAndStepsNamedAsTheWindowsNameThem_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // the row's value as written
+    QTest::addColumn<QString>("name");  // what its description shows, the script having none
+    QTest::addColumn<QString>("typed"); // a new value
+    QTest::addColumn<QStringList>("steps");
+    const QString gamble = QStringLiteral("Config.GambleItems");
+    // A gamble item is named by the item the character window's box for its line names.
+    QTest::newRow("gamble item Ring")
+        << gamble << "\"Ring\"" << u8("링") << "Circlet"
+        << QStringList{u8("써클렛 줄 추가: Config.GambleItems.push(\"Circlet\");"),
+                       u8("링 줄 제거: Config.GambleItems.push(\"Ring\");")};
+    QTest::newRow("gamble item Amulet")
+        << gamble << "\"Amulet\"" << u8("아뮬렛") << "Jewel"
+        << QStringList{u8("Config.GambleItems 줄 추가: Config.GambleItems.push(\"Jewel\");"),
+                       u8("아뮬렛 줄 제거: Config.GambleItems.push(\"Amulet\");")};
+    QTest::newRow("gamble item no window has")
+        << gamble << "\"Jewel\"" << QString() << "Coronet"
+        << QStringList{u8("코로넷 줄 추가: Config.GambleItems.push(\"Coronet\");"),
+                       u8("Config.GambleItems 줄 제거: Config.GambleItems.push(\"Jewel\");")};
+    // A line of a list a window edits is named by that list.
+    QTest::newRow("cubing line")
+        << "Config.Recipes"
+        << "[Recipe.Token]" << u8("큐빙") << "[Recipe.Rune, \"PulRune\"]"
+        << QStringList{u8("큐빙 줄 추가: Config.Recipes.push([Recipe.Rune, \"PulRune\"]);"),
+                       u8("큐빙 줄 제거: Config.Recipes.push([Recipe.Token]);")};
+    QTest::newRow("run switch") << "Scripts.Baal"
+                                << "false" << u8("바알 사냥") << "true"
+                                << QStringList{QStringLiteral("Scripts.Baal: false → true")};
+}
+
+void TestAllSettings::rowsAndStepsNamedAsTheWindowsNameThem() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, steps);
+    Window window(QStringLiteral("function LoadConfig() {\r\n"
+                                 "\tScripts.Baal = false;\r\n"
+                                 "\tConfig.GambleItems.push(\"Ring\");\r\n"
+                                 "\tConfig.GambleItems.push(\"Amulet\");\r\n"
+                                 "\tConfig.GambleItems.push(\"Jewel\");\r\n"
+                                 "\tConfig.Recipes.push([Recipe.Token]);\r\n"
+                                 "}\r\n"));
+    AllSettingsModel& model = window.model();
+    int row = -1;
+    for (int each = 0; each < model.rowCount(); ++each)
+        if (const Assignment* a = model.assignmentAt(each);
+            a && a->key == key && model.valueText(each) == value)
+            row = each;
+    QVERIFY(row >= 0);
+    QCOMPARE(model.index(row, AllSettingsModel::DescriptionColumn).data().toString(), name);
+    QCOMPARE(model.index(row, AllSettingsModel::KeyColumn).data(Qt::ToolTipRole).toString(), name);
+    QVERIFY(model.setData(model.index(row, AllSettingsModel::ValueColumn), typed, Qt::EditRole));
+    QStringList described;
+    for (const EditStep& step : window.document.recordedSteps())
+        described << step.description();
+    QCOMPARE(described, steps);
 }
 
 void TestAllSettings::changedOnlyFilterAndCounts() {

@@ -1,3 +1,4 @@
+#include "app/language.h"
 #include "app/mainwindow.h"
 #include "dialogs/hunting/huntingdialog.h"
 #include "tests/support/mainwindowfixture.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
     void tickWithoutItsLineIsRefused_data();
     void tickWithoutItsLineIsRefused();
     void tickIsOneStepThatUndoAndRedoFollow();
+    void stepNamesTheRunTheBotRuns_data();
+    void stepNamesTheRunTheBotRuns();
     void reopeningTicksButNeverUnticks();
     void withoutScriptNothingIsTickedOrWritten();
     void closingDiscardsTheWindow();
@@ -422,6 +425,37 @@ void TestHuntingDialog::tickIsOneStepThatUndoAndRedoFollow() {
     m_form->document().history()->redo();
     QCOMPARE(m_form->document().plainText(), u8("\tScripts.Smith = true;\r\n"));
     QVERIFY(smith->isChecked());
+}
+
+void TestHuntingDialog::stepNamesTheRunTheBotRuns_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("korean");
+    QTest::addColumn<QString>("english");
+    // Captioned after the boss players know, switching Scripts.Rakanishu.
+    QTest::newRow("Check3") << "Check3" << u8("라카니쉬 사냥: 켜짐 → 꺼짐")
+                            << "Rakanishu run: on → off";
+    QTest::newRow("Check41") << "Check41" << u8("바알 사냥: 켜짐 → 꺼짐") << "Baal run: on → off";
+}
+
+// The changes view and the edit menu name a run's step after the run the bot runs, in either
+// language, whatever name the box is captioned with.
+void TestHuntingDialog::stepNamesTheRunTheBotRuns() {
+    QFETCH(QString, box);
+    QFETCH(QString, korean);
+    QFETCH(QString, english);
+    QVERIFY(loadFixture(QStringLiteral("character-stock.js")));
+    QVERIFY(openFromMenu());
+    QCheckBox* check = m_form2->findChild<QCheckBox*>(box);
+    QVERIFY(check && check->isChecked());
+    clickBox(check);
+    QCOMPARE(m_form->document().recordedSteps().size(), 1);
+    const EditStep step = m_form->document().recordedSteps().first();
+    QCOMPARE(step.description(), korean);
+    struct BackToKorean {
+        ~BackToKorean() { useLanguage(*qApp, Language::Korean); }
+    } backToKorean;
+    QVERIFY(useLanguage(*qApp, Language::English));
+    QCOMPARE(step.description(), english);
 }
 
 void TestHuntingDialog::reopeningTicksButNeverUnticks() {

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void switchRewritesBothBlocks_data();
     void switchRewritesBothBlocks();
     void switchIgnoresOtherMouseButtons();
+    void undoShowsWhatTheMuleScriptHolds_data();
+    void undoShowsWhatTheMuleScriptHolds();
     void saveChangesWritesField_data();
     void saveChangesWritesField();
     void saveChangesTwice();
@@ -382,6 +384,56 @@ void TestMuleDialog::switchIgnoresOtherMouseButtons() {
     clickBox(box(QStringLiteral("Check1")), Qt::RightButton);
     QVERIFY(box(QStringLiteral("Check1"))->isChecked());
     QCOMPARE(m_mule->muleDocument().plainText(), loaded);
+}
+
+void TestMuleDialog::undoShowsWhatTheMuleScriptHolds_data() {
+    QTest::addColumn<QString>("clicked"); // a switch of the mule window; empty: none
+    QTest::addColumn<bool>("redone");
+    QTest::addColumn<QList<bool>>("ticked"); // Check2, Check3, Check4, Check5 afterwards
+    QTest::newRow("ladder ticked, undone")
+        << "Check3" << false << QList<bool>{true, false, false, false};
+    QTest::newRow("expansion unticked, undone")
+        << "Check2" << false << QList<bool>{true, false, false, false};
+    QTest::newRow("ladder ticked, undone, redone")
+        << "Check3" << true << QList<bool>{true, true, false, false};
+    // The character script's own step, undone from the main window.
+    QTest::newRow("a step of the character script undone")
+        << QString() << false << QList<bool>{true, false, false, false};
+}
+
+// Whichever document an undo or redo changes, the mule window's switches show the mule script
+// (the character script here says "expansion: false,", the mule script "expansion: true,").
+void TestMuleDialog::undoShowsWhatTheMuleScriptHolds() {
+    QFETCH(QString, clicked);
+    QFETCH(bool, redone);
+    QFETCH(QList<bool>, ticked);
+    m_form->show(); // the program's shortcuts live in its main window's menus
+    m_form->findChild<QAction*>(u8("창고지기설정"))->trigger();
+    m_mule = shownWindow<MuleDialog>();
+    QVERIFY(m_mule);
+    load(m_mulePath);
+    QVERIFY(box(QStringLiteral("Check2"))->isChecked());
+    QWidget* front = m_mule;
+    if (clicked.isEmpty()) {
+        ScriptDocument& character = m_form->document();
+        character.applyEdit(EditStep::valueStep(QStringLiteral("muleProfile: "),
+                                                QStringLiteral(","), QStringLiteral("\"Main\""),
+                                                QStringLiteral("\"Other\"")),
+                            QString(kCharacterScript).replace(u8("Main"), u8("Other")));
+        front = m_form.get();
+    } else {
+        clickBox(box(clicked));
+    }
+    front->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(front));
+    box(QStringLiteral("Check1"))->setFocus(); // not a text field, which takes Ctrl+Z itself
+    QTest::keyClick(front, Qt::Key_Z, Qt::ControlModifier);
+    if (redone)
+        QTest::keyClick(front, Qt::Key_Y, Qt::ControlModifier);
+    const QStringList boxes{"Check2", "Check3", "Check4", "Check5"};
+    for (int i = 0; i < boxes.size(); ++i)
+        QVERIFY2(box(boxes[i])->isChecked() == ticked[i], qPrintable(boxes[i]));
+    QCOMPARE(script(), kCharacterScript);
 }
 
 void TestMuleDialog::saveChangesWritesField_data() {
