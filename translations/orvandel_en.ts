@@ -2688,4 +2688,11 @@ Save it anyway?</translation>
         <translation>Earlier version restored: %1</translation>
     </message>
 </context>
+<context>
+    <name>orv::WindowFill</name>
+    <message>
+        <source>스크립트가 이 설정을 %1번 정합니다. 봇이 마지막으로 읽는 %2번째 줄의 값을 보여 주고 고칩니다.</source>
+        <translation>The script sets this %1 times; shown and changed here is the one the bot reads last, on line %2.</translation>
+    </message>
+</context>
 </TS>

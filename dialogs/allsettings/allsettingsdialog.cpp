@@ -4,6 +4,7 @@
 #include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/knownsettings.h"
+#include "text/settingindex.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -33,11 +34,18 @@ SettingNames settingNames(const KnownSettings& known) {
         const bool isSet = made.form == Assignment::Form::Set;
         QHash<QString, SettingCaption>& table = isSet ? names.byKey : names.byLine;
         const QString id =
-            isSet ? made.key.toString()
+            isSet ? normalizedKey(made.key)
                   : SettingNames::lineId(
                         made.key, QStringView(set.text()).mid(made.valueStart, made.valueLength));
         if (!table.contains(id))
             table.insert(id, {each.label, each.labelContext});
+    }
+    // A value a window shows beside its label: "Config.HealHP = " is Config.HealHP's.
+    for (const KnownValue& each : known.values) {
+        const std::optional<SettingKey> key = SettingKey::ofField(each.key, each.terminator);
+        if (key && key->form == SettingKey::Form::Set && !each.label.isEmpty() &&
+            !names.byKey.contains(key->name))
+            names.byKey.insert(key->name, {each.label, each.labelContext});
     }
     // A list window's list: its complete lines start "Config.Recipes.push".
     const QString push = QStringLiteral(".push");

@@ -3,6 +3,7 @@
 #include "document/scriptdocument.h"
 #include "document/syntaxcheck.h"
 #include "text/editstep.h"
+#include "text/settingindex.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ QString SettingNames::lineId(QStringView key, QStringView value) {
 
 SettingCaption SettingNames::of(const Assignment& assignment, QStringView value) const {
     if (assignment.form == Assignment::Form::Set)
-        return byKey.value(assignment.key.toString());
+        return byKey.value(normalizedKey(assignment.key));
     // A list's lines are not one setting: each is named by its own line where a window knows
     // it, else by the list.
     if (const auto line = byLine.constFind(lineId(assignment.key, value));

@@ -117,7 +117,7 @@ void SwitchBinding::show(Show how, bool lineOccurs) {
 }
 
 void WindowFill::addSwitch(SwitchBinding* binding, SwitchBinding::Show how) {
-    m_steps.push_back({binding, how, m_lines.size(), {}, {}});
+    m_steps.push_back({binding, how, m_lines.size(), {}, {}, {}});
     m_lines.push_back(binding->lineFor(how));
     m_byKey = m_byKey || binding->switchKey().has_value();
 }
@@ -125,14 +125,19 @@ void WindowFill::addSwitch(SwitchBinding* binding, SwitchBinding::Show how) {
 void WindowFill::addField(ValueField* field) {
     addValue(field->key(), field->terminator(),
              [field](const std::optional<QString>& value) { field->setValue(value); });
+    m_steps.back().widget = field->widget();
 }
 
 void WindowFill::addValue(const QString& key, const QString& terminator,
                           std::function<void(const std::optional<QString>&)> apply) {
     std::optional<SettingKey> setting = SettingKey::ofField(key, terminator);
     m_byKey = m_byKey || setting.has_value();
-    m_steps.push_back({nullptr, SwitchBinding::Show::ByRule, m_values.size(), std::move(apply),
-                       std::move(setting)});
+    m_steps.push_back({nullptr,
+                       SwitchBinding::Show::ByRule,
+                       m_values.size(),
+                       std::move(apply),
+                       std::move(setting),
+                       {}});
     m_values.emplace_back(key, terminator);
 }
 
@@ -146,14 +151,32 @@ void WindowFill::fill(const QString& text) const {
     std::optional<SettingIndex> index;
     if (m_byKey)
         index.emplace(text);
+    // A key set several times: which line the box shows, and how often it is set.
+    const auto tell = [&index](QWidget* widget, const QString& name) {
+        if (!widget)
+            return;
+        const std::vector<const Assignment*> found = index->occurrences(name);
+        widget->setToolTip(found.size() < 2 ? QString()
+                                            : QCoreApplication::translate(
+                                                  "orv::WindowFill",
+                                                  "스크립트가 이 설정을 %1번 정합니다. 봇이 "
+                                                  "마지막으로 읽는 %2번째 줄의 값을 보여 주고 "
+                                                  "고칩니다.")
+                                                  .arg(found.size())
+                                                  .arg(found.back()->line));
+    };
     for (const Step& step : m_steps) {
         if (step.apply) {
             step.apply(step.setting ? index->shownValue(*step.setting)
                                     : reading.values[step.index]);
+            if (step.setting && step.setting->form == SettingKey::Form::Set)
+                tell(step.widget, step.setting->name);
         } else if (step.binding) {
-            step.binding->show(step.how, step.binding->switchKey()
-                                             ? step.binding->lineOccurs(step.how, *index)
+            const std::optional<SwitchKey>& key = step.binding->switchKey();
+            step.binding->show(step.how, key ? step.binding->lineOccurs(step.how, *index)
                                              : reading.present[step.index]);
+            if (key)
+                tell(step.binding->box(), key->name);
         }
     }
 }

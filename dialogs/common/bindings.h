@@ -232,7 +232,9 @@ public:
     // The value after key up to terminator, handed to apply.
     void addValue(const QString& key, const QString& terminator,
                   std::function<void(const std::optional<QString>&)> apply);
-    // Reads text once and sets every box added.
+    // Reads text once and sets every box added. A box whose key the script sets several times
+    // says so in its tooltip (the window shows and writes the last one, which the bot ends up
+    // with).
     void fill(const QString& text) const;
 
 private:
@@ -246,6 +248,7 @@ private:
         size_t index = 0;
         std::function<void(const std::optional<QString>&)> apply;
         std::optional<SettingKey> setting;
+        QPointer<QWidget> widget; // a field's box, told when its key is set several times
     };
     bool m_byKey = false; // some step reads the script's assignments
     std::vector<Step> m_steps;

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void spacingShowsTheSameValues_data();
     void spacingShowsTheSameValues();
     void typedValueRewritesOnlyItsCharacters();
+    void keySetSeveralTimesSaysSoInItsTooltip();
 
 private:
     QWidget* openWindow(const QString& name);
@@ -143,6 +144,24 @@ void TestPlayersWindows::typedValueRewritesOnlyItsCharacters() {
         for (const char* field :
              {"'포탈 치킨 설정 HP'", "'포션 설정 MP'", "'도박 시작금액'", "비어 있어"})
             QVERIFY2(!message.text.contains(u8(field)), qPrintable(message.text));
+}
+
+void TestPlayersWindows::keySetSeveralTimesSaysSoInItsTooltip() {
+    setScript(u8("Config.AttackSkill[1] = 59;\r\nScripts.Baal = true;\r\n"
+                 "function Level2() {\r\n      Config.AttackSkill[1]=55;\r\n"
+                 "      Scripts.Baal = false;\r\n}\r\nConfig.HealHP = 50;\r\n"));
+    auto* character = chooseMenuItem<CharacterDialog>(u8("캐릭터설정"));
+    QVERIFY(character);
+    auto* skill = character->findChild<QLineEdit*>(QStringLiteral("Text38"));
+    QCOMPARE(skill->text(), QStringLiteral("55"));
+    QCOMPARE(skill->toolTip(), u8("스크립트가 이 설정을 2번 정합니다. 봇이 마지막으로 읽는 "
+                                  "4번째 줄의 값을 보여 주고 고칩니다."));
+    QCOMPARE(character->findChild<QLineEdit*>(QStringLiteral("Text1"))->toolTip(), QString());
+    auto* hunting = chooseMenuItem<HuntingDialog>(u8("사냥터설정"));
+    QVERIFY(hunting);
+    auto* baal = hunting->findChild<QCheckBox*>(QStringLiteral("Check41"));
+    QVERIFY(!baal->isChecked());
+    QVERIFY(baal->toolTip().contains(u8("2번")));
 }
 
 QTEST_MAIN(TestPlayersWindows)
