@@ -85,6 +85,7 @@ private Q_SLOTS:
     void applyCommand_data();
     void applyCommand();
     void reportFollowsTheLanguage();
+    void previewShowsOneLinePerLine();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -240,8 +241,8 @@ void TestPlayersScripts::applyCommand_data() {
         << QStringList{u8("설정이 아닌 다른 줄 3개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 "
                           "않습니다"),
                        u8("할 일 없음 (적용 0, 이미 같음 0, 건너뜀 0)")};
-    // A CR LF file with LF-only lines: the preview shows one line per line.
-    QTest::newRow("mixed line ends in the preview")
+    // A CR LF file with LF-only lines: found there too, its line ends kept.
+    QTest::newRow("mixed line ends")
         << QStringLiteral("Config.HealHP = 50;\r\n") << QStringLiteral("Config.HealHP = 65;\r\n")
         << QStringLiteral("a = 1;\r\nb = 2;\nConfig.HealHP = 50;\nc = 3;\r\n")
         << QStringLiteral("a = 1;\r\nb = 2;\nConfig.HealHP = 65;\nc = 3;\r\n")
@@ -289,6 +290,24 @@ void TestPlayersScripts::reportFollowsTheLanguage() {
              qPrintable(m_out));
     QVERIFY2(m_out.contains(QStringLiteral("2 other lines that are no setting differ")),
              qPrintable(m_out));
+}
+
+// A CR LF file with some LF-only lines: the dry run's difference shows each line as a line.
+void TestPlayersScripts::previewShowsOneLinePerLine() {
+    QVERIFY(test::writeBytes(path(QStringLiteral("original.js")), "Config.HealHP = 50;\r\n"));
+    QVERIFY(test::writeBytes(path(QStringLiteral("edited.js")), "Config.HealHP = 65;\r\n"));
+    const QByteArray target = "a = 1;\r\nb = 2;\nConfig.HealHP = 50;\nc = 3;\r\nd = 4;\r\n";
+    QVERIFY(test::writeBytes(path(QStringLiteral("target.js")), target));
+    QCOMPARE(run({QStringLiteral("apply"), path(QStringLiteral("original.js")),
+                  path(QStringLiteral("edited.js")), path(QStringLiteral("target.js")),
+                  QStringLiteral("--dry-run")}),
+             0);
+    const QStringList lines = m_out.split(u'\n');
+    for (const char* line : {"@@ -1,5 +1,5 @@", " a = 1;", " b = 2;", "-Config.HealHP = 50;",
+                             "+Config.HealHP = 65;", " c = 3;", " d = 4;"})
+        QVERIFY2(lines.contains(QLatin1String(line)),
+                 qPrintable(QLatin1String(line) + u'\n' + m_out));
+    QCOMPARE(test::readBytes(path(QStringLiteral("target.js"))), target);
 }
 
 QTEST_GUILESS_MAIN(TestPlayersScripts)
