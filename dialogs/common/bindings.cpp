@@ -118,8 +118,12 @@ void SwitchBinding::show(Show how, bool lineOccurs) {
 
 void WindowFill::addSwitch(SwitchBinding* binding, SwitchBinding::Show how) {
     m_steps.push_back({binding, how, m_lines.size(), {}, {}, {}});
-    m_lines.push_back(binding->lineFor(how));
-    m_byKey = m_byKey || binding->switchKey().has_value();
+    // A switch of one key is read from the assignments; only the others need their line
+    // searched for.
+    if (binding->switchKey())
+        m_byKey = true;
+    else
+        m_lines.push_back(binding->lineFor(how));
 }
 
 void WindowFill::addField(ValueField* field) {
@@ -138,7 +142,8 @@ void WindowFill::addValue(const QString& key, const QString& terminator,
                        std::move(apply),
                        std::move(setting),
                        {}});
-    m_values.emplace_back(key, terminator);
+    if (!m_steps.back().setting)
+        m_values.emplace_back(key, terminator);
 }
 
 void WindowFill::fill(const QString& text) const {
@@ -146,7 +151,9 @@ void WindowFill::fill(const QString& text) const {
     keys.reserve(m_values.size());
     for (const auto& [key, terminator] : m_values)
         keys.push_back({key, terminator});
-    const ScriptReading reading = ScriptReader(std::move(keys), m_lines).read(text);
+    const ScriptReading reading = keys.empty() && m_lines.empty()
+                                      ? ScriptReading{}
+                                      : ScriptReader(std::move(keys), m_lines).read(text);
     // Settings named by their key are looked up in the script's assignments, read once.
     std::optional<SettingIndex> index;
     if (m_byKey)

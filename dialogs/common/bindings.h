@@ -218,10 +218,12 @@ struct UnwrittenFields {
     void tell(PlatformServices& services) const;
 };
 
-// Everything a window shows from the script, read in one pass over the text
-// (ScriptReader) instead of one search per box: switches, value fields, and values a window
-// places itself. The boxes are then set in the order they were added, exactly as one cut or
-// presence test per box would set them. Every window fills itself this way.
+// Everything a window shows from the script, read at once instead of one search per box:
+// switches, value fields, and values a window places itself. A setting named by its key is
+// looked up among the script's assignments, read once (SettingIndex); the rest (an item line
+// and its commented-out copy, an object's field) in one pass for all their exact texts
+// (ScriptReader). The boxes are then set in the order they were added. Every window fills
+// itself this way.
 class WindowFill {
 public:
     // The switch shown as how says (SwitchBinding::show).
