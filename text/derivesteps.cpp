@@ -88,16 +88,8 @@ namespace {
 // The lines of a text, each without its line end (CR LF, LF or CR).
 QStringList linesOf(const QString& text) {
     QStringList lines;
-    qsizetype from = 0;
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] != u'\r' && text[at] != u'\n')
-            continue;
-        lines.append(text.mid(from, at - from));
-        if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n')
-            ++at;
-        from = at + 1;
-    }
-    lines.append(text.mid(from));
+    for (QStringView line : splitLines(text))
+        lines.append(line.toString());
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "text/linediff.h"
 
+#include "text/textprocedures.h"
+
 #include <dtl/dtl.hpp>
 
 #include <QHash>
@@ -11,23 +13,6 @@
 namespace orv {
 
 namespace {
-
-// A file may mix its line ends (CR LF lines with some LF-only ones): each ends a line.
-QList<QStringView> splitLines(const QString& text) {
-    const QStringView all(text);
-    QList<QStringView> lines;
-    qsizetype from = 0;
-    for (qsizetype at = 0; at < all.size(); ++at) {
-        if (all[at] != u'\r' && all[at] != u'\n')
-            continue;
-        lines.append(all.sliced(from, at - from));
-        if (all[at] == u'\r' && at + 1 < all.size() && all[at + 1] == u'\n')
-            ++at;
-        from = at + 1;
-    }
-    lines.append(all.sliced(from));
-    return lines;
-}
 
 // One line of the whole comparison: in both texts, only in the old one, or only in the new
 // one; indexes are 0-based, -1 where the line is absent.

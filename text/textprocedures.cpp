@@ -33,6 +33,22 @@ QString toggleSwitch(const QString& text, bool checkedBefore, const QString& fal
                          : replaceAll(text, falseLine, trueLine);
 }
 
+QList<QStringView> splitLines(const QString& text) {
+    const QStringView all(text);
+    QList<QStringView> lines;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        if (all[at] != u'\r' && all[at] != u'\n')
+            continue;
+        lines.append(all.sliced(from, at - from));
+        if (all[at] == u'\r' && at + 1 < all.size() && all[at + 1] == u'\n')
+            ++at;
+        from = at + 1;
+    }
+    lines.append(all.sliced(from));
+    return lines;
+}
+
 bool isInComment(const QString& text, qsizetype pos) {
     return CommentMap(text).inComment(pos);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -33,6 +34,11 @@ QString writeBackValue(const QString& text, const QString& key, const QString& o
 
 // Puts newLine on its own line below every occurrence of marker.
 QString insertBelowMarker(const QString& text, const QString& marker, const QString& newLine);
+
+// The lines of text, each without its line end: a file may mix CR LF with lines ended by LF or
+// CR alone, and each ends a line. The text after the last line end is the last line, even when
+// empty. The views point into text.
+QList<QStringView> splitLines(const QString& text);
 
 // True when position pos of text lies inside a // or /* */ comment of the JavaScript source
 // (string literals are skipped, so "//" inside quotes is no comment).

@@ -2,6 +2,7 @@
 #include "app/applycommand.h"
 #include "app/language.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/playersspacing.h"
 #include "text/applysteps.h"
 #include "text/assignmentreader.h"
 #include "text/derivesteps.h"
@@ -49,23 +50,6 @@ QString withValuesChanged(const Assignments& read, const std::vector<size_t>& wh
         text.replace(entry.valueStart, entry.valueLength, otherValue(entry, value));
     }
     return text;
-}
-
-// The script in another spacing: every `KEY = VALUE;` line of the stock layout padded into a
-// column, written without spaces, or with a tab before the '=' and a space before the ';'.
-QString respaced(const QString& stock, int style) {
-    static const QRegularExpression line(
-        QStringLiteral(R"(^([ \t]*)((?:Scripts|Config)\.[A-Za-z0-9_.\[\]]+) = (.*);)"),
-        QRegularExpression::MultilineOption);
-    QString text = stock;
-    switch (style) {
-    case 0:
-        return text.replace(line, QStringLiteral("\\1\\2            = \\3;"));
-    case 1:
-        return text.replace(line, QStringLiteral("\\1\\2=\\3;"));
-    default:
-        return text.replace(line, QStringLiteral("   \\2\t= \\3 ;"));
-    }
 }
 
 } // namespace
@@ -123,9 +107,12 @@ void TestPlayersScripts::everyValueChangedCarriesOverExactly_data() {
     const QString stock = fixtureText(QStringLiteral("sample-character.js"));
     QTest::newRow("a player's long script") << player;
     QTest::newRow("stock") << stock;
-    QTest::newRow("stock, padded into a column") << respaced(stock, 0);
-    QTest::newRow("stock, without spaces") << respaced(stock, 1);
-    QTest::newRow("stock, tab before =, space before ;") << respaced(stock, 2);
+    using test::PlayersSpacing;
+    QTest::newRow("stock, padded into a column") << test::respaced(stock, PlayersSpacing::Padded);
+    QTest::newRow("stock, without spaces") << test::respaced(stock, PlayersSpacing::NoSpaces);
+    QTest::newRow("stock, tab before =, space before ;")
+        << test::respaced(stock, PlayersSpacing::TabSpaceBeforeEnd);
+    QTest::newRow("stock, without ;") << test::respaced(stock, PlayersSpacing::NoSemicolon);
 }
 
 // For each live value of the script alone: the steps from the script to the script with that

@@ -2,12 +2,12 @@
 #include "dialogs/classes/classdialog.h"
 #include "dialogs/hunting/huntingdialog.h"
 #include "tests/support/mainwindowfixture.h"
+#include "tests/support/playersspacing.h"
 #include "text/u8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace orv;
@@ -27,25 +27,6 @@ QStringList shown(QWidget* window) {
                      (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
     state.sort();
     return state;
-}
-
-// The script in a player's spacing: every `KEY = VALUE;` line padded into a column, written
-// without spaces, with a tab before the '=' and a space before the ';', or without its ';'.
-QString respaced(const QString& stock, int style) {
-    static const QRegularExpression line(
-        QStringLiteral(R"(^([ \t]*)((?:Scripts|Config)\.[A-Za-z0-9_.\[\]]+) = ([^;\r\n]*);)"),
-        QRegularExpression::MultilineOption);
-    QString text = stock;
-    switch (style) {
-    case 0:
-        return text.replace(line, QStringLiteral("\\1\\2            = \\3;"));
-    case 1:
-        return text.replace(line, QStringLiteral("\\1\\2=\\3;"));
-    case 2:
-        return text.replace(line, QStringLiteral("         \\2\t= \\3 ;"));
-    default:
-        return text.replace(line, QStringLiteral("\\1\\2 = \\3"));
-    }
 }
 
 } // namespace
@@ -77,7 +58,7 @@ QWidget* TestPlayersWindows::openWindow(const QString& name) {
 
 void TestPlayersWindows::spacingShowsTheSameValues_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("spacing"); // a test::PlayersSpacing
     const char* styles[] = {"padded", "no spaces", "tab and space before ;", "no ;"};
     for (const char* window : {"사냥터설정", "캐릭터설정", "네크로맨서", "어쌔신", "소서리스"})
         for (int style = 0; style < 4; ++style)
@@ -86,7 +67,7 @@ void TestPlayersWindows::spacingShowsTheSameValues_data() {
 
 void TestPlayersWindows::spacingShowsTheSameValues() {
     QFETCH(QString, window);
-    QFETCH(int, style);
+    QFETCH(int, spacing);
     QVERIFY(loadFixture(QStringLiteral("sample-character.js")));
     const QString stock = script();
     QWidget* shownStock = openWindow(window);
@@ -100,7 +81,7 @@ void TestPlayersWindows::spacingShowsTheSameValues() {
     QCOMPARE(script(), stock);
     m_services->messages.clear();
 
-    const QString player = respaced(stock, style);
+    const QString player = test::respaced(stock, test::PlayersSpacing(spacing));
     QVERIFY(player != stock);
     setScript(player);
     QWidget* shownPlayer = openWindow(window);
