@@ -1,5 +1,7 @@
 #include "text/settingindex.h"
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -119,6 +121,25 @@ SettingIndex::SettingIndex(const QString& text) : m_read(readAssignments(text)) 
         const Assignment& entry = m_read[i];
         auto& byKey = entry.form == Assignment::Form::Set ? m_sets : m_pushes;
         byKey[normalizedKey(entry.key)].push_back(int(i));
+    }
+}
+
+SettingIndex::SettingIndex(const QString& text, const QList<QString>& wanted)
+    : m_read(readAssignments(text)) {
+    QHash<QStringView, qsizetype> names;
+    names.reserve(wanted.size());
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        names.insert(QStringView(wanted[i]), i);
+    for (size_t i = 0; i < m_read.size(); ++i) {
+        const Assignment& entry = m_read[i];
+        // A key as written is its normalized key unless a blank stands in it.
+        const bool plain = std::none_of(entry.key.begin(), entry.key.end(), isBlank);
+        const QString spaced = plain ? QString() : normalizedKey(entry.key);
+        const auto found = names.constFind(plain ? entry.key : QStringView(spaced));
+        if (found == names.constEnd())
+            continue;
+        auto& byKey = entry.form == Assignment::Form::Set ? m_sets : m_pushes;
+        byKey[wanted[*found]].push_back(int(i));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "text/assignmentreader.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -54,6 +55,9 @@ struct SwitchKey {
 class SettingIndex {
 public:
     explicit SettingIndex(const QString& text);
+    // Only the given normalized keys are found (a window's few dozen settings in a long script:
+    // no key of the others is copied).
+    SettingIndex(const QString& text, const QList<QString>& wanted);
 
     const Assignments& assignments() const { return m_read; }
     const QString& text() const { return m_read.text(); }

@@ -156,8 +156,16 @@ void WindowFill::fill(const QString& text) const {
                                       : ScriptReader(std::move(keys), m_lines).read(text);
     // Settings named by their key are looked up in the script's assignments, read once.
     std::optional<SettingIndex> index;
-    if (m_byKey)
-        index.emplace(text);
+    if (m_byKey) {
+        QList<QString> wanted;
+        for (const Step& step : m_steps) {
+            if (step.setting)
+                wanted.append(step.setting->name);
+            else if (step.binding && step.binding->switchKey())
+                wanted.append(step.binding->switchKey()->name);
+        }
+        index.emplace(text, wanted);
+    }
     // A key set several times: which line the box shows, and how often it is set.
     const auto tell = [&index](QWidget* widget, const QString& name) {
         if (!widget)
