@@ -1,6 +1,6 @@
 #include "app/applycommand.h"
 
-#include "app/allsettings.h"
+#include "catalog/settingscatalog.h"
 #include "document/targetscript.h"
 #include "text/derivesteps.h"
 #include "text/linediff.h"
@@ -85,7 +85,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!loadText(positional.at(1), &original, err) || !loadText(positional.at(2), &edited, err))
         return ApplyUsageError;
 
-    const KnownSettings& known = allKnownSettings();
+    const KnownSettings& known = knownSettings();
     const DerivedSteps derived = deriveSteps(original, edited, known);
     for (const EditStep& step : derived.steps)
         out << QCoreApplication::translate("ApplyCommand", "단계: %1").arg(step.description())

@@ -1,4 +1,5 @@
 #include "app/applycommand.h"
+#include "app/checkcommand.h"
 #include "app/consoleoutput.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
@@ -26,6 +27,8 @@ void describe(QCommandLineParser& parser) {
         "CommandLine", "봇 캐릭터 스크립트 설정 편집기.\n"
                        "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
                        "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
+                       "  orvandel check SCRIPT...\n"
+                       "    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.\n"
                        "  orvandel versions PATH\n"
                        "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
                        "  orvandel restore PATH N\n"
@@ -144,7 +147,12 @@ int main(int argc, char* argv[]) {
         useLanguage(app);
         return orv::runApply(commandArguments(), out, err);
     }
-    // So do the earlier versions' commands.
+    // So do the check and the earlier versions' commands.
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("check")) {
+        QCoreApplication app(argc, argv);
+        useLanguage(app);
+        return orv::runCheck(commandArguments(), out, err);
+    }
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("versions")) {
         QCoreApplication app(argc, argv);
         useLanguage(app);

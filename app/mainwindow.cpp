@@ -1,8 +1,9 @@
 #include "app/mainwindow.h"
 
-#include "app/allsettings.h"
 #include "app/language.h"
 #include "app/lazyicon.h"
+#include "app/settingswindows.h"
+#include "catalog/settingscatalog.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"
@@ -12,17 +13,12 @@
 #include "dialogs/apply/applytoscriptsdialog.h"
 #include "dialogs/changes/changesview.h"
 #include "dialogs/character/characterdialog.h"
-#include "dialogs/classes/assassindialog.h"
-#include "dialogs/classes/necromancerdialog.h"
-#include "dialogs/classes/sorceressdialog.h"
+#include "dialogs/check/checkdialog.h"
 #include "dialogs/common/scriptfile.h"
 #include "dialogs/common/scriptpreview.h"
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/common/uitexts.h"
-#include "dialogs/cubing/cubingdialog.h"
-#include "dialogs/hunting/huntingdialog.h"
 #include "dialogs/mule/muledialog.h"
-#include "dialogs/runewords/runeworddialog.h"
 #include "dialogs/versions/versionsdialog.h"
 #include "document/versionstore.h"
 #include "platform/filestore.h"
@@ -39,6 +35,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -70,46 +67,28 @@ enum class ClassChoice { Nothing, ShowWindow, DisableSecondSkills };
 struct ClassEntry {
     const char* caption;
     ClassChoice choice;
-    SettingsWindow window;
+    const char* window = nullptr; // its id in settingsWindowKinds()
 };
 constexpr ClassEntry kClasses[] = {
     {QT_TRANSLATE_NOOP("orv::MainWindow", "바바리안"), ClassChoice::DisableSecondSkills,
-     SettingsWindow::Character},
-    {QT_TRANSLATE_NOOP("orv::MainWindow", "소서리스"), ClassChoice::ShowWindow,
-     SettingsWindow::Sorceress},
-    {QT_TRANSLATE_NOOP("orv::MainWindow", "팔라딘"), ClassChoice::Nothing, {}},
-    {QT_TRANSLATE_NOOP("orv::MainWindow", "네크로맨서"), ClassChoice::ShowWindow,
-     SettingsWindow::Necromancer},
-    {QT_TRANSLATE_NOOP("orv::MainWindow", "어쌔신"), ClassChoice::ShowWindow,
-     SettingsWindow::Assassin},
-    {QT_TRANSLATE_NOOP("orv::MainWindow", "드루이드"), ClassChoice::Nothing, {}},
-    {QT_TRANSLATE_NOOP("orv::MainWindow", "아마존"), ClassChoice::Nothing, {}},
+     "character"},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "소서리스"), ClassChoice::ShowWindow, "sorceress"},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "팔라딘"), ClassChoice::Nothing},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "네크로맨서"), ClassChoice::ShowWindow, "necromancer"},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "어쌔신"), ClassChoice::ShowWindow, "assassin"},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "드루이드"), ClassChoice::Nothing},
+    {QT_TRANSLATE_NOOP("orv::MainWindow", "아마존"), ClassChoice::Nothing},
 };
 
-// How each settings window is made, and whether asking for it again while it is open reads
-// the script again (the windows of the menus that are only ticked from the script do; a class
-// window and the mule window, whose fields hold what the user typed, are only brought forward).
-struct SettingsWindowKind {
-    SettingsDialog* (*make)(ScriptDocument&, PlatformServices&);
-    bool refreshWhenShown;
-};
-template <class F> SettingsDialog* make(ScriptDocument& document, PlatformServices& services) {
-    return new F(document, services);
+// The index of the settings window of that id; an id no kind has stops the program, in every
+// build, the first time it is asked for.
+std::size_t kindIndex(const char* id) {
+    const std::span<const SettingsWindowKind> kinds = settingsWindowKinds();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        if (qstrcmp(kinds[index].id, id) == 0)
+            return index;
+    qFatal("MainWindow: no settings window has the id %s", id);
 }
-constexpr std::array<SettingsWindowKind, kSettingsWindowCount> kSettingsWindows{{
-    {make<HuntingDialog>, true},
-    {make<CharacterDialog>, true},
-    {make<NecromancerDialog>, false},
-    {make<AssassinDialog>, false},
-    {make<SorceressDialog>, false},
-    {make<CubingDialog>, true},
-    {make<RunewordDialog>, true},
-    {make<MuleDialog>, false},
-    {[](ScriptDocument& document, PlatformServices& services) -> SettingsDialog* {
-         return new AllSettingsDialog(document, services, allKnownSettings());
-     },
-     true},
-}};
 
 // The window's buttons as its saved design places them.
 constexpr ButtonDesign kOpenButton = {
@@ -165,7 +144,8 @@ QString MainWindow::videoAddress() {
 }
 
 MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
-    : QMainWindow(parent), m_services(services), m_scriptFile(m_document, services) {
+    : QMainWindow(parent), m_services(services), m_scriptFile(m_document, services),
+      m_settingsWindows(settingsWindowKinds().size()) {
     initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
@@ -264,8 +244,7 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
     connect(m_resetButton, &CandyButton::Click, this, &MainWindow::resetScript);
     connect(m_saveButton, &CandyButton::Click, this, &MainWindow::saveScript);
     // Only a choice the user makes is a command; the selector remembers nothing.
-    connect(m_classSelector, &QComboBox::activated, this,
-            [this](int index) { chooseClass(m_classSelector->itemText(index)); });
+    connect(m_classSelector, &QComboBox::activated, this, qOverload<int>(&MainWindow::chooseClass));
     showScriptIn(m_scriptPreview, m_document);
     connect(&m_document, &ScriptDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&m_document, &ScriptDocument::restored, this, &MainWindow::refreshOpenWindows);
@@ -292,11 +271,12 @@ MainWindow::~MainWindow() {
         delete window;
 }
 
-SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
-    QPointer<SettingsDialog>& slot = m_settingsWindows[std::size_t(which)];
+SettingsDialog* MainWindow::settingsWindow(const char* id) {
+    const std::size_t index = kindIndex(id);
+    QPointer<SettingsDialog>& slot = m_settingsWindows[index];
     if (slot)
         return slot;
-    slot = kSettingsWindows[std::size_t(which)].make(m_document, m_services);
+    slot = settingsWindowKinds()[index].make(m_document, m_services);
     if (&slot->editedDocument() != &m_document)
         followHistory(slot->editedDocument());
     if (auto* all = qobject_cast<AllSettingsDialog*>(slot.data())) {
@@ -307,14 +287,22 @@ SettingsDialog* MainWindow::settingsWindow(SettingsWindow which) {
                     window->showScriptState();
         });
     }
+    // A mistake the check found leads to its row in the table of every setting.
+    if (auto* check = qobject_cast<CheckDialog*>(slot.data()))
+        connect(check, &CheckDialog::settingRequested, this, &MainWindow::showSettingInAllSettings);
     return slot;
 }
 
-void MainWindow::showSettingsWindow(SettingsWindow which) {
-    SettingsDialog* window = settingsWindow(which);
+void MainWindow::showSettingsWindow(const char* id) {
+    SettingsDialog* window = settingsWindow(id);
     window->bringForward();
-    if (kSettingsWindows[std::size_t(which)].refreshWhenShown)
+    if (settingsWindowKinds()[kindIndex(id)].refreshWhenShown)
         window->refreshFromScript();
+}
+
+void MainWindow::showSettingInAllSettings(const QString& key, int occurrence) {
+    showSettingsWindow("all settings");
+    static_cast<AllSettingsDialog*>(settingsWindow("all settings"))->showSetting(key, occurrence);
 }
 
 QMenu* MainWindow::addTopMenu(UiText caption) {
@@ -337,25 +325,19 @@ QAction* MainWindow::addMenuItem(QMenu* menu, UiText caption, const QList<QKeySe
 }
 
 void MainWindow::buildMenu() {
-    QMenu* hunting = addTopMenu(ORV_TEXT("orv::MainWindow", "사냥터(&G)"));
-    addMenuItem(hunting, ORV_TEXT("orv::MainWindow", "사냥터설정"), {},
-                [this] { showSettingsWindow(SettingsWindow::Hunting); });
-    QMenu* character = addTopMenu(ORV_TEXT("orv::MainWindow", "캐릭터(&C)"));
-    addMenuItem(character, ORV_TEXT("orv::MainWindow", "캐릭터설정"), {},
-                [this] { showSettingsWindow(SettingsWindow::Character); });
-    QMenu* cubing = addTopMenu(ORV_TEXT("orv::MainWindow", "큐빙(&B)"));
-    addMenuItem(cubing, ORV_TEXT("orv::MainWindow", "큐빙설정"), {},
-                [this] { showSettingsWindow(SettingsWindow::Cubing); });
-    addMenuItem(cubing, ORV_TEXT("orv::MainWindow", "큐빙추가하기"), {},
-                [this] { showNotice(tr("큐빙추가 기능은 업데이트 예정입니다.")); });
-    QMenu* runewords = addTopMenu(ORV_TEXT("orv::MainWindow", "룬워드(&R)"));
-    addMenuItem(runewords, ORV_TEXT("orv::MainWindow", "룬워드설정"), {},
-                [this] { showSettingsWindow(SettingsWindow::Runewords); });
-    addMenuItem(runewords, ORV_TEXT("orv::MainWindow", "룬워드추가하기"), {},
-                [this] { showNotice(tr("룬워드추가 기능은 업데이트 예정입니다.")); });
-    QMenu* mule = addTopMenu(ORV_TEXT("orv::MainWindow", "창고지기(&S)"));
-    addMenuItem(mule, ORV_TEXT("orv::MainWindow", "창고지기설정"), {},
-                [this] { showSettingsWindow(SettingsWindow::Mule); });
+    // Each settings window with a menu, in its top menu.
+    QHash<QByteArray, QMenu*> topMenus;
+    for (const SettingsWindowKind& kind : settingsWindowKinds()) {
+        if (kind.menu.isEmpty())
+            continue;
+        QMenu*& menu = topMenus[QByteArray(kind.menu.source)];
+        if (!menu)
+            menu = addTopMenu(kind.menu);
+        addMenuItem(menu, kind.item, {}, [this, id = kind.id] { showSettingsWindow(id); });
+        if (!kind.comingSoonItem.isEmpty())
+            addMenuItem(menu, kind.comingSoonItem, {},
+                        [this, notice = kind.comingSoonNotice] { showNotice(notice.shown()); });
+    }
     QMenu* home = addTopMenu(ORV_TEXT("orv::MainWindow", "홈페이지(&H)"));
     addMenuItem(home, ORV_TEXT("orv::MainWindow", "네이버카페"), {}, [this] {
         copyAddress(tr("카페주소를 복사 하시겠습니까?"), cafeAddress(),
@@ -398,7 +380,7 @@ void MainWindow::buildFileAndEditMenus() {
     // The steps recorded since the script was opened, applied to the player's other scripts.
     addMenuItem(file, ORV_TEXT("orv::MainWindow", "다른 스크립트에 적용"), {}, [this] {
         auto* dialog = new ApplyToScriptsDialog(m_document.recordedSteps(), m_document.filePath(),
-                                                allKnownSettings(), m_services, this);
+                                                knownSettings(), m_services, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
@@ -426,14 +408,17 @@ void MainWindow::buildFileAndEditMenus() {
     edit->addSeparator();
     // Every assignment of the script in one table; Ctrl+F reaches it from every window.
     addMenuItem(edit, ORV_TEXT("orv::MainWindow", "모든 설정"), {},
-                [this] { showSettingsWindow(SettingsWindow::AllSettings); });
+                [this] { showSettingsWindow("all settings"); });
     QAction* find =
         addMenuItem(edit, ORV_TEXT("orv::MainWindow", "설정 찾기"), {QKeySequence::Find}, [this] {
-            showSettingsWindow(SettingsWindow::AllSettings);
-            static_cast<AllSettingsDialog*>(settingsWindow(SettingsWindow::AllSettings))
-                ->focusSearch();
+            showSettingsWindow("all settings");
+            static_cast<AllSettingsDialog*>(settingsWindow("all settings"))->focusSearch();
         });
     find->setShortcutContext(Qt::ApplicationShortcut);
+    // The mistakes the bot would make of the script, each leading to its row in 모든 설정.
+    addMenuItem(edit, ORV_TEXT("orv::MainWindow", "점검"), {QKeySequence(Qt::Key_F7)}, [this] {
+        showSettingsWindow("check");
+    })->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MainWindow::buildLanguageMenu(QMenu* file) {
@@ -782,22 +767,27 @@ bool MainWindow::showSaved(ScriptFile::Result result) {
     return true;
 }
 
-void MainWindow::chooseClass(const QString& entry) {
-    for (const ClassEntry& each : kClasses) {
-        if (entry != u8(each.caption) &&
-            entry != QCoreApplication::translate(kContext, each.caption))
-            continue;
-        switch (each.choice) {
-        case ClassChoice::ShowWindow:
-            showSettingsWindow(each.window);
-            break;
-        case ClassChoice::DisableSecondSkills:
-            static_cast<CharacterDialog*>(settingsWindow(each.window))->disableSecondSkills();
-            break;
-        case ClassChoice::Nothing:
-            break;
-        }
+void MainWindow::chooseClass(int index) {
+    if (index < 0 || index >= int(std::size(kClasses)))
+        return;
+    const ClassEntry& entry = kClasses[index];
+    switch (entry.choice) {
+    case ClassChoice::ShowWindow:
+        showSettingsWindow(entry.window);
+        break;
+    case ClassChoice::DisableSecondSkills:
+        static_cast<CharacterDialog*>(settingsWindow(entry.window))->disableSecondSkills();
+        break;
+    case ClassChoice::Nothing:
+        break;
     }
+}
+
+void MainWindow::chooseClass(const QString& caption) {
+    for (int index = 0; index < int(std::size(kClasses)); ++index)
+        if (caption == u8(kClasses[index].caption) ||
+            caption == QCoreApplication::translate(kContext, kClasses[index].caption))
+            chooseClass(index);
 }
 
 void MainWindow::copyAddress(const QString& question, const QString& address, const QString& done) {

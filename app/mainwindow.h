@@ -13,7 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -27,20 +27,6 @@ class CandyButton;
 class ChangesView;
 class SettingsDialog;
 class VersionsDialog;
-
-// The settings windows the main window opens, each made on first use.
-enum class SettingsWindow {
-    Hunting,
-    Character,
-    Necromancer,
-    Assassin,
-    Sorceress,
-    Cubing,
-    Runewords,
-    Mule,
-    AllSettings,
-};
-inline constexpr std::size_t kSettingsWindowCount = 9;
 
 // The main window: it owns the script document, opens, resets and saves it, and opens every
 // settings window from its menu and its class selector.
@@ -71,8 +57,10 @@ public:
     // Asks whether to save unsaved changes first: true when the caller may go on (saved, or
     // discarded); false when the user cancelled or the save did not happen.
     bool settleUnsavedChanges();
-    // The class selector's command for the chosen entry's text.
-    void chooseClass(const QString& entry);
+    // The class selector's command for its entry at index.
+    void chooseClass(int index);
+    // The same for the entry captioned caption (in Korean or in the language in use).
+    void chooseClass(const QString& caption);
     // Offers the unsaved work a run that did not end left behind; true when it was taken up.
     bool offerRecovery();
     RecoveryFile& recoveryFile() { return m_recovery; }
@@ -117,11 +105,13 @@ private:
     QList<SettingsDialog*> openSettingsWindows() const;
     // The open settings windows whose edits go to the script (not to a document of their own).
     QList<SettingsDialog*> windowsEditingTheScript() const;
-    // The settings window, made on first use (not shown).
-    SettingsDialog* settingsWindow(SettingsWindow which);
+    // The settings window of that id (settingsWindowKinds()), made on first use (not shown).
+    SettingsDialog* settingsWindow(const char* id);
     // Brings a settings window forward, made on first use; the windows that read the script
     // again when asked for once more do so.
-    void showSettingsWindow(SettingsWindow which);
+    void showSettingsWindow(const char* id);
+    // 모든 설정, on the row of a setting a check found a mistake in.
+    void showSettingInAllSettings(const QString& key, int occurrence);
     void setScriptLoaded(bool loaded);
     void copyAddress(const QString& question, const QString& address, const QString& done);
     void showNotice(const QString& text);
@@ -145,7 +135,8 @@ private:
     CandyButton* m_saveButton = nullptr;
     QComboBox* m_classSelector = nullptr;
 
-    std::array<QPointer<SettingsDialog>, kSettingsWindowCount> m_settingsWindows;
+    // One per kind of settingsWindowKinds(), in that order.
+    std::vector<QPointer<SettingsDialog>> m_settingsWindows;
 
     RecentFiles m_recentFiles;
     QAction* m_saveAction = nullptr;

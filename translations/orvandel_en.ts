@@ -162,22 +162,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>봇 캐릭터 스크립트 설정 편집기.
-  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
-    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).
-  orvandel versions PATH
-    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).
-  orvandel restore PATH N
-    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
-        <translation>Settings editor for the bot&apos;s character scripts.
-  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
-    Applies the changed settings to other scripts (no window).
-  orvandel versions PATH
-    Lists the earlier versions kept (1 is the latest).
-  orvandel restore PATH N
-    Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
-    </message>
-    <message>
         <source>이번 실행의 언어: ko (한국어) 또는 en (English)</source>
         <translation>Language of this run: ko (한국어) or en (English)</translation>
     </message>
@@ -188,6 +172,26 @@
     <message>
         <source>스크립트는 하나만 열 수 있습니다.</source>
         <translation>Only one script can be opened.</translation>
+    </message>
+    <message>
+        <source>봇 캐릭터 스크립트 설정 편집기.
+  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
+    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).
+  orvandel check SCRIPT...
+    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.
+  orvandel versions PATH
+    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).
+  orvandel restore PATH N
+    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
+        <translation>Settings editor for the bot&apos;s character scripts.
+  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
+    Applies the changed settings to other scripts (no window).
+  orvandel check SCRIPT...
+    Finds the values the bot would misread and other mistakes in scripts.
+  orvandel versions PATH
+    Lists the earlier versions kept (1 is the latest).
+  orvandel restore PATH N
+    Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
     </message>
 </context>
 <context>
@@ -779,6 +783,68 @@
     <message>
         <source>캐릭터 설정을 저장 하시겠습니까?</source>
         <translation>Save the character settings?</translation>
+    </message>
+</context>
+<context>
+    <name>orv::CheckCommand</name>
+    <message>
+        <source>문법 오류: %1 (%2)</source>
+        <translation>syntax error: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>스크립트에서 봇이 잘못 읽을 값, 두 번 정한 설정, 잘못 쓴 듯한 키를 찾습니다.</source>
+        <translation>Finds the values the bot would misread, settings set twice and keys that look mistyped in scripts.</translation>
+    </message>
+    <message>
+        <source>스크립트 점검</source>
+        <translation>check scripts</translation>
+    </message>
+    <message>
+        <source>점검할 스크립트들</source>
+        <translation>the scripts to check</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel check SCRIPT...</source>
+        <translation>Usage: orvandel check SCRIPT...</translation>
+    </message>
+</context>
+<context>
+    <name>orv::CheckDialog</name>
+    <message>
+        <source>점검</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>항목을 두 번 누르거나 Enter 키를 누르면 모든 설정에서 그 설정을 보여 줍니다.</source>
+        <translation>Double-click an item or press Enter to see its setting in All settings.</translation>
+    </message>
+    <message>
+        <source>줄</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>종류</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>내용</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>찾은 실수가 없습니다.</source>
+        <translation>No mistakes found.</translation>
+    </message>
+    <message>
+        <source>오류 %1개, 경고 %2개를 찾았습니다.</source>
+        <translation>Found %1 errors and %2 warnings.</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>경고</source>
+        <translation>warning</translation>
     </message>
 </context>
 <context>
@@ -1781,10 +1847,6 @@
         <translation>Full clear</translation>
     </message>
     <message>
-        <source>소환술사 전체사냥 사냥</source>
-        <translation>Summoner full clear run</translation>
-    </message>
-    <message>
         <source>스톰트리</source>
         <translation>Stormtree</translation>
     </message>
@@ -2222,6 +2284,10 @@
         <source>만든 사람: Orvandel 개발팀</source>
         <translation>Made by: the Orvandel developers</translation>
     </message>
+    <message>
+        <source>점검</source>
+        <translation>Check</translation>
+    </message>
 </context>
 <context>
     <name>orv::MuleDialog</name>
@@ -2537,6 +2603,61 @@
     </message>
 </context>
 <context>
+    <name>orv::ScriptCheck</name>
+    <message>
+        <source>true 나 false 여야 하는데 따옴표로 묶은 글자입니다 (봇은 글자를 참으로 읽습니다)</source>
+        <translation>it must be true or false, but it is a quoted text (the bot reads a text as true)</translation>
+    </message>
+    <message>
+        <source>숫자여야 하는데 따옴표로 묶은 글자입니다</source>
+        <translation>it must be a number, but it is a quoted text</translation>
+    </message>
+    <message>
+        <source>숫자여야 하는데 true 나 false 입니다</source>
+        <translation>it must be a number, but it is true or false</translation>
+    </message>
+    <message>
+        <source>따옴표로 묶은 글자여야 하는데 따옴표가 없습니다</source>
+        <translation>it must be a quoted text, but it has no quotes</translation>
+    </message>
+    <message>
+        <source>[ ] 목록이어야 하는데 목록이 아닙니다</source>
+        <translation>it must be a [ ] list, but it is not one</translation>
+    </message>
+    <message>
+        <source>%1: %2 은(는) 스크립트가 정하지 않은 이름이라 봇이 참조 오류로 멈춥니다. 소문자 %3 (으)로 쓰세요.</source>
+        <translation>%1: %2 is a name the script never defines, so the bot stops with a reference error. Write %3 in lower case.</translation>
+    </message>
+    <message>
+        <source>%1.push: 알려진 목록이 아닙니다. %2.push 를 뜻했나요?</source>
+        <translation>%1.push: not a known list. Did you mean %2.push?</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3.</source>
+        <translation>%1 = %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 = %2: %3 에서 %4 사이여야 합니다.</source>
+        <translation>%1 = %2: it must be between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>%1: 알려진 설정이 아닙니다. %2 을(를) 뜻했나요?</source>
+        <translation>%1: not a known setting. Did you mean %2?</translation>
+    </message>
+    <message>
+        <source>%1: %2번째 줄에서 %3 (으)로 정한 값을 이 줄이 %4 (으)로 다시 정합니다. 봇은 나중 값을 씁니다.</source>
+        <translation>%1: set to %3 on line %2 and set again to %4 on this line. The bot uses the later value.</translation>
+    </message>
+    <message>
+        <source>오류</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>경고</source>
+        <translation>warning</translation>
+    </message>
+</context>
+<context>
     <name>orv::ScriptDocument</name>
     <message>
         <source>RTF 형식의 파일이 아닙니다.</source>
@@ -2548,22 +2669,6 @@
     <message>
         <source>파일(js)</source>
         <translation>Files (js)</translation>
-    </message>
-    <message>
-        <source>스크립트 %1번째 줄에 문법 오류가 있습니다.
-
-%2
-
-(%3)
-
-그래도 저장하시겠습니까?</source>
-        <translation>Line %1 of the script has a syntax error.
-
-%2
-
-(%3)
-
-Save it anyway?</translation>
     </message>
     <message>
         <source>파일 열기</source>
@@ -2580,6 +2685,14 @@ Save it anyway?</translation>
         <translation>Saved, but the earlier version of the overwritten file could not be kept.
 
 %1</translation>
+    </message>
+    <message>
+        <source>%1번째 줄: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>… 그 밖에 %1개 (편집 → 점검)</source>
+        <translation>… and %1 more (Edit → Check)</translation>
     </message>
 </context>
 <context>

@@ -154,6 +154,23 @@ void AllSettingsDialog::focusSearch() {
     m_search->selectAll();
 }
 
+bool AllSettingsDialog::showSetting(const QString& key, int occurrence) {
+    bringForward();
+    int row = m_model->rowOf(key, occurrence);
+    if (row < 0 && (!m_search->text().isEmpty() || m_changedOnly->isChecked())) {
+        m_search->clear();
+        m_changedOnly->setChecked(false);
+        applyFilter();
+        row = m_model->rowOf(key, occurrence);
+    }
+    if (row < 0)
+        return false;
+    m_table->setCurrentIndex(m_model->index(row, AllSettingsModel::ValueColumn));
+    m_table->scrollTo(m_table->currentIndex(), QAbstractItemView::PositionAtCenter);
+    m_table->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void AllSettingsDialog::goToFirstShownSetting() {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->assignmentAt(row)) {

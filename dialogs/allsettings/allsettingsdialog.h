@@ -29,6 +29,10 @@ public:
     void refreshFromScript() override;
     // Brings the window forward with the search box focused and its text selected.
     void focusSearch();
+    // Brings the window forward on the value of a setting: the key as the table shows it
+    // ("Config.HealHP", "Config.PickitFiles.push()") and which of its assignments (0 for the
+    // first). The filters are cleared where they hide it. False when the script has no such row.
+    bool showSetting(const QString& key, int occurrence);
 
     AllSettingsModel* model() const { return m_model; }
     QTableView* table() const { return m_table; }

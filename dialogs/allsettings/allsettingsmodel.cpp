@@ -234,6 +234,16 @@ bool AllSettingsModel::isChanged(int row) const {
     return assignmentAt(row) && valueText(row) != baselineText(row);
 }
 
+int AllSettingsModel::rowOf(const QString& key, int occurrence) const {
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        const int entry = m_rows[row].entry;
+        if (entry >= 0 && m_entries[std::size_t(entry)].occurrence == occurrence &&
+            keyText(m_entries[std::size_t(entry)].assignment) == key)
+            return int(row);
+    }
+    return -1;
+}
+
 AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString& literal) {
     const Assignment* assignment = assignmentAt(row);
     if (!assignment)

@@ -68,6 +68,9 @@ public:
 
     // A heading row stands for its section, across the columns; it has no setting.
     bool isHeading(int row) const;
+    // The row shown for the occurrence-th assignment (0 for the first) of key as the key column
+    // shows it; -1 when none is shown.
+    int rowOf(const QString& key, int occurrence) const;
     // The setting a row shows; nullptr for a heading.
     const Assignment* assignmentAt(int row) const;
     // The value's literal as written in the script, and as it was opened or last saved

@@ -1,5 +1,4 @@
 #include "dialogs/character/characterdialog.h"
-#include "dialogs/common/rowsettings.h"
 #include "dialogs/common/uitexts.h"
 #include "text/u8.h"
 
@@ -54,118 +53,49 @@ constexpr int kGoldWidth = 1095; // a box for seven characters
 constexpr int kBeltWidth = 900;  // each belt drop-down
 constexpr int kRestOfRow = 0;    // the box takes what its row leaves
 
-// One value field of the window: its box (name, kind, width and frame), what a notice calls
-// it, and what it binds (key, terminator, input check, how it is read).
+// One value field of the window: its box (name, kind, width and frame) and the setting it
+// edits (the catalog's key, label and limits; the label, with the heading it stands under, is
+// what notices and steps call the field).
 struct ValueBox {
     const char* name;
     BoxKind kind;
     int width;
     FrameIndex frame;
-    // The label beside the box, with the heading it stands under: what notices and steps call
-    // the field.
-    const char* title;
-    const char* key;
-    const char* terminator = ";";
-    int longest = 0; // no input check
-    const char* notice = nullptr;
+    const char* setting;
 };
-
-constexpr const char* kMax99 = QT_TRANSLATE_NOOP("orv::ValueField", "99가 최대치입니다.");
 
 // The value fields, in the order they are written back when the window closes.
 // clang-format off
 constexpr std::array<ValueBox, 29> kValueBoxes{{
-    {.name = "Text1", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포탈 치킨 설정 HP"),
-     .key = "Config.HealHP = ", .longest = 2, .notice = kMax99},
-    {.name = "Text2", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포탈 치킨 설정 MP"),
-     .key = "Config.HealMP = ", .longest = 2, .notice = kMax99},
-    {.name = "Text3", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "캐릭터 치킨 설정 HP"),
-     .key = "Config.LifeChicken = ", .longest = 2, .notice = kMax99},
-    {.name = "Text4", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "캐릭터 치킨 설정 MP"),
-     .key = "Config.ManaChicken = ", .longest = 2, .notice = kMax99},
-    {.name = "Text5", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정 HP"),
-     .key = "Config.UseHP = ", .longest = 2, .notice = kMax99},
-    {.name = "Text6", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정 MP"),
-     .key = "Config.UseMP = ", .longest = 2, .notice = kMax99},
-    {.name = "Text7", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "포션 설정 RV"),
-     .key = "Config.UseRejuvHP = ", .longest = 2, .notice = kMax99},
-    {.name = "Text8", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "용병 포션 설정 HP"),
-     .key = "Config.UseMercHP = ", .longest = 2, .notice = kMax99},
-    {.name = "Text10", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Chicken,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "용병 포션 설정 RV"),
-     .key = "Config.UseMercRejuv = ", .longest = 2, .notice = kMax99},
-    {.name = "Text15", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Inventory,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "골드 소지량"),
-     .key = "Config.StashGold = ", .longest = 7,
-     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대골드소지량은 백만단위입니다.")},
-    {.name = "Text16", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Gambling,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 시작금액"),
-     .key = "Config.GambleGoldStart = ", .longest = 7,
-     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 시작금액은 백만단위 입니다.")},
-    {.name = "Text17", .kind = BoxKind::NumberEdit, .width = kGoldWidth, .frame = Gambling,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 종료금액"),
-     .key = "Config.GambleGoldStop = ", .longest = 7,
-     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 종료금액은 백만단위 입니다.")},
-    {.name = "Text11", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 첫째줄"),
-     .key = "Config.Inventory[0] = "},
-    {.name = "Text12", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 둘째줄"),
-     .key = "Config.Inventory[1] = "},
-    {.name = "Text13", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 셋째줄"),
-     .key = "Config.Inventory[2] = "},
-    {.name = "Text14", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = Inventory,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 넷째줄"),
-     .key = "Config.Inventory[3] = "},
-    {.name = "Text19", .kind = BoxKind::Edit, .width = kRestOfRow, .frame = PickIt,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "사용할 아이템 이니 NIP파일 제목"),
-     .key = "Config.PickitFiles.push(", .terminator = ");"},
-    {.name = "Combo1", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 첫째칸"),
-     .key = "Config.BeltColumn[0] = "},
-    {.name = "Combo2", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 둘째칸"),
-     .key = "Config.BeltColumn[1] = "},
-    {.name = "Combo3", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 셋째칸"),
-     .key = "Config.BeltColumn[2] = "},
-    {.name = "Combo4", .kind = BoxKind::DropDown, .width = kBeltWidth, .frame = Belt,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "벨트 넷째칸"),
-     .key = "Config.BeltColumn[3] = "},
-    {.name = "Text18", .kind = BoxKind::NumberEdit, .width = kShortWidth, .frame = Uber,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "마을에서 대기할시간"),
-     .key = "Config.SoJWaitTime = ", .longest = 2,
-     .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 99분까지 가능합니다.")},
-    {.name = "Text37", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "사전공격스킬"),
-     .key = "Config.AttackSkill[0] = "},
-    {.name = "Text38", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "보스에대한 기본기술"),
-     .key = "Config.AttackSkill[1] = "},
-    {.name = "Text39", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "보스에대한 기본오라"),
-     .key = "Config.AttackSkill[2] = "},
-    {.name = "Text40", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "다른사람에게 기본기술"),
-     .key = "Config.AttackSkill[3] = "},
-    {.name = "Text41", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "다른사람에게 기본오라"),
-     .key = "Config.AttackSkill[4] = "},
-    {.name = "Text42", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "면역인경우 2차스킬"),
-     .key = "Config.AttackSkill[5] = "},
-    {.name = "Text43", .kind = BoxKind::SignedNumberEdit, .width = kRestOfRow, .frame = Skills,
-     .title = QT_TRANSLATE_NOOP("orv::CharacterDialog", "2차 오라"),
-     .key = "Config.AttackSkill[6] = "},
+    {"Text1", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.HealHP"},
+    {"Text2", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.HealMP"},
+    {"Text3", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.LifeChicken"},
+    {"Text4", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.ManaChicken"},
+    {"Text5", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.UseHP"},
+    {"Text6", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.UseMP"},
+    {"Text7", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.UseRejuvHP"},
+    {"Text8", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.UseMercHP"},
+    {"Text10", BoxKind::NumberEdit, kShortWidth, Chicken, "Config.UseMercRejuv"},
+    {"Text15", BoxKind::NumberEdit, kGoldWidth, Inventory, "Config.StashGold"},
+    {"Text16", BoxKind::NumberEdit, kGoldWidth, Gambling, "Config.GambleGoldStart"},
+    {"Text17", BoxKind::NumberEdit, kGoldWidth, Gambling, "Config.GambleGoldStop"},
+    {"Text11", BoxKind::Edit, kRestOfRow, Inventory, "Config.Inventory[0]"},
+    {"Text12", BoxKind::Edit, kRestOfRow, Inventory, "Config.Inventory[1]"},
+    {"Text13", BoxKind::Edit, kRestOfRow, Inventory, "Config.Inventory[2]"},
+    {"Text14", BoxKind::Edit, kRestOfRow, Inventory, "Config.Inventory[3]"},
+    {"Text19", BoxKind::Edit, kRestOfRow, PickIt, "Config.PickitFiles"},
+    {"Combo1", BoxKind::DropDown, kBeltWidth, Belt, "Config.BeltColumn[0]"},
+    {"Combo2", BoxKind::DropDown, kBeltWidth, Belt, "Config.BeltColumn[1]"},
+    {"Combo3", BoxKind::DropDown, kBeltWidth, Belt, "Config.BeltColumn[2]"},
+    {"Combo4", BoxKind::DropDown, kBeltWidth, Belt, "Config.BeltColumn[3]"},
+    {"Text18", BoxKind::NumberEdit, kShortWidth, Uber, "Config.SoJWaitTime"},
+    {"Text37", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[0]"},
+    {"Text38", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[1]"},
+    {"Text39", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[2]"},
+    {"Text40", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[3]"},
+    {"Text41", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[4]"},
+    {"Text42", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[5]"},
+    {"Text43", BoxKind::SignedNumberEdit, kRestOfRow, Skills, "Config.AttackSkill[6]"},
 }};
 
 // The order the window fills itself in: these fields, then the switches and gamble items,
@@ -188,57 +118,32 @@ constexpr const char* kSecondSkills[] = {"Text42", "Text43"};
 // Each belt column holds one potion kind; the entries are the script's own value texts.
 constexpr std::array<const char*, 3> kBeltEntries{"\"hp\"", "\"mp\"", "\"rv\""};
 
-// A switch or gamble item, in the order the window sets them from the script.
+// A switch or gamble item, in the order the window sets them from the script: its box, the
+// setting it switches (the catalog's lines and label, which is the box's caption) and its frame.
 struct SwitchEntry {
-    SwitchRow row;
+    const char* box;
+    const char* setting;
     FrameIndex frame;
     // A gamble item is on unless its line is commented out; any other switch is ticked when
-    // its true line occurs.
+    // its true line occurs. Clearing every monster type is ClearType's value 0.
     bool gambleItem = false;
 };
 
 // clang-format off
 constexpr std::array<SwitchEntry, 13> kSwitches{{
-    {.row = {"Check1", QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박"),
-             "Config.Gamble = false;", "Config.Gamble = true;"},
-     .frame = Gambling},
-    {.row = {"Check2", QT_TRANSLATE_NOOP("orv::CharacterDialog", "링"),
-             "//Config.GambleItems.push(\"Ring\");", "Config.GambleItems.push(\"Ring\");"},
-     .frame = Gambling, .gambleItem = true},
-    {.row = {"Check3", QT_TRANSLATE_NOOP("orv::CharacterDialog", "아뮬렛"),
-             "//Config.GambleItems.push(\"Amulet\");", "Config.GambleItems.push(\"Amulet\");"},
-     .frame = Gambling, .gambleItem = true},
-    {.row = {"Check4", QT_TRANSLATE_NOOP("orv::CharacterDialog", "써클렛"),
-             "//Config.GambleItems.push(\"Circlet\");", "Config.GambleItems.push(\"Circlet\");"},
-     .frame = Gambling, .gambleItem = true},
-    {.row = {"Check5", QT_TRANSLATE_NOOP("orv::CharacterDialog", "코로넷"),
-             "//Config.GambleItems.push(\"Coronet\");", "Config.GambleItems.push(\"Coronet\");"},
-     .frame = Gambling, .gambleItem = true},
-    {.row = {"Check8", QT_TRANSLATE_NOOP("orv::CharacterDialog", "상자열기"),
-             "Config.OpenChests = false;", "Config.OpenChests = true;"},
-     .frame = Other},
-    {.row = {"Check13", QT_TRANSLATE_NOOP("orv::CharacterDialog", "맵핵"),
-             "Config.AutoMap = false;", "Config.AutoMap = true;"},
-     .frame = Other},
-    {.row = {"Check11", QT_TRANSLATE_NOOP("orv::CharacterDialog", "패킷쇼핑"),
-             "Config.PacketShopping = false;", "Config.PacketShopping = true;"},
-     .frame = Other},
-    {.row = {"Check9", QT_TRANSLATE_NOOP("orv::CharacterDialog", "샵봇"),
-             "Config.MiniShopBot = false;", "Config.MiniShopBot = true;"},
-     .frame = Other},
-    // Clearing every monster type is the value 0; 0xF is the bot's default mask.
-    {.row = {"Check12", QT_TRANSLATE_NOOP("orv::CharacterDialog", "몬스터 클리어 타입"),
-             "Config.ClearType = 0xF;", "Config.ClearType = 0;"},
-     .frame = Other},
-    {.row = {"Check10", QT_TRANSLATE_NOOP("orv::CharacterDialog", "경험치로그기록"),
-             "Config.LogExperience = false;", "Config.LogExperience = true;"},
-     .frame = Other},
-    {.row = {"Check6", QT_TRANSLATE_NOOP("orv::CharacterDialog", "조던 팔리면 마을대기"),
-             "Config.StopOnDClone = false;", "Config.StopOnDClone = true;"},
-     .frame = Uber},
-    {.row = {"Check7", QT_TRANSLATE_NOOP("orv::CharacterDialog", "우버잡기"),
-             "Config.KillDclone = false;", "Config.KillDclone = true;"},
-     .frame = Uber},
+    {"Check1", "Config.Gamble", Gambling},
+    {"Check2", "Config.GambleItems.push(\"Ring\");", Gambling, true},
+    {"Check3", "Config.GambleItems.push(\"Amulet\");", Gambling, true},
+    {"Check4", "Config.GambleItems.push(\"Circlet\");", Gambling, true},
+    {"Check5", "Config.GambleItems.push(\"Coronet\");", Gambling, true},
+    {"Check8", "Config.OpenChests", Other},
+    {"Check13", "Config.AutoMap", Other},
+    {"Check11", "Config.PacketShopping", Other},
+    {"Check9", "Config.MiniShopBot", Other},
+    {"Check12", "Config.ClearType", Other},
+    {"Check10", "Config.LogExperience", Other},
+    {"Check6", "Config.StopOnDClone", Uber},
+    {"Check7", "Config.KillDclone", Uber},
 }};
 // clang-format on
 
@@ -391,10 +296,6 @@ void addFields(WindowFill& fill, const ValueFieldSet& fields,
         fill.addField(fields.fields()[index].get());
 }
 
-FieldRow fieldRowOf(const ValueBox& box) {
-    return {box.name, box.key, box.terminator, box.longest, box.notice};
-}
-
 ValueField::Entry entryOf(BoxKind kind) {
     switch (kind) {
     case BoxKind::NumberEdit:
@@ -414,7 +315,8 @@ CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& ser
     : SettingsDialog(document, services, QStringLiteral("Form3"),
                      ORV_TEXT("orv::CharacterDialog", "캐릭터설정")) {
     for (const ValueBox& box : kValueBoxes) {
-        const FieldRow row = fieldRowOf(box);
+        const CatalogSetting& setting = SettingsCatalog::instance().setting(box.setting);
+        const FieldRow row = FieldRow::of(box.name, setting);
         ValueField* field = nullptr;
         if (box.kind == BoxKind::DropDown) {
             auto* combo = new QComboBox(this);
@@ -437,10 +339,11 @@ CharacterDialog::CharacterDialog(ScriptDocument& document, PlatformServices& ser
             field = m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, row));
             field->setEntry(entryOf(box.kind));
         }
-        field->setLabel(UiText{kContext, box.title});
+        field->setLabel(setting.label());
     }
     for (const SwitchEntry& entry : kSwitches) {
-        SwitchBinding* binding = SwitchBinding::create(*this, entry.row, kContext);
+        SwitchBinding* binding = SwitchBinding::create(
+            *this, entry.box, SettingsCatalog::instance().setting(entry.setting));
         if (entry.gambleItem)
             binding->setFillRule(SwitchBinding::FillRule::BothWaysOnFalseLine);
         m_switches.add(binding);
@@ -482,7 +385,7 @@ void CharacterDialog::buildLayout() {
             }
         }
         for (std::size_t index = 0; index < kSwitches.size(); ++index) {
-            if (qstrcmp(kSwitches[index].row.box, name) == 0) {
+            if (qstrcmp(kSwitches[index].box, name) == 0) {
                 claim(switchPlaced, index, name, kSwitches[index].frame, frame);
                 return m_switches.bindings()[index]->box();
             }
@@ -550,7 +453,7 @@ void CharacterDialog::buildLayout() {
             qFatal("CharacterDialog: the layout leaves out %s", kValueBoxes[index].name);
     for (std::size_t index = 0; index < kSwitches.size(); ++index)
         if (!switchPlaced[index])
-            qFatal("CharacterDialog: the layout leaves out %s", kSwitches[index].row.box);
+            qFatal("CharacterDialog: the layout leaves out %s", kSwitches[index].box);
 
     // Chicken, inventory and gambling on the left with the other settings and the pick-it
     // file below them; belt, uber and skills down the right.
@@ -606,13 +509,6 @@ void CharacterDialog::closeEvent(QCloseEvent* event) {
                                              "캐릭터 설정을 저장 하시겠습니까?")))
         m_fields.writeBack().tell(m_services);
     event->accept();
-}
-
-void addCharacterSettings(KnownSettings& known) {
-    for (const ValueBox& box : kValueBoxes)
-        addFieldRow(known, fieldRowOf(box), box.title, kContext);
-    for (const SwitchEntry& entry : kSwitches)
-        addSwitchRow(known, entry.row, kContext);
 }
 
 } // namespace orv

@@ -8,8 +8,6 @@
 
 namespace orv {
 
-struct KnownSettings;
-
 // The character window: thresholds, inventory rows, gold, gambling, belt, uber options,
 // attack skills and the pick-it file as value fields, written back when the window closes
 // and the user agrees; its switches and gamble items rewrite their lines at once.
@@ -41,8 +39,5 @@ private:
     std::vector<std::size_t> m_fillBeforeSwitches;
     std::vector<std::size_t> m_fillAfterSwitches;
 };
-
-// Adds the settings this window edits, from its own tables.
-void addCharacterSettings(KnownSettings& known);
 
 } // namespace orv

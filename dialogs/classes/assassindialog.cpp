@@ -1,5 +1,4 @@
 #include "dialogs/classes/assassindialog.h"
-#include "dialogs/common/rowsettings.h"
 
 #include <array>
 
@@ -8,10 +7,6 @@ namespace orv {
 namespace {
 
 constexpr auto kNumber = ValueField::Entry::Number;
-
-// What the input check tells (ValueField shows it in the language in use).
-constexpr const char* kMax99 = QT_TRANSLATE_NOOP("orv::ValueField", "99가 최대치입니다.");
-constexpr const char* kMax100 = QT_TRANSLATE_NOOP("orv::ValueField", "100이 최대치입니다.");
 
 // clang-format off
 constexpr ClassFrame kFrame = {
@@ -27,30 +22,20 @@ constexpr ClassFrame kFrame = {
 };
 
 constexpr std::array<ClassSwitch, 2> kSwitches = {{
-    {.row = {"Check3", QT_TRANSLATE_NOOP("orv::ClassDialog", "닷지"),
-             "Config.Dodge = false;", "Config.Dodge = true;"},
-     .top = 720},
-    {.row = {"Check4", QT_TRANSLATE_NOOP("orv::ClassDialog", "트랩 사용"),
-             "Config.UseTraps = false;", "Config.UseTraps = true;"},
-     .top = 1920},
+    {.box = "Check3", .setting = "Config.Dodge", .top = 720},
+    {.box = "Check4", .setting = "Config.UseTraps", .top = 1920},
 }};
 
 // A trap list is the text between the key's bracket and "];", edited as a whole and taken at
 // any length.
 constexpr std::array<ClassField, 4> kFields = {{
-    {.row = {"Text14", "Config.DodgeRange = ", ";", 2, kMax99},
-     .label = "Label17", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "몬스터와의 거리"),
+    {.box = "Text14", .setting = "Config.DodgeRange", .label = "Label17",
      .top = 1080, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text15", "Config.DodgeHP = ", ";", 3, kMax100},
-     .label = "Label18", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "보다 적을경우 회피"),
+    {.box = "Text15", .setting = "Config.DodgeHP", .label = "Label18",
      .top = 1440, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text16", "Config.Traps = [", "];"},
-     .label = "Label19",
-     .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "액트보스 제외 모든 함정스킬"),
+    {.box = "Text16", .setting = "Config.Traps", .label = "Label19",
      .top = 2210, .width = 2055, .labelLeft = 2400},
-    {.row = {"Text17", "Config.BossTraps = [", "];"},
-     .label = "Label20",
-     .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "액트보스 시전 함정스킬"),
+    {.box = "Text17", .setting = "Config.BossTraps", .label = "Label20",
      .top = 2570, .width = 2055, .labelLeft = 2400},
 }};
 // clang-format on
@@ -59,12 +44,5 @@ constexpr std::array<ClassField, 4> kFields = {{
 
 AssassinDialog::AssassinDialog(ScriptDocument& document, PlatformServices& services)
     : ClassDialog(document, services, kFrame, kSwitches, kFields) {}
-
-void addAssassinSettings(KnownSettings& known) {
-    for (const ClassSwitch& entry : kSwitches)
-        addSwitchRow(known, entry.row, kClassTexts);
-    for (const ClassField& field : kFields)
-        addFieldRow(known, field.row, field.caption, kClassTexts);
-}
 
 } // namespace orv

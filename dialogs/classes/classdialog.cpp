@@ -71,13 +71,13 @@ void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> s
     rows.push_back({layout.heading.top, layout.heading.left, kLineHeight, headingRow});
 
     for (const ClassSwitch& entry : switches) {
+        const CatalogSetting& setting = SettingsCatalog::instance().setting(entry.setting);
         auto* box = new QCheckBox(group);
-        box->setObjectName(u8(entry.row.box));
-        const UiText caption{kClassTexts, entry.row.caption};
-        ui::keep(box, "text", caption);
-        auto* binding = new SwitchBinding(box, m_document, m_services, u8(entry.row.falseLine),
-                                          u8(entry.row.trueLine));
-        binding->setLabel(caption);
+        box->setObjectName(u8(entry.box));
+        ui::keep(box, "text", setting.label());
+        auto* binding =
+            new SwitchBinding(box, m_document, m_services, setting.falseLine, setting.trueLine);
+        binding->setLabel(setting.label());
         m_switches.push_back(binding);
         auto* row = new QHBoxLayout;
         row->addWidget(box);
@@ -85,15 +85,16 @@ void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> s
     }
 
     for (const ClassField& entry : fields) {
+        const CatalogSetting& setting = SettingsCatalog::instance().setting(entry.setting);
         auto* edit = new QLineEdit(group);
-        edit->setObjectName(u8(entry.row.box));
+        edit->setObjectName(u8(entry.box));
         edit->setFixedSize(twips(entry.width), twips(kBoxHeight));
-        const UiText caption{kClassTexts, entry.caption};
+        const UiText caption = setting.label();
         auto* label = new QLabel(group);
         label->setObjectName(u8(entry.label));
         ui::keep(label, "text", caption);
-        ValueField* field =
-            m_fields.add(std::make_unique<ValueField>(edit, m_document, m_services, entry.row));
+        ValueField* field = m_fields.add(std::make_unique<ValueField>(
+            edit, m_document, m_services, FieldRow::of(entry.box, setting)));
         field->setEntry(entry.entry);
         // Notices and steps name the field by the label the user reads beside it.
         field->setLabel(caption);

@@ -14,21 +14,24 @@ namespace orv {
 // ClassDialog shows them in it.
 inline constexpr const char* kClassTexts = "orv::ClassDialog";
 
-// A switch of a class dialog and the top of its box inside the frame (twips; every box of
-// a class dialog stands at the frame's left column).
+// A switch of a class dialog: its box, the setting it switches (the catalog's lines, and its
+// label as the box's caption) and the top of its box inside the frame (twips; every box of a
+// class dialog stands at the frame's left column).
 struct ClassSwitch {
-    SwitchRow row;
+    const char* box;
+    const char* setting;
     int top;
 };
 
-// A value field of a class dialog: its binding, its label to the right of the box (the label's
-// name and its caption, which also names the field in notices and steps), where both stand
-// inside the frame (twips), and what the box takes (a count, a distance or a skill number only
-// digits; a name or a list any text).
+// A value field of a class dialog: its box, the setting it edits (the catalog's key, limits and
+// label), the name of the label to the right of the box (captioned with the setting's label,
+// which also names the field in notices and steps), where both stand inside the frame (twips),
+// and what the box takes (a count, a distance or a skill number only digits; a name or a list
+// any text).
 struct ClassField {
-    FieldRow row;
+    const char* box;
+    const char* setting;
     const char* label;
-    const char* caption;
     int top;
     int width;
     int labelLeft;

@@ -1,5 +1,4 @@
 #include "dialogs/classes/necromancerdialog.h"
-#include "dialogs/common/rowsettings.h"
 
 #include <array>
 
@@ -8,13 +7,6 @@ namespace orv {
 namespace {
 
 constexpr auto kNumber = ValueField::Entry::Number;
-
-// What the input check tells (ValueField shows it in the language in use).
-constexpr const char* kMax99 = QT_TRANSLATE_NOOP("orv::ValueField", "99가 최대치입니다.");
-constexpr const char* kMax100 = QT_TRANSLATE_NOOP("orv::ValueField", "100이 최대치입니다.");
-constexpr const char* kMax999 = QT_TRANSLATE_NOOP("orv::ValueField", "999가 최대치입니다.");
-constexpr const char* kTooLong =
-    QT_TRANSLATE_NOOP("orv::ValueField", "글자수가 최대치를 넘었습니다.");
 
 // clang-format off
 constexpr ClassFrame kFrame = {
@@ -30,9 +22,7 @@ constexpr ClassFrame kFrame = {
 };
 
 constexpr std::array<ClassSwitch, 1> kSwitches = {{
-    {.row = {"Check2", QT_TRANSLATE_NOOP("orv::ClassDialog", "닷지"),
-             "Config.Dodge = false;", "Config.Dodge = true;"},
-     .top = 720},
+    {.box = "Check2", .setting = "Config.Dodge", .top = 720},
 }};
 
 // Only the number of characters is checked: the boss and monster curse share the length of
@@ -40,38 +30,27 @@ constexpr std::array<ClassSwitch, 1> kSwitches = {{
 // Curses and corpse explosion are skill numbers (0 for none), the rest counts and percents;
 // a golem is also named ("Clay") and a summon count may be "max", so those take any text.
 constexpr std::array<ClassField, 11> kFields = {{
-    {.row = {"Text3", "Config.DodgeRange = ", ";", 2, kMax99},
-     .label = "Label5", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "몬스터와의 거리"),
+    {.box = "Text3", .setting = "Config.DodgeRange", .label = "Label5",
      .top = 1080, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text4", "Config.DodgeHP = ", ";", 3, kMax100},
-     .label = "Label6", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "보다 적을경우 회피"),
+    {.box = "Text4", .setting = "Config.DodgeHP", .label = "Label6",
      .top = 1440, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text5", "Config.Curse[0] = ", ";", 3, kTooLong},
-     .label = "Label7", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "보스 저주"),
+    {.box = "Text5", .setting = "Config.Curse[0]", .label = "Label7",
      .top = 1920, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text6", "Config.Curse[1] = ", ";", 3, kMax999},
-     .label = "Label8", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "몬스터 저주"),
+    {.box = "Text6", .setting = "Config.Curse[1]", .label = "Label8",
      .top = 2280, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text7", "Config.ExplodeCorpses = ", ";", 2, kMax99},
-     .label = "Label9", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "시체폭발"),
+    {.box = "Text7", .setting = "Config.ExplodeCorpses", .label = "Label9",
      .top = 2760, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text8", "Config.Golem = ", ";", 7, kTooLong},
-     .label = "Label10", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "골렘"),
+    {.box = "Text8", .setting = "Config.Golem", .label = "Label10",
      .top = 3120, .width = 855, .labelLeft = 1200},
-    {.row = {"Text9", "Config.Skeletons = ", ";", 4, kTooLong},
-     .label = "Label11", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "스켈레톤"),
+    {.box = "Text9", .setting = "Config.Skeletons", .label = "Label11",
      .top = 3480, .width = 855, .labelLeft = 1200},
-    {.row = {"Text10", "Config.SkeletonMages = ", ";", 4, kTooLong},
-     .label = "Label12", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "스켈레톤 마법사"),
+    {.box = "Text10", .setting = "Config.SkeletonMages", .label = "Label12",
      .top = 3840, .width = 855, .labelLeft = 1200},
-    {.row = {"Text11", "Config.Revives = ", ";", 4, kTooLong},
-     .label = "Label13", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "리바이브"),
+    {.box = "Text11", .setting = "Config.Revives", .label = "Label13",
      .top = 4200, .width = 855, .labelLeft = 1200},
-    {.row = {"Text12", "Config.PoisonNovaDelay = ", ";", 2, kMax99},
-     .label = "Label14", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "포이즌노바 시간지연"),
+    {.box = "Text12", .setting = "Config.PoisonNovaDelay", .label = "Label14",
      .top = 4560, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text13", "Config.IronGolemChicken = ", ";", 2, kMax99},
-     .label = "Label15", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "아이언골렘 치킨"),
+    {.box = "Text13", .setting = "Config.IronGolemChicken", .label = "Label15",
      .top = 4920, .width = 855, .labelLeft = 1200, .entry = kNumber},
 }};
 // clang-format on
@@ -80,12 +59,5 @@ constexpr std::array<ClassField, 11> kFields = {{
 
 NecromancerDialog::NecromancerDialog(ScriptDocument& document, PlatformServices& services)
     : ClassDialog(document, services, kFrame, kSwitches, kFields) {}
-
-void addNecromancerSettings(KnownSettings& known) {
-    for (const ClassSwitch& entry : kSwitches)
-        addSwitchRow(known, entry.row, kClassTexts);
-    for (const ClassField& field : kFields)
-        addFieldRow(known, field.row, field.caption, kClassTexts);
-}
 
 } // namespace orv

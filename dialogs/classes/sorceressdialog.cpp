@@ -1,5 +1,4 @@
 #include "dialogs/classes/sorceressdialog.h"
-#include "dialogs/common/rowsettings.h"
 
 #include <array>
 
@@ -8,10 +7,6 @@ namespace orv {
 namespace {
 
 constexpr auto kNumber = ValueField::Entry::Number;
-
-// What the input check tells (ValueField shows it in the language in use).
-constexpr const char* kMax99 = QT_TRANSLATE_NOOP("orv::ValueField", "99가 최대치입니다.");
-constexpr const char* kMax100 = QT_TRANSLATE_NOOP("orv::ValueField", "100이 최대치입니다.");
 
 // clang-format off
 constexpr ClassFrame kFrame = {
@@ -27,17 +22,13 @@ constexpr ClassFrame kFrame = {
 };
 
 constexpr std::array<ClassSwitch, 1> kSwitches = {{
-    {.row = {"Check1", QT_TRANSLATE_NOOP("orv::ClassDialog", "닷지"),
-             "Config.Dodge = false;", "Config.Dodge = true;"},
-     .top = 720},
+    {.box = "Check1", .setting = "Config.Dodge", .top = 720},
 }};
 
 constexpr std::array<ClassField, 2> kFields = {{
-    {.row = {"Text1", "Config.DodgeRange = ", ";", 2, kMax99},
-     .label = "Label2", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "몬스터와의 거리"),
+    {.box = "Text1", .setting = "Config.DodgeRange", .label = "Label2",
      .top = 1080, .width = 855, .labelLeft = 1200, .entry = kNumber},
-    {.row = {"Text2", "Config.DodgeHP = ", ";", 3, kMax100},
-     .label = "Label3", .caption = QT_TRANSLATE_NOOP("orv::ClassDialog", "보다 적을경우 회피"),
+    {.box = "Text2", .setting = "Config.DodgeHP", .label = "Label3",
      .top = 1440, .width = 855, .labelLeft = 1200, .entry = kNumber},
 }};
 // clang-format on
@@ -46,12 +37,5 @@ constexpr std::array<ClassField, 2> kFields = {{
 
 SorceressDialog::SorceressDialog(ScriptDocument& document, PlatformServices& services)
     : ClassDialog(document, services, kFrame, kSwitches, kFields) {}
-
-void addSorceressSettings(KnownSettings& known) {
-    for (const ClassSwitch& entry : kSwitches)
-        addSwitchRow(known, entry.row, kClassTexts);
-    for (const ClassField& field : kFields)
-        addFieldRow(known, field.row, field.caption, kClassTexts);
-}
 
 } // namespace orv

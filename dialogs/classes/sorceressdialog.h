@@ -4,8 +4,6 @@
 
 namespace orv {
 
-struct KnownSettings;
-
 // The Sorceress: dodge only.
 class SorceressDialog : public ClassDialog {
     Q_OBJECT
@@ -13,8 +11,5 @@ public:
     SorceressDialog(ScriptDocument& document, PlatformServices& services);
     ~SorceressDialog() override = default;
 };
-
-// Adds the settings this window edits, from its own tables.
-void addSorceressSettings(KnownSettings& known);
 
 } // namespace orv

@@ -67,16 +67,14 @@ void SwitchBinding::onClicked(bool checkedNow) {
     m_document.applyEdit(step, toggleSwitch(text, !checkedNow, m_falseLine, m_trueLine));
 }
 
-SwitchBinding* SwitchBinding::create(SettingsDialog& dialog, const SwitchRow& row,
-                                     const char* context) {
+SwitchBinding* SwitchBinding::create(SettingsDialog& dialog, const char* boxName,
+                                     const CatalogSetting& setting) {
     auto* box = new QCheckBox(&dialog);
-    box->setObjectName(QString::fromUtf8(row.box));
-    const UiText caption{context, row.caption};
-    ui::keep(box, "text", caption);
-    auto* binding =
-        new SwitchBinding(box, dialog.document(), dialog.services(),
-                          QString::fromUtf8(row.falseLine), QString::fromUtf8(row.trueLine));
-    binding->setLabel(caption);
+    box->setObjectName(QString::fromUtf8(boxName));
+    ui::keep(box, "text", setting.label());
+    auto* binding = new SwitchBinding(box, dialog.document(), dialog.services(), setting.falseLine,
+                                      setting.trueLine);
+    binding->setLabel(setting.label());
     return binding;
 }
 
@@ -210,10 +208,9 @@ SwitchBinding* SwitchSet::find(const QString& boxName) const {
 
 ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
                        const FieldRow& row)
-    : m_edit(edit), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
-      m_terminator(QString::fromUtf8(row.terminator)),
-      m_setting(SettingKey::ofField(m_key, m_terminator)), m_longest(row.longest),
-      m_notice(row.notice) {
+    : m_edit(edit), m_document(document), m_services(services), m_key(row.key),
+      m_terminator(row.terminator), m_setting(SettingKey::ofField(m_key, m_terminator)),
+      m_longest(row.longest), m_notice(row.notice) {
     // A value is never cut short: a shortened value would replace the real one on write-back.
     edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, &ValueField::checkInput);
@@ -221,10 +218,9 @@ ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServic
 
 ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServices& services,
                        const FieldRow& row)
-    : m_combo(combo), m_document(document), m_services(services), m_key(QString::fromUtf8(row.key)),
-      m_terminator(QString::fromUtf8(row.terminator)),
-      m_setting(SettingKey::ofField(m_key, m_terminator)), m_longest(row.longest),
-      m_notice(row.notice) {
+    : m_combo(combo), m_document(document), m_services(services), m_key(row.key),
+      m_terminator(row.terminator), m_setting(SettingKey::ofField(m_key, m_terminator)),
+      m_longest(row.longest), m_notice(row.notice) {
     if (combo->lineEdit())
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(combo, &QComboBox::currentTextChanged, this, &ValueField::checkInput);

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "catalog/settingscatalog.h"
 #include "text/settingindex.h"
 #include "text/uitext.h"
 
@@ -23,25 +24,22 @@ class PlatformServices;
 class ScriptDocument;
 class SettingsDialog;
 
-// One row of a dialog's switch table: the box, its caption and its pair of lines. The caption
-// is the Korean source text, written with QT_TRANSLATE_NOOP in the context of the window
-// that shows it.
-struct SwitchRow {
-    const char* box;
-    const char* caption;
-    const char* falseLine;
-    const char* trueLine;
-};
-
-// One row of a dialog's value-field table. longest 0 means no input check. The notice, shown
-// when a value is too long, is translated in the context "orv::ValueField" (its literal is
-// written with QT_TRANSLATE_NOOP("orv::ValueField", ...)).
+// What a value field binds: its box, the key prefix and terminator its value stands between,
+// and its input check. longest 0 means no input check. The notice, shown when a value is too
+// long, is translated in the context "orv::ValueField" (its literal is written with
+// QT_TRANSLATE_NOOP("orv::ValueField", ...)).
 struct FieldRow {
     const char* box;
-    const char* key;
-    const char* terminator;
+    QString key;
+    QString terminator;
     int longest = 0;
     const char* notice = nullptr;
+
+    // The field of box for a setting of the catalog: its key prefix, terminator and limits.
+    static FieldRow of(const char* box, const CatalogSetting& setting) {
+        return {box, setting.prefix, setting.terminator, setting.limits().longest,
+                setting.limits().notice};
+    }
 };
 
 // A check box bound to a false line and a true line. The document is rewritten only when
@@ -65,11 +63,11 @@ public:
                   QString falseLine, QString trueLine);
     ~SwitchBinding() override = default;
 
-    // Makes a check box named and captioned after row, as a child of dialog, and binds it to
-    // the dialog's script. The binding belongs to the box. The caption is row.caption in the
-    // translation context given (the dialog's class, "orv::CharacterDialog"): it follows the
-    // language and names the switch's steps.
-    static SwitchBinding* create(SettingsDialog& dialog, const SwitchRow& row, const char* context);
+    // Makes a check box named box, as a child of dialog, and binds it to the dialog's script
+    // by the setting's lines. The binding belongs to the box. The box is captioned with the
+    // setting's label, which follows the language and names the switch's steps.
+    static SwitchBinding* create(SettingsDialog& dialog, const char* box,
+                                 const CatalogSetting& setting);
 
     // What the recorded steps call the switch, in Korean: the label set, or else the box's
     // caption.

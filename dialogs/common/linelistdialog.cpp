@@ -53,7 +53,10 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     // The switch and the add and remove buttons, in one row.
     auto* top = new QHBoxLayout;
     top->setSpacing(twips(kGap));
-    const UiText switchCaption{form.context, form.switchCaption};
+    const SettingsCatalog& catalog = SettingsCatalog::instance();
+    const CatalogSetting& switchSetting = catalog.setting(form.switchSetting);
+    const ListEntry& listEntry = catalog.list(form.list);
+    const UiText switchCaption = switchSetting.label();
     auto* switchFrame = new QGroupBox(this);
     switchFrame->setObjectName(QStringLiteral("Frame1"));
     ui::keep(switchFrame, "title", switchCaption);
@@ -64,8 +67,8 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     auto* switchLayout = new QHBoxLayout(switchFrame);
     switchLayout->setContentsMargins(0, 0, 0, 0);
     switchLayout->addWidget(switchBox, 0, Qt::AlignCenter);
-    m_switch =
-        new SwitchBinding(switchBox, document, services, u8(form.falseLine), u8(form.trueLine));
+    m_switch = new SwitchBinding(switchBox, document, services, switchSetting.falseLine,
+                                 switchSetting.trueLine);
     // Its steps name it by its caption, in the language in use when they are shown.
     m_switch->setLabel(switchCaption);
     top->addWidget(switchFrame);
@@ -130,7 +133,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     builderGrid->setRowStretch(row, 1);
     builderGrid->setColumnMinimumWidth(
         2, twips(form.createLeft - form.selectorLeft - form.selectorWidth));
-    const QString lineEnd = u8(form.texts.lineEnd);
+    const QString lineEnd = u8(listEntry.lineEnd);
     for (const PieceGroup& group : form.groups) {
         auto* create = new CandyButton(builderFrame, &services, CandyButton::Start::AwaitingDesign);
         applyDesign(create, group.button, form.context);
@@ -142,7 +145,7 @@ LineListDialog::LineListDialog(ScriptDocument& document, PlatformServices& servi
     column->addWidget(statusFrame, 1);
 
     m_editor =
-        new ListEditor(lineField, statusList, document, services, form.texts, form.context, this);
+        new ListEditor(lineField, statusList, document, services, listEntry, form.texts, this);
     connect(add, &CandyButton::Click, m_editor, &ListEditor::add);
     connect(remove, &CandyButton::Click, m_editor, &ListEditor::remove);
 }

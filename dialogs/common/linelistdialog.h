@@ -36,7 +36,7 @@ struct TwipsBox {
 };
 
 // Everything that differs between the cubing and the runeword window: names, captions,
-// sizes, the switch, the builder's rows and groups and the list editor's texts.
+// sizes, the switch, the builder's rows and groups, the list and the list editor's texts.
 // Every caption of the form (of its rows, pieces and buttons too) and every message of its
 // list editor is Korean source text of the translation context `context`, written in the
 // tables with QT_TRANSLATE_NOOP(context, ...); the window shows them in the language in use.
@@ -46,9 +46,7 @@ struct LineListForm {
     const char* caption;
     int width; // client area, twips
     int height;
-    const char* switchCaption; // of Frame1 and Check1
-    const char* falseLine;
-    const char* trueLine;
+    const char* switchSetting; // Check1's setting; its label captions Frame1 and Check1
     TwipsBox switchFrame;
     ButtonDesign addButton;    // CandyButton1
     ButtonDesign removeButton; // CandyButton2
@@ -63,6 +61,7 @@ struct LineListForm {
     TwipsBox statusFrame;
     const char* lineLabel; // name of the caption label of Text1
     const char* lineLabelCaption;
+    const char* list; // the marker of the list the window edits
     ListEditorTexts texts;
 };
 

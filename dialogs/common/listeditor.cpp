@@ -81,13 +81,13 @@ QString PieceBuilder::join(const QStringList& slotTexts, const QString& lineEnd)
 }
 
 ListEditor::ListEditor(QLineEdit* lineField, QListWidget* list, ScriptDocument& document,
-                       PlatformServices& services, const ListEditorTexts& texts,
-                       const char* context, QObject* parent)
+                       PlatformServices& services, const ListEntry& listEntry,
+                       const ListEditorTexts& texts, QObject* parent)
     : QObject(parent), m_lineField(lineField), m_list(list), m_document(document),
-      m_services(services), m_marker(u8(texts.marker)), m_terminator(u8(texts.terminator)),
-      m_lineKey(u8(texts.lineKey)), m_lineEnd(u8(texts.lineEnd)), m_context(context),
-      m_duplicate(texts.duplicate), m_incomplete(texts.incomplete), m_noMarker(texts.noMarker),
-      m_noSelection(texts.noSelection), m_stepLabel(texts.stepLabel) {
+      m_services(services), m_marker(u8(listEntry.marker)), m_terminator(u8(listEntry.terminator)),
+      m_lineKey(u8(listEntry.lineKey)), m_lineEnd(u8(listEntry.lineEnd)),
+      m_context(listEntry.context), m_duplicate(texts.duplicate), m_incomplete(texts.incomplete),
+      m_noMarker(texts.noMarker), m_noSelection(texts.noSelection), m_stepLabel(listEntry.label) {
     connect(list, &QListWidget::itemDoubleClicked, this, &ListEditor::pick);
 }
 

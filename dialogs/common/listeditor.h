@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalog/settingentry.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,20 +31,14 @@ struct Piece {
     const char* text;
 };
 
-// What the list editor of one dialog works with: the section marker and terminator of the
-// script, the line key and line end of a complete line, and the editor's messages. The
-// messages and the step label are source texts of the dialog's translation context.
+// The list editor's messages: source texts of the list's translation context (the catalog's
+// list gives the section marker and terminator, the line key and line end of a complete line
+// and the step label).
 struct ListEditorTexts {
-    const char* marker;
-    const char* terminator;
-    const char* lineKey;
-    const char* lineEnd;
     const char* duplicate;
     const char* incomplete;
     const char* noMarker;
     const char* noSelection;
-    // What the recorded steps call the list ("큐빙 줄 추가: …").
-    const char* stepLabel;
 };
 
 // Selectors write pieces into slots; a create button joins its group's slots into the line
@@ -74,7 +70,7 @@ class ListEditor : public QObject {
     Q_OBJECT
 public:
     ListEditor(QLineEdit* lineField, QListWidget* list, ScriptDocument& document,
-               PlatformServices& services, const ListEditorTexts& texts, const char* context,
+               PlatformServices& services, const ListEntry& listEntry, const ListEditorTexts& texts,
                QObject* parent);
     ~ListEditor() override = default;
 

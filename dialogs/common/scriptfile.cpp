@@ -1,5 +1,6 @@
 #include "dialogs/common/scriptfile.h"
 
+#include "catalog/scriptcheck.h"
 #include "document/scriptdocument.h"
 #include "document/syntaxcheck.h"
 
@@ -52,22 +53,43 @@ bool ScriptFile::runDialog(FileDialogMode mode) {
 }
 
 bool ScriptFile::confirmSyntax() {
-    // The bot refuses a script it cannot parse; a script that was broken already may still
-    // be saved when the user says so.
+    // The bot refuses a script it cannot parse, and misreads a value of the wrong kind; a
+    // script that was broken already may still be saved when the user says so.
     // The engine parses about 3 MiB a second here: far beyond any real bot script (tens of
     // kilobytes), a check would freeze the save, so such a text is written unchecked.
     if (m_document.plainText().size() > kLargestChecked)
         return true;
     const std::optional<SyntaxError> error = checkScriptSyntax(m_document.plainText());
-    if (!error)
+    QStringList mistakes;
+    for (const ScriptFinding& finding : checkSettings(m_document.plainText()))
+        if (finding.level == ScriptFinding::Level::Error)
+            mistakes.append(QCoreApplication::translate("orv::ScriptFile", "%1번째 줄: %2")
+                                .arg(finding.line)
+                                .arg(finding.message));
+    if (!error && mistakes.isEmpty())
         return true;
-    const QString text =
-        QCoreApplication::translate("orv::ScriptFile",
-                                    "스크립트 %1번째 줄에 문법 오류가 있습니다.\n\n%2\n\n(%3)\n\n"
-                                    "그래도 저장하시겠습니까?")
-            .replace(u'\n', kLineEnd)
-            .arg(error->line)
-            .arg(error->lineText.trimmed(), error->message);
+    // The texts' line ends are the message box's; what is put into them stays as it is.
+    const auto lines = [](const char* source) {
+        return QCoreApplication::translate("orv::ScriptFile", source).replace(u'\n', kLineEnd);
+    };
+    QString text;
+    if (error)
+        text = lines("스크립트 %1번째 줄에 문법 오류가 있습니다.\n\n%2\n\n(%3)")
+                   .arg(error->line)
+                   .arg(error->lineText.trimmed(), error->message);
+    if (!mistakes.isEmpty()) {
+        // A long list is cut: the check window lists them all.
+        constexpr qsizetype kShown = 10;
+        QStringList shown = mistakes.mid(0, kShown);
+        if (mistakes.size() > kShown)
+            shown.append(
+                QCoreApplication::translate("orv::ScriptFile", "… 그 밖에 %1개 (편집 → 점검)")
+                    .arg(mistakes.size() - kShown));
+        if (!text.isEmpty())
+            text += kLineEnd + kLineEnd;
+        text += lines("봇이 잘못 읽을 값이 있습니다:\n%1").arg(shown.join(kLineEnd));
+    }
+    text += lines("\n\n그래도 저장하시겠습니까?");
     return m_services.messageBox(text, applicationTitle(), PlatformServices::Icon::Warning,
                                  PlatformServices::Buttons::YesNoDefaultNo) ==
            PlatformServices::Answer::Yes;

@@ -1,5 +1,4 @@
 #include "dialogs/cubing/cubingdialog.h"
-#include "dialogs/common/rowsettings.h"
 
 namespace orv {
 
@@ -269,9 +268,7 @@ constexpr LineListForm kForm = {
     .caption = QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙설정"),
     .width = 5400,
     .height = 9270,
-    .switchCaption = QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙사용"),
-    .falseLine = "Config.Cubing = false;",
-    .trueLine = "Config.Cubing = true;",
+    .switchSetting = "Config.Cubing",
     .switchFrame = {120, 120, 2535, 735},
     .addButton = {"CandyButton1", QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙추가"), 81, 41},
     .removeButton = {"CandyButton2", QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙제거"), 81, 41},
@@ -286,20 +283,15 @@ constexpr LineListForm kForm = {
     .statusFrame = {120, 6240, 5175, 3015},
     .lineLabel = "Label6",
     .lineLabelCaption = QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙"),
+    .list = "//newcubing",
     .texts =
         {
-            .marker = "//newcubing",
-            // How the script opens its runeword block, right after the cubing section.
-            .terminator = "\t/* Runeword",
-            .lineKey = "Config.Recipes.push",
-            .lineEnd = "]);",
             .duplicate = QT_TRANSLATE_NOOP("orv::CubingDialog", "이미 추가 했습니다."),
             .incomplete =
                 QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙 라인이 완성되지 않았습니다."),
             .noMarker =
                 QT_TRANSLATE_NOOP("orv::CubingDialog", "스크립트에 //newcubing 줄이 없습니다."),
             .noSelection = QT_TRANSLATE_NOOP("orv::CubingDialog", "제거할 큐빙을 선택해주세요."),
-            .stepLabel = QT_TRANSLATE_NOOP("orv::CubingDialog", "큐빙"),
         },
 };
 
@@ -307,9 +299,5 @@ constexpr LineListForm kForm = {
 
 CubingDialog::CubingDialog(ScriptDocument& document, PlatformServices& services)
     : LineListDialog(document, services, kForm) {}
-
-void addCubingSettings(KnownSettings& known) {
-    addListTexts(known, kForm.texts, kForm.context);
-}
 
 } // namespace orv

@@ -4,8 +4,6 @@
 
 namespace orv {
 
-struct KnownSettings;
-
 // The cubing window: the cubing switch, the recipe builder and the recipe lines of the
 // script's cubing section.
 class CubingDialog : public LineListDialog {
@@ -14,8 +12,5 @@ public:
     CubingDialog(ScriptDocument& document, PlatformServices& services);
     ~CubingDialog() override = default;
 };
-
-// Adds the settings this window edits, from its own tables.
-void addCubingSettings(KnownSettings& known);
 
 } // namespace orv

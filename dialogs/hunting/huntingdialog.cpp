@@ -1,5 +1,5 @@
 #include "dialogs/hunting/huntingdialog.h"
-#include "dialogs/common/rowsettings.h"
+#include "catalog/settingscatalog.h"
 #include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/u8.h"
@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace orv {
@@ -21,110 +20,64 @@ namespace {
 // The window's texts are translated in this context; the tables' literals are written with it.
 constexpr const char* kContext = "orv::HuntingDialog";
 
-// One run switch: its box, the act frame it stands in, its caption, what its steps call it
-// ("바알 사냥: 꺼짐 → 켜짐") and the bot's script name. The bot switches a run with
-// "Scripts.<name> = true;" or "... = false;". A row without a script name has its own pair of
-// lines (the area list). A row with a parent stands indented below that box as its sub-option.
+// One run switch: its box, the act frame it stands in, its caption and the setting it switches
+// (the catalog's: its lines, and what its steps call it, "바알 사냥: 꺼짐 → 켜짐"). A row with
+// a parent stands indented below that box as its sub-option.
 struct RunRow {
     const char* box;
     int frame;
     const char* caption;
-    const char* stepLabel;
-    const char* scriptName;
+    const char* setting;
     const char* parent = nullptr;
 };
 
-// The run without a script name clears any area, limited to area 74 (the Summoner's) or to
-// no area at all.
-constexpr const char* kAreaListOff = "Config.ClearAnyArea.AreaList = [];";
-constexpr const char* kAreaListOn = "Config.ClearAnyArea.AreaList = [74];";
-
 // Captions are the names players know; where they differ from the script name (Griswold,
-// the ancient sewers, Kurast), the script name is what the bot reads. A step names the run the
-// bot runs: the box captioned after Griswold switches the Rakanishu run.
+// the ancient sewers, Kurast), the script name is what the bot reads. The box captioned after
+// Griswold switches the Rakanishu run; the Summoner's sub-option the area list.
 constexpr std::array<RunRow, 41> kRuns{{
-    {"Check1", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체 사냥"), "Corpsefire"},
-    {"Check2", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄 사냥"), "Mausoleum"},
-    {"Check3", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "그리스월드"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "라카니쉬 사냥"), "Rakanishu"},
+    {"Check1", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "불타는 시체"), "Scripts.Corpsefire"},
+    {"Check2", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "머설리엄"), "Scripts.Mausoleum"},
+    {"Check3", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "그리스월드"), "Scripts.Rakanishu"},
     {"Check4", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "지하통로"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "지하통로 사냥"), "UndergroundPassage"},
-    {"Check5", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드크로우"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드크로우 사냥"), "Coldcrow"},
-    {"Check6", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리스트럼"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리스트럼 사냥"), "Tristram"},
-    {"Check7", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "피트"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "피트 사냥"), "Pit"},
-    {"Check8", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리헤드"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리헤드 사냥"), "Treehead"},
-    {"Check9", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스미스"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "스미스 사냥"), "Smith"},
-    {"Check10", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "본애쉬"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "본애쉬 사냥"), "BoneAsh"},
-    {"Check11", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "카운테스"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "카운테스 사냥"), "Countess"},
-    {"Check12", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "안다리엘"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "안다리엘 사냥"), "Andariel"},
-    {"Check13", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "카우"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "카우 사냥"), "Cows"},
-    {"Check14", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "라다먼트"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "라다먼트 사냥"), "Radament"},
-    {"Check15", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드웜"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드웜 사냥"), "Coldworm"},
-    {"Check16", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "고대하수도"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "고대하수도 사냥"), "AncientTunnels"},
-    {"Check17", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사 사냥"), "Summoner"},
-    {"Check18", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "탈라샤무덤"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "탈라샤무덤 사냥"), "Tombs"},
-    {"Check19", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "듀리엘"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "듀리엘 사냥"), "Duriel"},
+     "Scripts.UndergroundPassage"},
+    {"Check5", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드크로우"), "Scripts.Coldcrow"},
+    {"Check6", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리스트럼"), "Scripts.Tristram"},
+    {"Check7", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "피트"), "Scripts.Pit"},
+    {"Check8", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트리헤드"), "Scripts.Treehead"},
+    {"Check9", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스미스"), "Scripts.Smith"},
+    {"Check10", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "본애쉬"), "Scripts.BoneAsh"},
+    {"Check11", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "카운테스"), "Scripts.Countess"},
+    {"Check12", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "안다리엘"), "Scripts.Andariel"},
+    {"Check13", 1, QT_TRANSLATE_NOOP("orv::HuntingDialog", "카우"), "Scripts.Cows"},
+    {"Check14", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "라다먼트"), "Scripts.Radament"},
+    {"Check15", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "콜드웜"), "Scripts.Coldworm"},
+    {"Check16", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "고대하수도"), "Scripts.AncientTunnels"},
+    {"Check17", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사"), "Scripts.Summoner"},
+    {"Check18", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "탈라샤무덤"), "Scripts.Tombs"},
+    {"Check19", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "듀리엘"), "Scripts.Duriel"},
     {"Check20", 2, QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사 전체사냥"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "소환술사 전체사냥 사냥"), nullptr, "Check17"},
-    {"Check21", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스톰트리"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "스톰트리 사냥"), "Stormtree"},
-    {"Check22", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "쿠라스트"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "쿠라스트 사냥"), "KurastTemples"},
-    {"Check23", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이스호크"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이스호크 사냥"), "Icehawk"},
-    {"Check24", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "엔두구"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "엔두구 사냥"), "Endugu"},
-    {"Check25", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트라빈컬"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "트라빈컬 사냥"), "Travincal"},
-    {"Check26", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "메피스토"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "메피스토 사냥"), "Mephisto"},
-    {"Check27", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "외각대초원"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "외각대초원 사냥"), "OuterSteppes"},
-    {"Check28", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "이주얼"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "이주얼 사냥"), "Izual"},
-    {"Check29", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "헤파스토"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "헤파스토 사냥"), "Hephasto"},
-    {"Check30", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "디아블로"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "디아블로 사냥"), "Diablo"},
-    {"Check31", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "핀들스킨"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "핀들스킨 사냥"), "Pindleskin"},
-    {"Check32", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "니라트하크"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "니라트하크 사냥"), "Nihlathak"},
-    {"Check33", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "엘드리치"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "엘드리치 사냥"), "Eldritch"},
-    {"Check34", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이백"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이백 사냥"), "Eyeback"},
-    {"Check35", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "샤프투쓰"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "샤프투쓰 사냥"), "SharpTooth"},
-    {"Check36", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "어배던"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "어배던 사냥"), "Abaddon"},
-    {"Check37", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "프로즌스타인"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "프로즌스타인 사냥"), "Frozenstein"},
-    {"Check38", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "본소우"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "본소우 사냥"), "Bonesaw"},
-    {"Check39", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스냅치프"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "스냅치프 사냥"), "Snapchip"},
-    {"Check40", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "월드쓰론"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "월드쓰론 사냥"), "Worldstone"},
-    {"Check41", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "바알"),
-     QT_TRANSLATE_NOOP("orv::HuntingDialog", "바알 사냥"), "Baal"},
+     "Config.ClearAnyArea.AreaList", "Check17"},
+    {"Check21", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스톰트리"), "Scripts.Stormtree"},
+    {"Check22", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "쿠라스트"), "Scripts.KurastTemples"},
+    {"Check23", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이스호크"), "Scripts.Icehawk"},
+    {"Check24", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "엔두구"), "Scripts.Endugu"},
+    {"Check25", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "트라빈컬"), "Scripts.Travincal"},
+    {"Check26", 3, QT_TRANSLATE_NOOP("orv::HuntingDialog", "메피스토"), "Scripts.Mephisto"},
+    {"Check27", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "외각대초원"), "Scripts.OuterSteppes"},
+    {"Check28", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "이주얼"), "Scripts.Izual"},
+    {"Check29", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "헤파스토"), "Scripts.Hephasto"},
+    {"Check30", 4, QT_TRANSLATE_NOOP("orv::HuntingDialog", "디아블로"), "Scripts.Diablo"},
+    {"Check31", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "핀들스킨"), "Scripts.Pindleskin"},
+    {"Check32", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "니라트하크"), "Scripts.Nihlathak"},
+    {"Check33", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "엘드리치"), "Scripts.Eldritch"},
+    {"Check34", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "아이백"), "Scripts.Eyeback"},
+    {"Check35", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "샤프투쓰"), "Scripts.SharpTooth"},
+    {"Check36", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "어배던"), "Scripts.Abaddon"},
+    {"Check37", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "프로즌스타인"), "Scripts.Frozenstein"},
+    {"Check38", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "본소우"), "Scripts.Bonesaw"},
+    {"Check39", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "스냅치프"), "Scripts.Snapchip"},
+    {"Check40", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "월드쓰론"), "Scripts.Worldstone"},
+    {"Check41", 5, QT_TRANSLATE_NOOP("orv::HuntingDialog", "바알"), "Scripts.Baal"},
 }};
 
 struct FrameRow {
@@ -170,14 +123,6 @@ protected:
     }
 };
 
-// The false and true lines of a run switch.
-std::pair<QString, QString> linesOf(const RunRow& run) {
-    if (!run.scriptName)
-        return {QString::fromUtf8(kAreaListOff), QString::fromUtf8(kAreaListOn)};
-    const QString line = QStringLiteral("Scripts.") + QString::fromUtf8(run.scriptName);
-    return {line + QStringLiteral(" = false;"), line + QStringLiteral(" = true;")};
-}
-
 } // namespace
 
 HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& services)
@@ -203,11 +148,11 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
         auto* box = new QCheckBox(this);
         box->setObjectName(QString::fromUtf8(run.box));
         ui::keep(box, "text", UiText{kContext, run.caption});
-        auto [falseLine, trueLine] = linesOf(run);
-        SwitchBinding* binding =
-            m_switches.add(new SwitchBinding(box, m_document, m_services, falseLine, trueLine));
+        const CatalogSetting& setting = SettingsCatalog::instance().setting(run.setting);
+        SwitchBinding* binding = m_switches.add(
+            new SwitchBinding(box, m_document, m_services, setting.falseLine, setting.trueLine));
         // A run's step reads "바알 사냥: 꺼짐 → 켜짐".
-        binding->setLabel(UiText{kContext, run.stepLabel});
+        binding->setLabel(setting.label());
         QVBoxLayout* column = columns[static_cast<std::size_t>(run.frame - 1)];
         if (!run.parent) {
             box->setMinimumHeight(twips(kBoxPitch));
@@ -251,13 +196,6 @@ void HuntingDialog::refreshFromScript() {
         if (SwitchBinding* binding = m_switches.find(QString::fromUtf8(run.box)))
             fill.addTick(binding);
     fill.fill(m_document.plainText());
-}
-
-void addHuntingSettings(KnownSettings& known) {
-    for (const RunRow& run : kRuns) {
-        auto [falseLine, trueLine] = linesOf(run);
-        known.addSwitch({u8(run.stepLabel), falseLine, trueLine, kContext});
-    }
 }
 
 } // namespace orv

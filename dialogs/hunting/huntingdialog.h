@@ -5,8 +5,6 @@
 
 namespace orv {
 
-struct KnownSettings;
-
 // The hunting-ground window: one switch per boss or area run, grouped by act. Every change of
 // a box rewrites its line at once; there is nothing to save on closing.
 class HuntingDialog : public SettingsDialog {
@@ -21,8 +19,5 @@ public:
 private:
     SwitchSet m_switches;
 };
-
-// Adds the settings this window edits, from its own tables.
-void addHuntingSettings(KnownSettings& known);
 
 } // namespace orv

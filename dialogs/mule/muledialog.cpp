@@ -1,5 +1,4 @@
 #include "dialogs/mule/muledialog.h"
-#include "dialogs/common/rowsettings.h"
 #include "dialogs/common/scriptpreview.h"
 #include "dialogs/common/uitexts.h"
 #include "text/u8.h"
@@ -31,40 +30,34 @@ constexpr const char* kContext = "orv::MuleDialog";
 constexpr ButtonDesign kSaveChangesButton = {
     "CandyButton1", QT_TRANSLATE_NOOP("orv::MuleDialog", "수정내용 저장"), 121, 25, true};
 
-// A value field with the label shown beside its box: the label names the field in its steps,
-// and the window shows it with a colon ("창고지기 프로필명 :").
-struct MuleField {
-    const char* label;
-    FieldRow row;
+// A box of the window and the setting of the mule's profile it edits: the catalog's key
+// prefix and terminator, and its label, which names the field in its steps and which the
+// window shows with a colon ("창고지기 프로필명 :").
+struct MuleBox {
+    const char* box;
+    const char* setting;
 };
 
 // The mule profile's values, in the order they are filled and written back. The keys carry
 // the colon and space of the object literal; the two lists are read inside their brackets.
-constexpr std::array<MuleField, 9> kFields{{
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 프로필명"), {"Text1", "muleProfile: ", ","}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 계정"), {"Text2", "accountPrefix: ", ","}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 비밀번호"),
-     {"Text3", "accountPassword: ", ","}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 캐릭명"), {"Text4", "charPrefix: ", ","}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "서버"), {"Text5", "realm: ", ","}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기 계정에 최대 생성될 캐릭수"),
-     {"Text17", "charsPerAcc: ", ","}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기가 만들 방제목 과 방비번"),
-     {"Text6", "muleGameName: [", "],"}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "창고지기를 이용할 봇들의 프로필명"),
-     {"Text7", "enabledProfiles: [", "],"}},
-    {QT_TRANSLATE_NOOP("orv::MuleDialog", "첫번째 봇 프로필명"), {"Text8", "stopProfile: ", ","}},
+constexpr std::array<MuleBox, 9> kFields{{
+    {"Text1", "muleProfile"},
+    {"Text2", "accountPrefix"},
+    {"Text3", "accountPassword"},
+    {"Text4", "charPrefix"},
+    {"Text5", "realm"},
+    {"Text17", "charsPerAcc"},
+    {"Text6", "muleGameName"},
+    {"Text7", "enabledProfiles"},
+    {"Text8", "stopProfile"},
 }};
 
 // The mule's switches, ticked from the script in this order.
-constexpr std::array<SwitchRow, 4> kSwitches{{
-    {"Check2", QT_TRANSLATE_NOOP("orv::MuleDialog", "확장팩"), "expansion: false,",
-     "expansion: true,"},
-    {"Check3", QT_TRANSLATE_NOOP("orv::MuleDialog", "래더캐릭"), "ladder: false,", "ladder: true,"},
-    {"Check4", QT_TRANSLATE_NOOP("orv::MuleDialog", "하드코어"), "hardcore: false,",
-     "hardcore: true,"},
-    {"Check5", QT_TRANSLATE_NOOP("orv::MuleDialog", "첫번째 봇 프로필 시디키 해제"),
-     "stopProfileKeyRelease: false,", "stopProfileKeyRelease: true,"},
+constexpr std::array<MuleBox, 4> kSwitches{{
+    {"Check2", "expansion"},
+    {"Check3", "ladder"},
+    {"Check4", "hardcore"},
+    {"Check5", "stopProfileKeyRelease"},
 }};
 
 // Where the rows of the two tables stand in the frame, top to bottom.
@@ -118,15 +111,16 @@ void MuleDialog::buildLayout() {
     grid->addWidget(m_mulePreview, row++, 1, 1, 2, Qt::AlignRight);
 
     auto addField = [&](std::size_t index, const QString& labelName) {
-        const MuleField& field = kFields[index];
-        const UiText name{kContext, field.label};
+        const MuleBox& field = kFields[index];
+        const CatalogSetting& setting = SettingsCatalog::instance().setting(field.setting);
+        const UiText name = setting.label();
         auto* label = new QLabel(frame);
         label->setObjectName(labelName);
         ui::keep(label, "text", name, [label](const QString& shown) {
             label->setText(QCoreApplication::translate("orv::MuleDialog", "%1 :").arg(shown));
         });
         auto* edit = new QLineEdit(frame);
-        edit->setObjectName(QString::fromLatin1(field.row.box));
+        edit->setObjectName(QString::fromLatin1(field.box));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         if (index == kPasswordField) {
@@ -144,17 +138,20 @@ void MuleDialog::buildLayout() {
             grid->addWidget(edit, row, 1, 1, 2);
         }
         ++row;
-        m_fields.add(std::make_unique<ValueField>(edit, m_muleDocument, m_services, field.row))
+        m_fields
+            .add(std::make_unique<ValueField>(edit, m_muleDocument, m_services,
+                                              FieldRow::of(field.box, setting)))
             ->setLabel(name);
     };
     auto addSwitch = [&](std::size_t index, QWidget* parent) {
-        const SwitchRow& sw = kSwitches[index];
+        const MuleBox& sw = kSwitches[index];
+        const CatalogSetting& setting = SettingsCatalog::instance().setting(sw.setting);
         auto* box = new QCheckBox(parent);
         box->setObjectName(QString::fromLatin1(sw.box));
-        const UiText caption{kContext, sw.caption};
+        const UiText caption = setting.label();
         ui::keep(box, "text", caption);
         auto* binding =
-            new SwitchBinding(box, m_muleDocument, m_services, u8(sw.falseLine), u8(sw.trueLine));
+            new SwitchBinding(box, m_muleDocument, m_services, setting.falseLine, setting.trueLine);
         binding->setLabel(caption);
         m_switches.push_back(binding);
         return box;
@@ -265,13 +262,6 @@ void MuleDialog::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
-}
-
-void addMuleSettings(KnownSettings& known) {
-    for (const MuleField& field : kFields)
-        addFieldRow(known, field.row, field.label, kContext);
-    for (const SwitchRow& row : kSwitches)
-        addSwitchRow(known, row, kContext);
 }
 
 } // namespace orv

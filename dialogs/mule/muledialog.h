@@ -14,8 +14,6 @@ class QLineEdit;
 
 namespace orv {
 
-struct KnownSettings;
-
 class CandyButton;
 
 // The stash-keeper window. It edits the bot's separate mule script in a document of its own,
@@ -64,8 +62,5 @@ private:
     ValueFieldSet m_fields;
     std::vector<SwitchBinding*> m_switches; // owned by their boxes
 };
-
-// Adds the settings this window edits, from its own tables.
-void addMuleSettings(KnownSettings& known);
 
 } // namespace orv

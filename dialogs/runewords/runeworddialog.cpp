@@ -1,5 +1,4 @@
 #include "dialogs/runewords/runeworddialog.h"
-#include "dialogs/common/rowsettings.h"
 
 namespace orv {
 
@@ -89,9 +88,7 @@ constexpr LineListForm kForm = {
     .caption = QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드설정"),
     .width = 6105,
     .height = 6900,
-    .switchCaption = QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드사용"),
-    .falseLine = "Config.MakeRunewords = false;",
-    .trueLine = "Config.MakeRunewords = true;",
+    .switchSetting = "Config.MakeRunewords",
     .switchFrame = {120, 120, 2535, 735},
     .addButton = {"CandyButton1", QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드추가"), 105, 42},
     .removeButton = {"CandyButton2", QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드제거"), 105,
@@ -107,13 +104,9 @@ constexpr LineListForm kForm = {
     .statusFrame = {120, 3120, 5895, 3735},
     .lineLabel = "Label5",
     .lineLabelCaption = QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드"),
+    .list = "//newruneword",
     .texts =
         {
-            .marker = "//newruneword",
-            // How the script opens its game options, right after the runeword section.
-            .terminator = "\t// Public game options",
-            .lineKey = "Config.Runewords.push",
-            .lineEnd = "]);",
             .duplicate = QT_TRANSLATE_NOOP("orv::RunewordDialog", "이미 추가 했습니다."),
             .incomplete =
                 QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드 라인이 완성되지 않았습니다."),
@@ -121,7 +114,6 @@ constexpr LineListForm kForm = {
                 QT_TRANSLATE_NOOP("orv::RunewordDialog", "스크립트에 //newruneword 줄이 없습니다."),
             .noSelection =
                 QT_TRANSLATE_NOOP("orv::RunewordDialog", "제거할 룬워드 품목을 선택해주세요."),
-            .stepLabel = QT_TRANSLATE_NOOP("orv::RunewordDialog", "룬워드"),
         },
 };
 
@@ -129,9 +121,5 @@ constexpr LineListForm kForm = {
 
 RunewordDialog::RunewordDialog(ScriptDocument& document, PlatformServices& services)
     : LineListDialog(document, services, kForm) {}
-
-void addRunewordSettings(KnownSettings& known) {
-    addListTexts(known, kForm.texts, kForm.context);
-}
 
 } // namespace orv

@@ -4,8 +4,6 @@
 
 namespace orv {
 
-struct KnownSettings;
-
 // The runeword window: the runeword switch, the runeword line builder and the lines of the
 // script's runeword section.
 class RunewordDialog : public LineListDialog {
@@ -14,8 +12,5 @@ public:
     RunewordDialog(ScriptDocument& document, PlatformServices& services);
     ~RunewordDialog() override = default;
 };
-
-// Adds the settings this window edits, from its own tables.
-void addRunewordSettings(KnownSettings& known);
 
 } // namespace orv

@@ -114,7 +114,7 @@ void TestMainWindow::menuBarHasEveryCommand() {
         {QStringLiteral("편집(&E)"),
          {QStringLiteral("실행 취소"), QStringLiteral("다시 실행"), QString(),
           QStringLiteral("변경 내용 보기"), QString(), QStringLiteral("모든 설정"),
-          QStringLiteral("설정 찾기")}},
+          QStringLiteral("설정 찾기"), QStringLiteral("점검")}},
         {QStringLiteral("사냥터(&G)"), {QStringLiteral("사냥터설정")}},
         {QStringLiteral("캐릭터(&C)"), {QStringLiteral("캐릭터설정")}},
         {QStringLiteral("큐빙(&B)"), {QStringLiteral("큐빙설정"), QStringLiteral("큐빙추가하기")}},

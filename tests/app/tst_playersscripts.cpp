@@ -1,6 +1,6 @@
-#include "app/allsettings.h"
 #include "app/applycommand.h"
 #include "app/language.h"
+#include "catalog/settingscatalog.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/playersspacing.h"
 #include "text/applysteps.h"
@@ -119,7 +119,7 @@ void TestPlayersScripts::everyValueChangedCarriesOverExactly_data() {
 // value changed, applied to a copy of the script, give the changed script byte for byte.
 void TestPlayersScripts::everyValueChangedCarriesOverExactly() {
     QFETCH(QString, script);
-    const KnownSettings& known = allKnownSettings();
+    const KnownSettings& known = knownSettings();
     const Assignments read = readAssignments(script);
     QVERIFY(read.size() > 100);
     for (size_t i = 0; i < read.size(); ++i) {
@@ -141,7 +141,7 @@ void TestPlayersScripts::allValuesChangedAtOnceCarryOverExactly_data() {
 
 void TestPlayersScripts::allValuesChangedAtOnceCarryOverExactly() {
     QFETCH(QString, script);
-    const KnownSettings& known = allKnownSettings();
+    const KnownSettings& known = knownSettings();
     const Assignments read = readAssignments(script);
     std::vector<size_t> all(read.size());
     for (size_t i = 0; i < all.size(); ++i)

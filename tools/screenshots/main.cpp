@@ -1,9 +1,9 @@
 // Opens every window of the program over a sample script and saves one PNG per window.
 //   orvandel_screenshots <character script> <mule script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
-#include "app/allsettings.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "catalog/settingscatalog.h"
 #include "tests/support/fakeservices.h"
 #include "text/applysteps.h"
 #include "text/u8.h"
@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
             .named(ORV_TEXT("orv::CubingDialog", "큐빙")),
     };
     main.document().applyEdit(
-        steps, orv::applySteps(main.document().plainText(), steps, orv::allKnownSettings()).text);
+        steps, orv::applySteps(main.document().plainText(), steps, orv::knownSettings()).text);
     QTemporaryDir targets;
     QStringList targetFiles;
     const QDir fixtures = QFileInfo(script).absoluteDir();

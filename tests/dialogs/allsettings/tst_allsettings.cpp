@@ -1,5 +1,5 @@
-#include "app/allsettings.h"
 #include "app/mainwindow.h"
+#include "catalog/settingscatalog.h"
 #include "dialogs/allsettings/allsettingsdialog.h"
 #include "dialogs/allsettings/allsettingsmodel.h"
 #include "dialogs/common/uitexts.h"
@@ -71,7 +71,7 @@ struct Window {
 
     explicit Window(const QString& text = kScript) {
         QVERIFY(document.loadBytes(QStringLiteral("char.js"), text.toUtf8()));
-        dialog = std::make_unique<AllSettingsDialog>(document, services, allKnownSettings());
+        dialog = std::make_unique<AllSettingsDialog>(document, services, knownSettings());
     }
     AllSettingsModel& model() { return *dialog->model(); }
     // The row of key (the first one), or -1.
@@ -315,8 +315,7 @@ void TestAllSettings::pushValueEditAppliesToAnotherList() {
     const QString other = QStringLiteral("\tConfig.PickitFiles.push(\"kolton.nip\");\r\n"
                                          "\tConfig.PickitFiles.push(\"mine.nip\");\r\n"
                                          "\tConfig.HealHP = 50;\r\n");
-    const ApplyResult result =
-        applySteps(other, window.document.recordedSteps(), allKnownSettings());
+    const ApplyResult result = applySteps(other, window.document.recordedSteps(), knownSettings());
     QCOMPARE(result.text, QStringLiteral("\tConfig.PickitFiles.push(\"mine.nip\");\r\n"
                                          "\tConfig.PickitFiles.push(\"gold.nip\");\r\n"
                                          "\tConfig.HealHP = 50;\r\n"));
@@ -412,7 +411,7 @@ void TestAllSettings::savesOnlyTheValuesBytes() {
     QString error;
     QVERIFY(document.load(path, &error));
     test::FakeServices services;
-    AllSettingsDialog dialog(document, services, allKnownSettings());
+    AllSettingsDialog dialog(document, services, knownSettings());
     AllSettingsModel& model = *dialog.model();
     int row = -1;
     for (int each = 0; each < model.rowCount() && row < 0; ++each)

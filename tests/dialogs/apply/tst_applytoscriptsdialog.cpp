@@ -1,5 +1,5 @@
-#include "app/allsettings.h"
 #include "app/mainwindow.h"
+#include "catalog/settingscatalog.h"
 #include "dialogs/apply/applytoscriptsdialog.h"
 #include "dialogs/common/uitexts.h"
 #include "tests/support/fakeservices.h"
@@ -99,7 +99,7 @@ QString TestApplyToScriptsDialog::copyFixture(const QString& name, const QString
 
 void TestApplyToScriptsDialog::makeDialog(const QList<EditStep>& steps) {
     m_dialog =
-        std::make_unique<ApplyToScriptsDialog>(steps, m_current, allKnownSettings(), *m_services);
+        std::make_unique<ApplyToScriptsDialog>(steps, m_current, knownSettings(), *m_services);
     m_dialog->show();
     m_table = m_dialog->findChild<QTableWidget*>(QStringLiteral("targets"));
     QVERIFY(m_table);
