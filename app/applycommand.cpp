@@ -35,7 +35,7 @@ bool loadText(const QString& path, QString* text, QTextStream& err) {
 // The changed settings that could not be made steps are skipped in every target, and counted.
 QString counts(const ApplyResult& result, const DerivedSteps& derived) {
     using Status = StepOutcome::Status;
-    return QCoreApplication::translate("ApplyCommand", "적용 %1, 이미 같음 %2, 건너뜀 %3")
+    return QCoreApplication::translate("orv::ApplyCommand", "적용 %1, 이미 같음 %2, 건너뜀 %3")
         .arg(result.count(Status::Applied))
         .arg(result.count(Status::AlreadySo))
         .arg(result.count(Status::Skipped) + derived.skipped.size());
@@ -46,21 +46,23 @@ QString counts(const ApplyResult& result, const DerivedSteps& derived) {
 int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "ApplyCommand", "ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 "
-                        "적용합니다."));
+        "orv::ApplyCommand", "ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 "
+                             "적용합니다."));
     parser.addPositionalArgument(
         QStringLiteral("apply"),
-        QCoreApplication::translate("ApplyCommand", "다른 스크립트에 적용"));
+        QCoreApplication::translate("orv::ApplyCommand", "다른 스크립트에 적용"));
     parser.addPositionalArgument(
         QStringLiteral("ORIGINAL"),
-        QCoreApplication::translate("ApplyCommand", "바꾸기 전의 스크립트"));
-    parser.addPositionalArgument(QStringLiteral("EDITED"),
-                                 QCoreApplication::translate("ApplyCommand", "바꾼 뒤의 스크립트"));
-    parser.addPositionalArgument(QStringLiteral("TARGET..."),
-                                 QCoreApplication::translate("ApplyCommand", "적용할 스크립트들"));
+        QCoreApplication::translate("orv::ApplyCommand", "바꾸기 전의 스크립트"));
+    parser.addPositionalArgument(
+        QStringLiteral("EDITED"),
+        QCoreApplication::translate("orv::ApplyCommand", "바꾼 뒤의 스크립트"));
+    parser.addPositionalArgument(
+        QStringLiteral("TARGET..."),
+        QCoreApplication::translate("orv::ApplyCommand", "적용할 스크립트들"));
     const QCommandLineOption dryRun(
         QStringLiteral("dry-run"),
-        QCoreApplication::translate("ApplyCommand", "쓰지 않고 바뀔 내용만 보여줍니다."));
+        QCoreApplication::translate("orv::ApplyCommand", "쓰지 않고 바뀔 내용만 보여줍니다."));
     parser.addOption(dryRun);
     const QCommandLineOption help = parser.addHelpOption();
 
@@ -75,7 +77,8 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < 4 || positional.first() != QStringLiteral("apply")) {
         err << QCoreApplication::translate(
-                   "ApplyCommand", "사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]")
+                   "orv::ApplyCommand",
+                   "사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]")
             << Qt::endl;
         return ApplyUsageError;
     }
@@ -88,10 +91,11 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const KnownSettings& known = knownSettings();
     const DerivedSteps derived = deriveSteps(original, edited, known);
     for (const EditStep& step : derived.steps)
-        out << QCoreApplication::translate("ApplyCommand", "단계: %1").arg(step.description())
+        out << QCoreApplication::translate("orv::ApplyCommand", "단계: %1").arg(step.description())
             << Qt::endl;
     for (const SkippedChange& change : derived.skipped)
-        out << QCoreApplication::translate("ApplyCommand", "건너뜀: %1").arg(change.description())
+        out << QCoreApplication::translate("orv::ApplyCommand", "건너뜀: %1")
+                   .arg(change.description())
             << Qt::endl;
     if (derived.otherLines > 0)
         out << derived.otherLinesText() << Qt::endl;
@@ -102,7 +106,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         TargetScript target;
         QString error;
         if (!target.load(path, &error)) {
-            out << QCoreApplication::translate("ApplyCommand", "%1: 실패: %2")
+            out << QCoreApplication::translate("orv::ApplyCommand", "%1: 실패: %2")
                        .arg(path, reasonOf(path, error))
                 << Qt::endl;
             failed = true;
@@ -110,29 +114,29 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         }
         const ApplyResult& result = target.preview(derived.steps, known);
         if (!result.changed()) {
-            out << QCoreApplication::translate("ApplyCommand", "%1: 할 일 없음 (%2)")
+            out << QCoreApplication::translate("orv::ApplyCommand", "%1: 할 일 없음 (%2)")
                        .arg(path, counts(result, derived))
                 << Qt::endl;
         } else if (!writing) {
-            out << QCoreApplication::translate("ApplyCommand", "%1: 미리보기, 쓰지 않음 (%2)")
+            out << QCoreApplication::translate("orv::ApplyCommand", "%1: 미리보기, 쓰지 않음 (%2)")
                        .arg(path, counts(result, derived))
                 << Qt::endl;
             out << unifiedDiffText(lineDiff(target.text(), result.text, 2));
         } else {
             switch (target.write(&error)) {
             case TargetScript::WriteResult::Written:
-                out << QCoreApplication::translate("ApplyCommand", "%1: 저장함 (%2)")
+                out << QCoreApplication::translate("orv::ApplyCommand", "%1: 저장함 (%2)")
                            .arg(path, counts(result, derived))
                     << Qt::endl;
                 break;
             case TargetScript::WriteResult::NothingToDo:
-                out << QCoreApplication::translate("ApplyCommand", "%1: 할 일 없음 (%2)")
+                out << QCoreApplication::translate("orv::ApplyCommand", "%1: 할 일 없음 (%2)")
                            .arg(path, counts(result, derived))
                     << Qt::endl;
                 break;
             case TargetScript::WriteResult::ChangedOnDisk:
             case TargetScript::WriteResult::Failed:
-                out << QCoreApplication::translate("ApplyCommand", "%1: 실패: %2")
+                out << QCoreApplication::translate("orv::ApplyCommand", "%1: 실패: %2")
                            .arg(path, reasonOf(path, error))
                     << Qt::endl;
                 failed = true;
@@ -142,18 +146,18 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
             const StepOutcome& outcome = result.outcomes.at(i);
             if (outcome.status == StepOutcome::Status::Skipped) {
-                out << QCoreApplication::translate("ApplyCommand", "  건너뜀: %1 (%2)")
+                out << QCoreApplication::translate("orv::ApplyCommand", "  건너뜀: %1 (%2)")
                            .arg(derived.steps.at(i).description(),
                                 StepOutcome::reasonText(outcome.reason))
                     << Qt::endl;
             } else if (!outcome.anchorMissing.isEmpty()) {
-                out << QCoreApplication::translate("ApplyCommand", "  %1: %2")
+                out << QCoreApplication::translate("orv::ApplyCommand", "  %1: %2")
                            .arg(derived.steps.at(i).description(), outcome.text())
                     << Qt::endl;
             } else if (!outcome.writtenValue.isEmpty()) {
                 // This script had set the value otherwise than ORIGINAL: the user may have
                 // meant to keep its own.
-                out << QCoreApplication::translate("ApplyCommand", "  적용: %1 (%2 → %3)")
+                out << QCoreApplication::translate("orv::ApplyCommand", "  적용: %1 (%2 → %3)")
                            .arg(derived.steps.at(i).description(), outcome.ownOldValue,
                                 outcome.writtenValue)
                     << Qt::endl;

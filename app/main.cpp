@@ -24,25 +24,26 @@ namespace {
 
 void describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "봇 캐릭터 스크립트 설정 편집기.\n"
-                       "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
-                       "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
-                       "  orvandel check SCRIPT...\n"
-                       "    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.\n"
-                       "  orvandel versions PATH\n"
-                       "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
-                       "  orvandel restore PATH N\n"
-                       "    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 "
-                       "보관)."));
+        "orv::CommandLine", "봇 캐릭터 스크립트 설정 편집기.\n"
+                            "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
+                            "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
+                            "  orvandel check SCRIPT...\n"
+                            "    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.\n"
+                            "  orvandel versions PATH\n"
+                            "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
+                            "  orvandel restore PATH N\n"
+                            "    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 "
+                            "보관)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(
-        QCommandLineOption(QStringLiteral("lang"),
-                           QCoreApplication::translate(
-                               "CommandLine", "이번 실행의 언어: ko (한국어) 또는 en (English)"),
-                           QStringLiteral("ko|en")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QCoreApplication::translate("orv::CommandLine",
+                                    "이번 실행의 언어: ko (한국어) 또는 en (English)"),
+        QStringLiteral("ko|en")));
     parser.addPositionalArgument(
-        QStringLiteral("PATH"), QCoreApplication::translate("CommandLine", "시작할 때 열 스크립트"),
+        QStringLiteral("PATH"),
+        QCoreApplication::translate("orv::CommandLine", "시작할 때 열 스크립트"),
         QStringLiteral("[PATH]"));
 }
 
@@ -182,7 +183,7 @@ int main(int argc, char* argv[]) {
             if (!parser.parse(withoutQtOptions(arguments)) ||
                 parser.positionalArguments().size() > 1) {
                 err << (parser.errorText().isEmpty()
-                            ? QCoreApplication::translate("CommandLine",
+                            ? QCoreApplication::translate("orv::CommandLine",
                                                           "스크립트는 하나만 열 수 있습니다.")
                             : parser.errorText())
                     << Qt::endl;
@@ -214,7 +215,7 @@ int main(int argc, char* argv[]) {
     describe(parser);
     if (!parser.parse(commandArguments()) || parser.positionalArguments().size() > 1) {
         err << (parser.errorText().isEmpty()
-                    ? QCoreApplication::translate("CommandLine",
+                    ? QCoreApplication::translate("orv::CommandLine",
                                                   "스크립트는 하나만 열 수 있습니다.")
                     : parser.errorText())
             << Qt::endl;

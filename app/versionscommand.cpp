@@ -19,14 +19,15 @@ QString shownTime(const QDateTime& time) {
 int runVersions(const QStringList& arguments, const VersionStore& store, QTextStream& out,
                 QTextStream& err) {
     if (arguments.size() != 3) {
-        err << QCoreApplication::translate("VersionsCommand", "사용법: orvandel versions PATH")
+        err << QCoreApplication::translate("orv::VersionsCommand", "사용법: orvandel versions PATH")
             << Qt::endl;
         return 2;
     }
     const QString path = QFileInfo(arguments[2]).absoluteFilePath();
     const QList<VersionStore::Version> versions = store.versions(path);
     if (versions.isEmpty()) {
-        out << QCoreApplication::translate("VersionsCommand", "%1: 보관된 이전 버전이 없습니다.")
+        out << QCoreApplication::translate("orv::VersionsCommand",
+                                           "%1: 보관된 이전 버전이 없습니다.")
                    .arg(QDir::toNativeSeparators(path))
             << Qt::endl;
         return 0;
@@ -35,7 +36,7 @@ int runVersions(const QStringList& arguments, const VersionStore& store, QTextSt
         out << QStringLiteral("%1  %2  %3")
                    .arg(i + 1, 2)
                    .arg(shownTime(versions[i].time))
-                   .arg(QCoreApplication::translate("VersionsCommand", "%1 바이트")
+                   .arg(QCoreApplication::translate("orv::VersionsCommand", "%1 바이트")
                             .arg(versions[i].size))
             << Qt::endl;
     return 0;
@@ -47,7 +48,7 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
     const int number = arguments.size() == 4 ? arguments[3].toInt(&numbered) : 0;
     if (!numbered) {
         err << QCoreApplication::translate(
-                   "VersionsCommand",
+                   "orv::VersionsCommand",
                    "사용법: orvandel restore PATH N  (N: orvandel versions PATH가 보여 주는 번호)")
             << Qt::endl;
         return 2;
@@ -56,7 +57,7 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
     const QString shown = QDir::toNativeSeparators(path);
     const QList<VersionStore::Version> versions = store.versions(path);
     if (number < 1 || number > versions.size()) {
-        err << QCoreApplication::translate("VersionsCommand",
+        err << QCoreApplication::translate("orv::VersionsCommand",
                                            "%1: %2번 버전이 없습니다 (보관된 버전 %3개).")
                    .arg(shown, QString::number(number), QString::number(versions.size()))
             << Qt::endl;
@@ -72,7 +73,7 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
     // What is there now stays recoverable: it becomes the newest version first.
     if (!store.keepCurrent(path, &error)) {
         err << QCoreApplication::translate(
-                   "VersionsCommand",
+                   "orv::VersionsCommand",
                    "지금의 파일을 이전 버전으로 보관하지 못해 복원하지 않았습니다.")
             << Qt::endl
             << error << Qt::endl;
@@ -82,7 +83,8 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
         err << error << Qt::endl;
         return 1;
     }
-    out << QCoreApplication::translate("VersionsCommand", "%1: %2에 보관한 버전으로 복원했습니다.")
+    out << QCoreApplication::translate("orv::VersionsCommand",
+                                       "%1: %2에 보관한 버전으로 복원했습니다.")
                .arg(shown, shownTime(chosen.time))
         << Qt::endl;
     return 0;

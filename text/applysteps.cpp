@@ -298,41 +298,47 @@ QString StepOutcome::reasonText(Reason reason) {
     case Reason::None:
         return {};
     case Reason::SwitchLinesMissing:
-        return QCoreApplication::translate("ApplySteps", "이 스크립트에 그 스위치 줄이 없습니다");
+        return QCoreApplication::translate("orv::ApplySteps",
+                                           "이 스크립트에 그 스위치 줄이 없습니다");
     case Reason::KeyMissing:
-        return QCoreApplication::translate("ApplySteps", "이 스크립트에 그 키가 없습니다");
+        return QCoreApplication::translate("orv::ApplySteps", "이 스크립트에 그 키가 없습니다");
     case Reason::ValueEmpty:
-        return QCoreApplication::translate("ApplySteps", "새 값이 비어 있습니다");
+        return QCoreApplication::translate("orv::ApplySteps", "새 값이 비어 있습니다");
     case Reason::ValueInvalid:
-        return QCoreApplication::translate("ApplySteps", "새 값을 그대로 쓸 수 없습니다");
+        return QCoreApplication::translate("orv::ApplySteps", "새 값을 그대로 쓸 수 없습니다");
     case Reason::ValueUnterminated:
-        return QCoreApplication::translate("ApplySteps", "이 스크립트의 값에 끝 표시가 없습니다");
+        return QCoreApplication::translate("orv::ApplySteps",
+                                           "이 스크립트의 값에 끝 표시가 없습니다");
     case Reason::ListUnknown:
-        return QCoreApplication::translate("ApplySteps", "알려진 목록이 아닙니다");
+        return QCoreApplication::translate("orv::ApplySteps", "알려진 목록이 아닙니다");
     case Reason::ListMarkerMissing:
-        return QCoreApplication::translate("ApplySteps", "이 스크립트에 목록 표시 줄이 없습니다");
+        return QCoreApplication::translate("orv::ApplySteps",
+                                           "이 스크립트에 목록 표시 줄이 없습니다");
     case Reason::ListLineAlreadyThere:
-        return QCoreApplication::translate("ApplySteps", "이미 목록에 있는 줄입니다");
+        return QCoreApplication::translate("orv::ApplySteps", "이미 목록에 있는 줄입니다");
     case Reason::ListLineIncomplete:
-        return QCoreApplication::translate("ApplySteps", "완성되지 않은 줄입니다");
+        return QCoreApplication::translate("orv::ApplySteps", "완성되지 않은 줄입니다");
     case Reason::ListLineMissing:
-        return QCoreApplication::translate("ApplySteps", "이 스크립트에 그 줄이 없습니다");
+        return QCoreApplication::translate("orv::ApplySteps", "이 스크립트에 그 줄이 없습니다");
     case Reason::WholeTextOnly:
-        return QCoreApplication::translate("ApplySteps", "그 스크립트에만 해당하는 변경입니다");
+        return QCoreApplication::translate("orv::ApplySteps",
+                                           "그 스크립트에만 해당하는 변경입니다");
     case Reason::PushListMissing:
-        return QCoreApplication::translate("ApplySteps",
+        return QCoreApplication::translate("orv::ApplySteps",
                                            "이 스크립트에는 그 목록을 채우는 push 줄이 없습니다");
     case Reason::KeySetTwiceDiffering:
         return QCoreApplication::translate(
-            "ApplySteps", "이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
+            "orv::ApplySteps", "이 스크립트는 그 키를 여러 번 서로 다른 값으로 정합니다");
     case Reason::KeyCountDiffers:
         return QCoreApplication::translate(
-            "ApplySteps", "여러 번 정하는 키인데, 이 스크립트는 그 키를 정하는 횟수가 다릅니다");
+            "orv::ApplySteps",
+            "여러 번 정하는 키인데, 이 스크립트는 그 키를 정하는 횟수가 다릅니다");
     case Reason::ValueOtherForm:
-        return QCoreApplication::translate("ApplySteps", "이 스크립트는 그 값을 다른 꼴로 씁니다");
+        return QCoreApplication::translate("orv::ApplySteps",
+                                           "이 스크립트는 그 값을 다른 꼴로 씁니다");
     case Reason::SwitchValueOther:
         return QCoreApplication::translate(
-            "ApplySteps", "이 스크립트는 그 키를 스위치의 두 값이 아닌 다른 값으로 정합니다");
+            "orv::ApplySteps", "이 스크립트는 그 키를 스위치의 두 값이 아닌 다른 값으로 정합니다");
     }
     return {};
 }
@@ -341,17 +347,17 @@ QString StepOutcome::text() const {
     switch (status) {
     case Status::Applied:
         if (!anchorMissing.isEmpty())
-            return QCoreApplication::translate("ApplySteps",
+            return QCoreApplication::translate("orv::ApplySteps",
                                                "적용 (이 스크립트에 %1 줄이 없어 목록 끝에 추가)")
                 .arg(anchorMissing);
         if (!ownOldValue.isEmpty() || !writtenValue.isEmpty())
-            return QCoreApplication::translate("ApplySteps", "적용 (%1 → %2)")
+            return QCoreApplication::translate("orv::ApplySteps", "적용 (%1 → %2)")
                 .arg(ownOldValue, writtenValue);
-        return QCoreApplication::translate("ApplySteps", "적용");
+        return QCoreApplication::translate("orv::ApplySteps", "적용");
     case Status::AlreadySo:
-        return QCoreApplication::translate("ApplySteps", "이미 같음");
+        return QCoreApplication::translate("orv::ApplySteps", "이미 같음");
     case Status::Skipped:
-        return QCoreApplication::translate("ApplySteps", "건너뜀: %1").arg(reasonText(reason));
+        return QCoreApplication::translate("orv::ApplySteps", "건너뜀: %1").arg(reasonText(reason));
     }
     return {};
 }

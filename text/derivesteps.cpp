@@ -56,18 +56,19 @@ QString SkippedChange::description() const {
     switch (why) {
     case Why::CountDiffers:
         return QCoreApplication::translate(
-                   "DeriveSteps",
+                   "orv::DeriveSteps",
                    "%1: 여러 번 정하는 키인데, 원래 스크립트는 %2번, 바꾼 스크립트는 %3번 정합니다")
             .arg(key)
             .arg(originalCount)
             .arg(editedCount);
     case Why::OnlyInEdited:
         return QCoreApplication::translate(
-                   "DeriveSteps", "%1: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)")
+                   "orv::DeriveSteps",
+                   "%1: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)")
             .arg(key);
     case Why::OnlyInOriginal:
         return QCoreApplication::translate(
-                   "DeriveSteps",
+                   "orv::DeriveSteps",
                    "%1: 바꾼 스크립트에서 지운 설정입니다 (줄 삭제는 적용하지 않습니다)")
             .arg(key);
     }
@@ -78,7 +79,7 @@ QString DerivedSteps::otherLinesText() const {
     if (otherLines == 0)
         return {};
     return QCoreApplication::translate(
-               "DeriveSteps",
+               "orv::DeriveSteps",
                "설정이 아닌 다른 줄 %1개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 않습니다")
         .arg(otherLines);
 }

@@ -18,8 +18,8 @@ QString settingName(const QString& key) {
 }
 
 QString onOff(bool on) {
-    return on ? QCoreApplication::translate("EditStep", "켜짐")
-              : QCoreApplication::translate("EditStep", "꺼짐");
+    return on ? QCoreApplication::translate("orv::EditStep", "켜짐")
+              : QCoreApplication::translate("orv::EditStep", "꺼짐");
 }
 
 } // namespace
@@ -129,10 +129,10 @@ QString EditStep::description() const {
                    oldValue + arrow + newValue;
         return settingName(key) + QStringLiteral(": ") + oldValue + arrow + newValue;
     case Kind::ListLineAdded:
-        return QCoreApplication::translate("EditStep", "%1 줄 추가: %2")
+        return QCoreApplication::translate("orv::EditStep", "%1 줄 추가: %2")
             .arg(shownLabel, line.trimmed());
     case Kind::ListLineRemoved:
-        return QCoreApplication::translate("EditStep", "%1 줄 제거: %2")
+        return QCoreApplication::translate("orv::EditStep", "%1 줄 제거: %2")
             .arg(shownLabel, line.trimmed());
     case Kind::WholeText:
         return shownLabel;
@@ -147,7 +147,7 @@ QString describeSteps(const QList<EditStep>& steps) {
         return {};
     QString text = steps.first().description();
     if (steps.size() > 1)
-        text += QCoreApplication::translate("EditStep", " 외 %1개").arg(steps.size() - 1);
+        text += QCoreApplication::translate("orv::EditStep", " 외 %1개").arg(steps.size() - 1);
     return text;
 }
 

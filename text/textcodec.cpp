@@ -174,10 +174,11 @@ bool encodeTextFile(const QString& text, const TextFileFormat& format, QByteArra
     const std::optional<QByteArray> bytes = encodeBody(body, format.encoding);
     if (!bytes) {
         if (error) {
-            *error = QCoreApplication::translate(
-                         "TextCodec", "스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 "
+            *error =
+                QCoreApplication::translate(
+                    "orv::TextCodec", "스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 "
                                       "있습니다.")
-                         .arg(encodingName(format.encoding));
+                    .arg(encodingName(format.encoding));
         }
         return false;
     }

@@ -21,7 +21,8 @@ struct UiText {
 
 } // namespace orv
 
-// A text of the program written where it is used: ORV_TEXT("HuntingDialog", "바알"). The
+// A text of the program written where it is used, its context being orv:: and the class that
+// shows it: ORV_TEXT("orv::HuntingDialog", "사냥터 설정"), the hunting window's title. The
 // translation tools read ORV_TEXT as Qt's QT_TRANSLATE_NOOP, so every text written with it is
 // listed for the translators (`cmake --build build --target update_translations`).
 #define ORV_TEXT(context, source) (::orv::UiText{context, source})

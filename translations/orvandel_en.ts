@@ -2,7 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ko">
 <context>
-    <name>ApplyCommand</name>
+    <name>orv::AllSettingsDialog</name>
+    <message>
+        <source>모든 설정</source>
+        <translation>All settings</translation>
+    </message>
+    <message>
+        <source>찾기:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>설정, 값, 설명 또는 창의 이름 (예: 바알)</source>
+        <translation>Setting, value, description or window caption (e.g. Baal)</translation>
+    </message>
+    <message>
+        <source>바뀐 설정만</source>
+        <translation>Changed only</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation>Revert</translation>
+    </message>
+    <message>
+        <source>고른 설정에 열 때의 값을 다시 씁니다</source>
+        <translation>Writes the chosen setting&apos;s value as opened back</translation>
+    </message>
+    <message>
+        <source>%1 / %2개</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::AllSettingsModel</name>
+    <message>
+        <source>설정이 아닌 줄입니다.</source>
+        <translation>This line is not a setting.</translation>
+    </message>
+    <message>
+        <source>%1: 값 &apos;%2&apos;은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: &apos;%2&apos; cannot be written into the script as a value. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos;은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: &apos;%2&apos; is not a number. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: true 나 false 만 쓸 수 있습니다.</source>
+        <translation>%1: only true or false can be written.</translation>
+    </message>
+    <message>
+        <source>열 때 없던 설정</source>
+        <translation>Not in the script when opened</translation>
+    </message>
+    <message>
+        <source>열 때 값: %1</source>
+        <translation>Value when opened: %1</translation>
+    </message>
+    <message>
+        <source>설정</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>값</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>설명</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ApplyCommand</name>
     <message>
         <source>적용 %1, 이미 같음 %2, 건너뜀 %3</source>
         <translation>applied %1, already so %2, skipped %3</translation>
@@ -73,7 +143,7 @@
     </message>
 </context>
 <context>
-    <name>ApplySteps</name>
+    <name>orv::ApplySteps</name>
     <message>
         <source>이 스크립트에 그 스위치 줄이 없습니다</source>
         <translation>this script has neither line of that switch</translation>
@@ -157,191 +227,6 @@
     <message>
         <source>적용 (이 스크립트에 %1 줄이 없어 목록 끝에 추가)</source>
         <translation>applied (this script has no %1 line, so it went at the end of the list)</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>이번 실행의 언어: ko (한국어) 또는 en (English)</source>
-        <translation>Language of this run: ko (한국어) or en (English)</translation>
-    </message>
-    <message>
-        <source>시작할 때 열 스크립트</source>
-        <translation>Script to open at start</translation>
-    </message>
-    <message>
-        <source>스크립트는 하나만 열 수 있습니다.</source>
-        <translation>Only one script can be opened.</translation>
-    </message>
-    <message>
-        <source>봇 캐릭터 스크립트 설정 편집기.
-  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
-    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).
-  orvandel check SCRIPT...
-    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.
-  orvandel versions PATH
-    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).
-  orvandel restore PATH N
-    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
-        <translation>Settings editor for the bot&apos;s character scripts.
-  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
-    Applies the changed settings to other scripts (no window).
-  orvandel check SCRIPT...
-    Finds the values the bot would misread and other mistakes in scripts.
-  orvandel versions PATH
-    Lists the earlier versions kept (1 is the latest).
-  orvandel restore PATH N
-    Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
-    </message>
-</context>
-<context>
-    <name>DeriveSteps</name>
-    <message>
-        <source>%1: 여러 번 정하는 키인데, 원래 스크립트는 %2번, 바꾼 스크립트는 %3번 정합니다</source>
-        <translation>%1: the key is set several times: %2 times in the original script, %3 times in the edited one</translation>
-    </message>
-    <message>
-        <source>%1: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)</source>
-        <translation>%1: the original script does not set this (a new line is not applied)</translation>
-    </message>
-    <message>
-        <source>%1: 바꾼 스크립트에서 지운 설정입니다 (줄 삭제는 적용하지 않습니다)</source>
-        <translation>%1: the edited script no longer sets this (a removed line is not applied)</translation>
-    </message>
-    <message>
-        <source>설정이 아닌 다른 줄 %1개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 않습니다</source>
-        <translation>%1 other lines that are no setting differ (comments, blank lines, line breaks and the like): not applied</translation>
-    </message>
-</context>
-<context>
-    <name>EditStep</name>
-    <message>
-        <source>켜짐</source>
-        <translation>on</translation>
-    </message>
-    <message>
-        <source>꺼짐</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>%1 줄 추가: %2</source>
-        <translation>%1 line added: %2</translation>
-    </message>
-    <message>
-        <source>%1 줄 제거: %2</source>
-        <translation>%1 line removed: %2</translation>
-    </message>
-    <message>
-        <source> 외 %1개</source>
-        <translation> and %1 more</translation>
-    </message>
-</context>
-<context>
-    <name>TextCodec</name>
-    <message>
-        <source>스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 있습니다.</source>
-        <translation>The script has characters that this file&apos;s encoding (%1) cannot hold.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionsCommand</name>
-    <message>
-        <source>사용법: orvandel versions PATH</source>
-        <translation>Usage: orvandel versions PATH</translation>
-    </message>
-    <message>
-        <source>%1: 보관된 이전 버전이 없습니다.</source>
-        <translation>%1: no earlier versions kept.</translation>
-    </message>
-    <message>
-        <source>%1 바이트</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>사용법: orvandel restore PATH N  (N: orvandel versions PATH가 보여 주는 번호)</source>
-        <translation>Usage: orvandel restore PATH N  (N: a number that orvandel versions PATH shows)</translation>
-    </message>
-    <message>
-        <source>%1: %2번 버전이 없습니다 (보관된 버전 %3개).</source>
-        <translation>%1: there is no version %2 (%3 versions kept).</translation>
-    </message>
-    <message>
-        <source>지금의 파일을 이전 버전으로 보관하지 못해 복원하지 않았습니다.</source>
-        <translation>Not restored: the file as it is now could not be kept as an earlier version.</translation>
-    </message>
-    <message>
-        <source>%1: %2에 보관한 버전으로 복원했습니다.</source>
-        <translation>%1: restored the version kept at %2.</translation>
-    </message>
-</context>
-<context>
-    <name>orv::AllSettingsDialog</name>
-    <message>
-        <source>모든 설정</source>
-        <translation>All settings</translation>
-    </message>
-    <message>
-        <source>찾기:</source>
-        <translation>Find:</translation>
-    </message>
-    <message>
-        <source>설정, 값, 설명 또는 창의 이름 (예: 바알)</source>
-        <translation>Setting, value, description or window caption (e.g. Baal)</translation>
-    </message>
-    <message>
-        <source>바뀐 설정만</source>
-        <translation>Changed only</translation>
-    </message>
-    <message>
-        <source>되돌리기</source>
-        <translation>Revert</translation>
-    </message>
-    <message>
-        <source>고른 설정에 열 때의 값을 다시 씁니다</source>
-        <translation>Writes the chosen setting&apos;s value as opened back</translation>
-    </message>
-    <message>
-        <source>%1 / %2개</source>
-        <translation>%1 / %2</translation>
-    </message>
-</context>
-<context>
-    <name>orv::AllSettingsModel</name>
-    <message>
-        <source>설정이 아닌 줄입니다.</source>
-        <translation>This line is not a setting.</translation>
-    </message>
-    <message>
-        <source>%1: 값 &apos;%2&apos;은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
-        <translation>%1: &apos;%2&apos; cannot be written into the script as a value. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos;은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
-        <translation>%1: &apos;%2&apos; is not a number. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>%1: true 나 false 만 쓸 수 있습니다.</source>
-        <translation>%1: only true or false can be written.</translation>
-    </message>
-    <message>
-        <source>열 때 없던 설정</source>
-        <translation>Not in the script when opened</translation>
-    </message>
-    <message>
-        <source>열 때 값: %1</source>
-        <translation>Value when opened: %1</translation>
-    </message>
-    <message>
-        <source>설정</source>
-        <translation>Setting</translation>
-    </message>
-    <message>
-        <source>값</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>설명</source>
-        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -940,6 +825,41 @@
     <message>
         <source>소서리스 전용 스크립트</source>
         <translation>Sorceress only</translation>
+    </message>
+</context>
+<context>
+    <name>orv::CommandLine</name>
+    <message>
+        <source>이번 실행의 언어: ko (한국어) 또는 en (English)</source>
+        <translation>Language of this run: ko (한국어) or en (English)</translation>
+    </message>
+    <message>
+        <source>시작할 때 열 스크립트</source>
+        <translation>Script to open at start</translation>
+    </message>
+    <message>
+        <source>스크립트는 하나만 열 수 있습니다.</source>
+        <translation>Only one script can be opened.</translation>
+    </message>
+    <message>
+        <source>봇 캐릭터 스크립트 설정 편집기.
+  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
+    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).
+  orvandel check SCRIPT...
+    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.
+  orvandel versions PATH
+    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).
+  orvandel restore PATH N
+    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
+        <translation>Settings editor for the bot&apos;s character scripts.
+  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
+    Applies the changed settings to other scripts (no window).
+  orvandel check SCRIPT...
+    Finds the values the bot would misread and other mistakes in scripts.
+  orvandel versions PATH
+    Lists the earlier versions kept (1 is the latest).
+  orvandel restore PATH N
+    Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
     </message>
 </context>
 <context>
@@ -1643,6 +1563,48 @@
     <message>
         <source>제거할 큐빙을 선택해주세요.</source>
         <translation>Please select the recipe to remove.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::DeriveSteps</name>
+    <message>
+        <source>%1: 여러 번 정하는 키인데, 원래 스크립트는 %2번, 바꾼 스크립트는 %3번 정합니다</source>
+        <translation>%1: the key is set several times: %2 times in the original script, %3 times in the edited one</translation>
+    </message>
+    <message>
+        <source>%1: 원래 스크립트에 없는 설정입니다 (새 줄은 적용하지 않습니다)</source>
+        <translation>%1: the original script does not set this (a new line is not applied)</translation>
+    </message>
+    <message>
+        <source>%1: 바꾼 스크립트에서 지운 설정입니다 (줄 삭제는 적용하지 않습니다)</source>
+        <translation>%1: the edited script no longer sets this (a removed line is not applied)</translation>
+    </message>
+    <message>
+        <source>설정이 아닌 다른 줄 %1개가 다릅니다 (주석, 빈 줄, 줄바꿈 등): 적용하지 않습니다</source>
+        <translation>%1 other lines that are no setting differ (comments, blank lines, line breaks and the like): not applied</translation>
+    </message>
+</context>
+<context>
+    <name>orv::EditStep</name>
+    <message>
+        <source>켜짐</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>꺼짐</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1 줄 추가: %2</source>
+        <translation>%1 line added: %2</translation>
+    </message>
+    <message>
+        <source>%1 줄 제거: %2</source>
+        <translation>%1 line removed: %2</translation>
+    </message>
+    <message>
+        <source> 외 %1개</source>
+        <translation> and %1 more</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2672,13 @@
     </message>
 </context>
 <context>
+    <name>orv::TextCodec</name>
+    <message>
+        <source>스크립트에 이 파일의 인코딩(%1)으로 저장할 수 없는 문자가 있습니다.</source>
+        <translation>The script has characters that this file&apos;s encoding (%1) cannot hold.</translation>
+    </message>
+</context>
+<context>
     <name>orv::UnwrittenFields</name>
     <message>
         <source>%1 칸이 비어 있어 저장하지 않았습니다.</source>
@@ -2760,6 +2729,37 @@
     <message>
         <source>폴더를 만들 수 없습니다.</source>
         <translation>The folder cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::VersionsCommand</name>
+    <message>
+        <source>사용법: orvandel versions PATH</source>
+        <translation>Usage: orvandel versions PATH</translation>
+    </message>
+    <message>
+        <source>%1: 보관된 이전 버전이 없습니다.</source>
+        <translation>%1: no earlier versions kept.</translation>
+    </message>
+    <message>
+        <source>%1 바이트</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel restore PATH N  (N: orvandel versions PATH가 보여 주는 번호)</source>
+        <translation>Usage: orvandel restore PATH N  (N: a number that orvandel versions PATH shows)</translation>
+    </message>
+    <message>
+        <source>%1: %2번 버전이 없습니다 (보관된 버전 %3개).</source>
+        <translation>%1: there is no version %2 (%3 versions kept).</translation>
+    </message>
+    <message>
+        <source>지금의 파일을 이전 버전으로 보관하지 못해 복원하지 않았습니다.</source>
+        <translation>Not restored: the file as it is now could not be kept as an earlier version.</translation>
+    </message>
+    <message>
+        <source>%1: %2에 보관한 버전으로 복원했습니다.</source>
+        <translation>%1: restored the version kept at %2.</translation>
     </message>
 </context>
 <context>

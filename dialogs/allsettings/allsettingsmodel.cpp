@@ -124,9 +124,8 @@ void AllSettingsModel::reread() {
     m_entries = std::move(entries);
     m_read = std::move(read); // the text and headings the entries view
     if (sameKeys) {
-        rebuildRows();
-        if (!m_rows.empty())
-            Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, ColumnCount - 1));
+        // A changed value can make a row match the filter, or no longer match it.
+        showRebuiltRows();
     } else {
         rebuildRows();
         endResetModel();
@@ -150,12 +149,16 @@ void AllSettingsModel::showLanguage() {
     for (Entry& entry : m_entries)
         entry.haystack = haystackOf(
             entry.assignment, text.mid(entry.assignment.valueStart, entry.assignment.valueLength));
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    showRebuiltRows();
+}
+
+void AllSettingsModel::showRebuiltRows() {
     const std::vector<Row> before = m_rows;
     rebuildRows();
     const bool sameRows = std::equal(
         before.begin(), before.end(), m_rows.begin(), m_rows.end(),
         [](const Row& a, const Row& b) { return a.entry == b.entry && a.heading == b.heading; });
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
     if (!sameRows) {
         // Rows come or go: the views take the model anew.
         std::vector<Row> after = std::move(m_rows);

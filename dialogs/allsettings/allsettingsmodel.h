@@ -116,6 +116,9 @@ private:
 
     void reread();
     void rebuildRows();
+    // Rebuilds the rows and tells the views: a reset when rows came or went, else every row's
+    // data changed.
+    void showRebuiltRows();
     QString haystackOf(const Assignment& assignment, const QString& value) const;
     bool matches(const Entry& entry) const;
     QString baselineOf(const Assignment& assignment, int occurrence) const;

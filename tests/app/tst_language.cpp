@@ -146,7 +146,7 @@ private slots:
 
     // English brings the program's English and Qt's; Korean brings both back.
     void switchBackAndForth() {
-        const auto on = [] { return QCoreApplication::translate("EditStep", "켜짐"); };
+        const auto on = [] { return QCoreApplication::translate("orv::EditStep", "켜짐"); };
         QVERIFY(orv::useLanguage(*qApp, orv::Language::Korean));
         QCOMPARE(on(), u8("켜짐"));
         QCOMPARE(messageBoxButton(QMessageBox::Yes), u8("예(&Y)"));

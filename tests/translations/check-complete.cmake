@@ -1,6 +1,7 @@
-# Fails when a text of the program has no English: the translation file is copied, brought up
-# to date with the code as update_translations would, and compiled; lrelease then counts the
-# entries still unfinished (a new text, or one whose source changed).
+# Fails when a text of the program has no English, or when a translation context is not the
+# program's own (orv::...): the translation file is copied, brought up to date with the code as
+# update_translations would, and compiled; lrelease then counts the entries still unfinished (a
+# new text, or one whose source changed).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(COPY_FILE ${TS} ${WORK}/orvandel_en.ts)
@@ -8,6 +9,15 @@ execute_process(COMMAND ${LUPDATE} ${LUPDATE_ARGUMENTS} -ts ${WORK}/orvandel_en.
                 RESULT_VARIABLE updated OUTPUT_VARIABLE update_output ERROR_VARIABLE update_output)
 if(NOT updated EQUAL 0)
     message(FATAL_ERROR "lupdate failed:\n${update_output}")
+endif()
+# Every translation context is the program's own: orv:: and the class (or topic) it belongs to.
+file(READ ${WORK}/orvandel_en.ts updated_ts)
+string(REGEX MATCHALL "<name>[^<]*</name>" contexts "${updated_ts}")
+list(FILTER contexts EXCLUDE REGEX "^<name>orv::[A-Za-z]")
+if(contexts)
+    string(REPLACE ";" "\n" contexts "${contexts}")
+    message(FATAL_ERROR "translation contexts without orv:: (write \"orv::ClassName\" in the "
+                        "code and in translations/orvandel_en.ts):\n${contexts}")
 endif()
 execute_process(COMMAND ${LRELEASE} ${WORK}/orvandel_en.ts -qm ${WORK}/orvandel_en.qm
                 RESULT_VARIABLE released OUTPUT_VARIABLE output ERROR_VARIABLE output)

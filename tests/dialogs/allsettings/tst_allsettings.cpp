@@ -10,8 +10,11 @@
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/someenglish.h"
 #include "text/applysteps.h"
+#include "text/assignmentreader.h"
+#include "text/editstep.h"
 #include "text/u8.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void rowsAndStepsNamedAsTheWindowsNameThem_data();
     void rowsAndStepsNamedAsTheWindowsNameThem();
     void changedOnlyFilterAndCounts();
+    void rowsFollowEveryChange_data();
+    void rowsFollowEveryChange();
     void savesOnlyTheValuesBytes_data();
     void savesOnlyTheValuesBytes();
     void findKeyOpensItFromAnyWindow();
@@ -64,14 +69,23 @@ const QString kScript = QStringLiteral("function LoadConfig() {\r\n"
                                        "\tConfig.PickitFiles.push(\"kolton.nip\");\r\n"
                                        "}\r\n");
 
+// Qt's checks of a model's rules, run on every signal the model sends while it lives; a broken
+// rule fails the test that made it.
+std::unique_ptr<QAbstractItemModelTester> testerOf(QAbstractItemModel* model) {
+    return std::make_unique<QAbstractItemModelTester>(
+        model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
 struct Window {
     ScriptDocument document;
     test::FakeServices services;
     std::unique_ptr<AllSettingsDialog> dialog;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 
     explicit Window(const QString& text = kScript) {
         QVERIFY(document.loadBytes(QStringLiteral("char.js"), text.toUtf8()));
         dialog = std::make_unique<AllSettingsDialog>(document, services, knownSettings());
+        tester = testerOf(dialog->model());
     }
     AllSettingsModel& model() { return *dialog->model(); }
     // The row of key (the first one), or -1.
@@ -394,6 +408,127 @@ void TestAllSettings::changedOnlyFilterAndCounts() {
     QCOMPARE(window.model().index(0, 0).data().toString(), QStringLiteral("Town settings"));
 }
 
+void TestAllSettings::rowsFollowEveryChange_data() {
+    // Each action: "search WORDS", "changedOnly on|off", "write KEY VALUE" (typed into the
+    // table), "revert KEY", "toggle KEY", "outside KEY VALUE" (another window writes the value),
+    // "add LINE" (another window adds a line), "undo", "redo", "open same|other", "clear".
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("changed only: written, then written back")
+        << QStringList{"write Config.ClearType 7", "changedOnly on", "revert Config.ClearType"};
+    QTest::newRow("changed only: undone and redone")
+        << QStringList{"write Config.HealHP 65", "changedOnly on", "undo", "redo", "undo"};
+    QTest::newRow("changed only: another window writes and writes back")
+        << QStringList{"changedOnly on", "outside Config.HealHP 99", "outside Config.HealHP 50"};
+    QTest::newRow("changed only: opened again, then another script") << QStringList{
+        "toggle Scripts.Baal",   "changedOnly on", "open same", "open other", "changedOnly off",
+        "write Config.UseMP 35", "changedOnly on", "clear",     "open same"};
+    QTest::newRow("search: the found value written over") << QStringList{
+        "search 276", "write Config.Traps [1, 2]", "undo", "search", "write Config.HealHP 276",
+        "search 276", "write Config.HealHP 40"};
+    QTest::newRow("search: settings added and found")
+        << QStringList{"search maxgame",
+                       "add \tConfig.MaxGameTime = 300;",
+                       "add \tConfig.MaxGameTime = 200;",
+                       "undo",
+                       "changedOnly on",
+                       "outside Config.MaxGameTime 301",
+                       "changedOnly off",
+                       "search"};
+}
+
+void TestAllSettings::rowsFollowEveryChange() {
+    QFETCH(QStringList, actions);
+    const QString other = QStringLiteral("function LoadConfig() {\n"
+                                         "\t// Potions\n"
+                                         "\tConfig.UseMP = 30;\n"
+                                         "\tConfig.UseHP = 75;\n"
+                                         "}\n");
+    Window window;
+    auto* search = window.dialog->findChild<QLineEdit*>(QStringLiteral("search"));
+    auto* changedOnly = window.dialog->findChild<QCheckBox*>(u8("바뀐 설정만"));
+    QVERIFY(search && changedOnly);
+    AllSettingsModel& model = window.model();
+    // A view learns that rows came or went only from a reset, an insertion or a removal.
+    bool structural = false;
+    const auto rowsCame = [&structural] { structural = true; };
+    connect(&model, &QAbstractItemModel::modelReset, &model, rowsCame);
+    connect(&model, &QAbstractItemModel::rowsInserted, &model, rowsCame);
+    connect(&model, &QAbstractItemModel::rowsRemoved, &model, rowsCame);
+    // Every row as it reads: a heading's text, or a setting's key and value.
+    const auto rowsOf = [](const AllSettingsModel& any) {
+        QStringList rows;
+        for (int row = 0; row < any.rowCount(); ++row)
+            rows << (any.isHeading(row) ? QStringLiteral("# ") + any.index(row, 0).data().toString()
+                                        : any.index(row, 0).data().toString() +
+                                              QStringLiteral(" = ") + any.valueText(row));
+        return rows;
+    };
+    const auto valueSpan = [&window](const QString& key) -> std::pair<qsizetype, qsizetype> {
+        for (const Assignment& each : readAssignments(window.document.plainText()))
+            if (each.key == key)
+                return {each.valueStart, each.valueLength};
+        return {-1, 0};
+    };
+    for (const QString& action : actions) {
+        const QString verb = action.section(u' ', 0, 0);
+        const QString key = action.section(u' ', 1, 1);
+        const QString value = action.section(u' ', 2);
+        const int rowsBefore = model.rowCount();
+        structural = false;
+        if (verb == QLatin1String("search")) {
+            search->setText(action.section(u' ', 1));
+        } else if (verb == QLatin1String("changedOnly")) {
+            changedOnly->setChecked(key == QLatin1String("on"));
+        } else if (verb == QLatin1String("write")) {
+            QVERIFY2(window.rowOf(key) >= 0, qPrintable(action));
+            QVERIFY2(model.setData(window.valueOf(key), value, Qt::EditRole), qPrintable(action));
+        } else if (verb == QLatin1String("revert")) {
+            QVERIFY2(model.revertRow(window.rowOf(key)).isEmpty(), qPrintable(action));
+        } else if (verb == QLatin1String("toggle")) {
+            QVERIFY2(model.toggle(window.rowOf(key)).isEmpty(), qPrintable(action));
+        } else if (verb == QLatin1String("outside")) {
+            const auto [start, length] = valueSpan(key);
+            QVERIFY2(start >= 0, qPrintable(action));
+            QString text = window.document.plainText();
+            const QString old = text.mid(start, length);
+            window.document.applyEdit(EditStep::assignmentStep(key, old, value),
+                                      text.replace(start, length, value));
+        } else if (verb == QLatin1String("add")) {
+            const QString line = action.section(u' ', 1);
+            QString text = window.document.plainText();
+            window.document.applyEdit(
+                EditStep::wholeText(QStringLiteral("add")),
+                text.insert(text.lastIndexOf(u'}'), line + QLatin1String("\r\n")));
+        } else if (verb == QLatin1String("undo")) {
+            window.document.history()->undo();
+        } else if (verb == QLatin1String("redo")) {
+            window.document.history()->redo();
+        } else if (verb == QLatin1String("open")) {
+            QVERIFY(window.document.loadBytes(
+                QStringLiteral("char.js"),
+                (key == QLatin1String("same") ? kScript : other).toUtf8()));
+        } else if (verb == QLatin1String("clear")) {
+            window.document.clear();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown action: ") + action));
+        }
+        if (model.rowCount() != rowsBefore)
+            QVERIFY2(structural,
+                     qPrintable(QStringLiteral("rows %1 -> %2 without a reset after: %3")
+                                    .arg(rowsBefore)
+                                    .arg(model.rowCount())
+                                    .arg(action)));
+        // The rows are those a table made now, on the same script and filter, would show.
+        AllSettingsModel fresh(window.document);
+        fresh.setFilter(search->text(), changedOnly->isChecked());
+        QVERIFY2(rowsOf(model) == rowsOf(fresh),
+                 qPrintable(QStringLiteral("after %1:\n  shown: %2\n  made now: %3")
+                                .arg(action, rowsOf(model).join(QLatin1String(" | ")),
+                                     rowsOf(fresh).join(QLatin1String(" | ")))));
+        QCOMPARE(model.shownCount(), fresh.shownCount());
+    }
+}
+
 void TestAllSettings::savesOnlyTheValuesBytes_data() {
     QTest::addColumn<QString>("fixture");
     QTest::newRow("cp949, CR LF") << "korean-cp949.js";
@@ -413,6 +548,7 @@ void TestAllSettings::savesOnlyTheValuesBytes() {
     test::FakeServices services;
     AllSettingsDialog dialog(document, services, knownSettings());
     AllSettingsModel& model = *dialog.model();
+    const auto tester = testerOf(&model);
     int row = -1;
     for (int each = 0; each < model.rowCount() && row < 0; ++each)
         if (const Assignment* a = model.assignmentAt(each);
@@ -453,6 +589,7 @@ void TestAllSettings::findKeyOpensItFromAnyWindow() {
     QTRY_COMPARE(QApplication::focusWidget(), all->findChild<QLineEdit*>(QStringLiteral("search")));
     // A change made in the table shows in the hunting window still open.
     AllSettingsModel& model = *all->model();
+    const auto tester = testerOf(&model);
     // Typed Hangul comes as committed text from the input method.
     qobject_cast<QLineEdit*>(QApplication::focusWidget())->insert(u8("바알"));
     QCOMPARE(model.shownCount(), 1);
@@ -491,6 +628,7 @@ void TestAllSettings::followsTheLanguage() {
     test::FakeServices services;
     AllSettingsDialog dialog(document, services, known);
     AllSettingsModel& model = *dialog.model();
+    const auto tester = testerOf(&model);
     auto* search = dialog.findChild<QLineEdit*>(QStringLiteral("search"));
     auto* count = dialog.findChild<QLabel*>(QStringLiteral("count"));
     auto* changedOnly = dialog.findChild<QCheckBox*>(u8("바뀐 설정만"));

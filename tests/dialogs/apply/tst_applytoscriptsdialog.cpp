@@ -383,9 +383,9 @@ void TestApplyToScriptsDialog::outcomesAndTicksStayThroughALanguageSwitch() {
         {{{"orv::ApplyToScriptsDialog", u8("결과")}, QStringLiteral("Result")},
          {{"orv::ApplyToScriptsDialog", u8("저장함")}, QStringLiteral("Saved")},
          {{"orv::ApplyToScriptsDialog", u8("할 일 없음")}, QStringLiteral("Nothing to do")},
-         {{"ApplySteps", u8("적용")}, QStringLiteral("Applied")},
-         {{"EditStep", u8("켜짐")}, QStringLiteral("on")},
-         {{"EditStep", u8("꺼짐")}, QStringLiteral("off")}});
+         {{"orv::ApplySteps", u8("적용")}, QStringLiteral("Applied")},
+         {{"orv::EditStep", u8("켜짐")}, QStringLiteral("on")},
+         {{"orv::EditStep", u8("꺼짐")}, QStringLiteral("off")}});
     makeDialog(kSteps);
     auto* steps = m_dialog->findChild<QListWidget*>(QStringLiteral("steps"));
     auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));

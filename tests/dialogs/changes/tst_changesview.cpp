@@ -226,8 +226,8 @@ void TestChangesView::previewNamesTheFileAndHidesTheSteps() {
 
 void TestChangesView::stepsAndNoChangeFollowTheLanguage() {
     test::SomeEnglish english(
-        {{{"EditStep", u8("켜짐")}, QStringLiteral("on")},
-         {{"EditStep", u8("꺼짐")}, QStringLiteral("off")},
+        {{{"orv::EditStep", u8("켜짐")}, QStringLiteral("on")},
+         {{"orv::EditStep", u8("꺼짐")}, QStringLiteral("off")},
          {{"orv::LineDifference", u8("변경 내용이 없습니다.")}, QStringLiteral("No changes.")}});
     const QList<EditStep> steps{
         EditStep::switchStep(u8("바알 사냥"), QStringLiteral("Scripts.Baal = false;"),

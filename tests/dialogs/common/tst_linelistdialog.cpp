@@ -273,8 +273,8 @@ QMap<const QWidget*, QRect> placesIn(const QWidget* form) {
     return places;
 }
 
-// A language in which every text of the windows reads as its Korean source behind "EN:"; the
-// texts of the recorded steps' descriptions themselves stay as they are.
+// A language in which every text of the program (its contexts are orv::...) reads as its
+// Korean source behind "EN:".
 class TaggingTranslator : public QTranslator {
 public:
     static QString tagged(const QString& korean) { return QStringLiteral("EN:") + korean; }
@@ -867,9 +867,8 @@ void TestLineListDialog::textsFollowTheLanguage() {
     const QList<EditStep> steps = h.mainWindow().document().recordedSteps();
     QCOMPARE(steps.size(), 2);
     QCOMPARE(steps.at(0).label, w.listName);
-    QCOMPARE(
-        steps.at(0).description(),
-        QStringLiteral("%1 줄 추가: %2").arg(TaggingTranslator::tagged(w.listName), w.newLine));
+    QCOMPARE(steps.at(0).description(), TaggingTranslator::tagged(QStringLiteral("%1 줄 추가: %2"))
+                                            .arg(TaggingTranslator::tagged(w.listName), w.newLine));
     QCOMPARE(steps.at(1).label, w.switchCaption);
 
     QCoreApplication::removeTranslator(&english);
