@@ -242,7 +242,7 @@ MainWindow::MainWindow(PlatformServices& services, QWidget* parent)
 
     connect(m_openButton, &CandyButton::Click, this, &MainWindow::openScript);
     connect(m_resetButton, &CandyButton::Click, this, &MainWindow::resetScript);
-    connect(m_saveButton, &CandyButton::Click, this, &MainWindow::saveScript);
+    connect(m_saveButton, &CandyButton::Click, this, &MainWindow::askThenSaveAs);
     // Only a choice the user makes is a command; the selector remembers nothing.
     connect(m_classSelector, &QComboBox::activated, this, qOverload<int>(&MainWindow::chooseClass));
     showScriptIn(m_scriptPreview, m_document);
@@ -734,7 +734,7 @@ void MainWindow::showChanges() {
     m_changesView->showSteps(document.recordedSteps(), document.savedText(), document.plainText());
 }
 
-bool MainWindow::saveScript() {
+bool MainWindow::askThenSaveAs() {
     if (m_services.messageBox(tr("모든설정을 저장하시겠습니까?"), saveQuestionTitle(),
                               PlatformServices::Icon::None,
                               PlatformServices::Buttons::YesNo) != PlatformServices::Answer::Yes)

@@ -39,10 +39,11 @@ public:
     ScriptDocument& document() { return m_document; }
     FileDialogState& fileDialog() { return m_scriptFile.dialogState(); }
 
-    // The commands of the three buttons. Save is true when the script was written.
+    // The commands of the three buttons. Save asks whether to save, then where (as
+    // saveAs() does); true when the script was written.
     void openScript();
     void resetScript();
-    bool saveScript();
+    bool askThenSaveAs();
     // Ctrl+S: saves over the open script's file with no dialog (and no question but those
     // about a file changed on disk and a syntax error). Ctrl+Shift+S: asks for a name first.
     bool saveInPlace();

@@ -21,13 +21,6 @@ QString shown(const char* source) {
     return QCoreApplication::translate("orv::ScriptCheck", source);
 }
 
-// The key as 모든 설정 shows it.
-QString rowKey(const Assignment& assignment) {
-    return assignment.form == Assignment::Form::Push
-               ? assignment.key.toString() + QStringLiteral(".push()")
-               : assignment.key.toString();
-}
-
 // Where each statement stands in the script's blocks: the position of the innermost '{' open
 // at each of the given positions (ascending), or -1 outside every block. Comments and strings
 // are skipped; ' and " strings end at their line end.
@@ -205,7 +198,7 @@ std::vector<ScriptFinding> checkSettings(const QString& text) {
     QHash<QString, int> seen; // row key -> assignments so far
     auto add = [&](ScriptFinding::Level level, const Assignment& assignment, int occurrence,
                    const QString& message) {
-        findings.push_back({level, assignment.line, message, rowKey(assignment), occurrence});
+        findings.push_back({level, assignment.line, message, keyAsShown(assignment), occurrence});
     };
 
     std::vector<qsizetype> positions;
@@ -223,7 +216,7 @@ std::vector<ScriptFinding> checkSettings(const QString& text) {
 
     for (std::size_t i = 0; i < read.size(); ++i) {
         const Assignment& assignment = read[i];
-        const int occurrence = seen[rowKey(assignment)]++;
+        const int occurrence = seen[keyAsShown(assignment)]++;
         const QStringView value =
             QStringView(text).mid(assignment.valueStart, assignment.valueLength);
         const QString written = assignment.key.toString();

@@ -1541,4 +1541,10 @@ std::optional<QString> numberInFormOf(QStringView original, QStringView typed) {
     return (negative ? QStringLiteral("-0") : QStringLiteral("0")) + o[1] + digits;
 }
 
+QString keyAsShown(const Assignment& assignment) {
+    return assignment.form == Assignment::Form::Push
+               ? assignment.key.toString() + QStringLiteral(".push()")
+               : assignment.key.toString();
+}
+
 } // namespace orv

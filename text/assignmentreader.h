@@ -31,6 +31,10 @@ struct Assignment {
     int line = 0;        // 1-based line (counted in LF) of the key's first character
 };
 
+// The key as a table of settings shows it: "Config.HealHP", or for a push its list's name and
+// ".push()" ("Config.PickitFiles.push()"); as written in the script.
+QString keyAsShown(const Assignment& assignment);
+
 // What readAssignments found in one text: its entries, and the text and headings they view.
 // Copying it is cheap (the texts are shared) and every copy keeps the views valid. It holds the
 // text as a copy of the QString given, so the caller may change or drop its own (a string made

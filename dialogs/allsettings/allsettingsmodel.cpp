@@ -1,7 +1,7 @@
 #include "dialogs/allsettings/allsettingsmodel.h"
 
 #include "document/scriptdocument.h"
-#include "document/syntaxcheck.h"
+#include "document/valuecheck.h"
 #include "text/editstep.h"
 #include "text/settingindex.h"
 
@@ -16,33 +16,6 @@ namespace orv {
 namespace {
 
 using Kind = Assignment::Kind;
-
-QString keyText(const Assignment& assignment) {
-    return assignment.form == Assignment::Form::Push
-               ? assignment.key.toString() + QStringLiteral(".push()")
-               : assignment.key.toString();
-}
-
-QString identity(const Assignment& assignment) {
-    return keyText(assignment);
-}
-
-// Whether literal can stand alone as a value: what the bot's JavaScript would read. The value of
-// `KEY = VALUE;` (assigned) is one expression without a comma outside brackets: of
-// `Config.Traps = 271, 276;` the bot sets only 271.
-bool parsesAsValue(const QString& literal, bool assigned) {
-    if (literal.trimmed().isEmpty())
-        return false;
-    if (!isSyntaxCheckAvailable())
-        return kindOfValue(literal) != Kind::Expression || !literal.contains(u';');
-    // A value followed by a line end and what must come after it: a value that swallows the
-    // rest of its line (an open comment or string) or ends its statement early fails. What
-    // follows `of` in a for-of loop is exactly what may follow the `=` of an assignment, so a
-    // comma there fails too; a push's value is its call's arguments, which a comma separates.
-    return !checkScriptSyntax(
-        (assigned ? QStringLiteral("for (const v of ") : QStringLiteral("var v = (")) + literal +
-        QStringLiteral("\n);"));
-}
 
 } // namespace
 
@@ -87,7 +60,7 @@ SettingCaption AllSettingsModel::nameOf(const Assignment& assignment) const {
 }
 
 QString AllSettingsModel::baselineOf(const Assignment& assignment, int occurrence) const {
-    const QStringList values = m_baseline.value(identity(assignment));
+    const QStringList values = m_baseline.value(keyAsShown(assignment));
     return occurrence < values.size() ? values[occurrence] : QString();
 }
 
@@ -99,7 +72,7 @@ void AllSettingsModel::reread() {
             m_baselineSource = QStringLiteral("");
         m_baseline.clear();
         for (const Assignment& each : readAssignments(m_baselineSource))
-            m_baseline[identity(each)].append(
+            m_baseline[keyAsShown(each)].append(
                 m_baselineSource.mid(each.valueStart, each.valueLength));
     }
     Assignments read = readAssignments(text);
@@ -115,7 +88,7 @@ void AllSettingsModel::reread() {
     entries.reserve(read.size());
     for (const Assignment& each : read) {
         Entry entry;
-        entry.occurrence = seen[identity(each)]++;
+        entry.occurrence = seen[keyAsShown(each)]++;
         entry.baseline = baselineOf(each, entry.occurrence);
         entry.haystack = haystackOf(each, text.mid(each.valueStart, each.valueLength));
         entry.assignment = each;
@@ -134,7 +107,7 @@ void AllSettingsModel::reread() {
 
 QString AllSettingsModel::haystackOf(const Assignment& assignment, const QString& value) const {
     QString haystack =
-        keyText(assignment) + u'\n' + value + u'\n' + assignment.description.toString();
+        keyAsShown(assignment) + u'\n' + value + u'\n' + assignment.description.toString();
     if (const SettingCaption caption = m_names.of(assignment, value); !caption.korean.isEmpty()) {
         // The caption as the windows show it now, and as it reads in Korean.
         haystack += u'\n' + caption.korean;
@@ -241,7 +214,7 @@ int AllSettingsModel::rowOf(const QString& key, int occurrence) const {
     for (std::size_t row = 0; row < m_rows.size(); ++row) {
         const int entry = m_rows[row].entry;
         if (entry >= 0 && m_entries[std::size_t(entry)].occurrence == occurrence &&
-            keyText(m_entries[std::size_t(entry)].assignment) == key)
+            keyAsShown(m_entries[std::size_t(entry)].assignment) == key)
             return int(row);
     }
     return -1;
@@ -254,11 +227,11 @@ AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString&
     const QString old = valueText(row);
     if (literal == old)
         return {};
-    if (!parsesAsValue(literal, assignment->form == Assignment::Form::Set))
+    if (!isOneValue(literal, assignment->form))
         return QCoreApplication::translate(
                    "orv::AllSettingsModel",
                    "%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.")
-            .arg(keyText(*assignment), literal);
+            .arg(keyAsShown(*assignment), literal);
     QString text = m_document.plainText();
     text.replace(assignment->valueStart, assignment->valueLength, literal);
     // A push's value is a line of its list: the new line comes in and the old one goes, which
@@ -294,7 +267,7 @@ AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& t
             return QCoreApplication::translate(
                        "orv::AllSettingsModel",
                        "%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.")
-                .arg(keyText(*assignment), typed);
+                .arg(keyAsShown(*assignment), typed);
         return writeLiteral(row, *number);
     }
     case Kind::String:
@@ -306,7 +279,7 @@ AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& t
         if (typed.trimmed() != QLatin1String("true") && typed.trimmed() != QLatin1String("false"))
             return QCoreApplication::translate("orv::AllSettingsModel",
                                                "%1: true 나 false 만 쓸 수 있습니다.")
-                .arg(keyText(*assignment));
+                .arg(keyAsShown(*assignment));
         return writeLiteral(row, typed.trimmed());
     default:
         return writeLiteral(row, typed.trimmed());
@@ -355,7 +328,7 @@ QVariant AllSettingsModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         switch (index.column()) {
         case KeyColumn:
-            return keyText(assignment);
+            return keyAsShown(assignment);
         case ValueColumn:
             if (assignment.kind == Kind::String && role == Qt::EditRole)
                 return decodeStringLiteral(valueText(row)).value_or(valueText(row));

@@ -78,7 +78,7 @@ void ClassDialog::build(const ClassFrame& layout, std::span<const ClassSwitch> s
         auto* binding =
             new SwitchBinding(box, m_document, m_services, setting.falseLine, setting.trueLine);
         binding->setLabel(setting.label());
-        m_switches.push_back(binding);
+        m_switches.add(binding);
         auto* row = new QHBoxLayout;
         row->addWidget(box);
         rows.push_back({entry.top, kLeftColumn, kLineHeight, row});
@@ -129,8 +129,9 @@ void ClassDialog::refreshFromScript() {
     // user's change does. Each value is kept as the old value and shown; the input check runs
     // on it.
     WindowFill fill;
-    for (SwitchBinding* binding : m_switches)
-        fill.addTick(binding);
+    for (SwitchBinding* binding : m_switches.bindings())
+        if (binding)
+            fill.addTick(binding);
     for (const auto& field : m_fields.fields())
         fill.addField(field.get());
     fill.fill(m_document.plainText());

@@ -92,7 +92,7 @@ private:
     void build(const ClassFrame& layout, std::span<const ClassSwitch> switches,
                std::span<const ClassField> fields);
 
-    std::vector<SwitchBinding*> m_switches;
+    SwitchSet m_switches;
     ValueFieldSet m_fields;
 };
 

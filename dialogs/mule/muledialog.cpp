@@ -153,7 +153,7 @@ void MuleDialog::buildLayout() {
         auto* binding =
             new SwitchBinding(box, m_muleDocument, m_services, setting.falseLine, setting.trueLine);
         binding->setLabel(caption);
-        m_switches.push_back(binding);
+        m_switches.add(binding);
         return box;
     };
 
@@ -225,8 +225,9 @@ void MuleDialog::refreshFromScript() {
     WindowFill fill;
     for (const auto& field : m_fields.fields())
         fill.addField(field.get());
-    for (SwitchBinding* binding : m_switches)
-        fill.addTick(binding);
+    for (SwitchBinding* binding : m_switches.bindings())
+        if (binding)
+            fill.addTick(binding);
     fill.fill(m_muleDocument.plainText());
 }
 

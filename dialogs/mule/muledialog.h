@@ -60,7 +60,7 @@ private:
 
     // Declared after the document they edit, so they go before it.
     ValueFieldSet m_fields;
-    std::vector<SwitchBinding*> m_switches; // owned by their boxes
+    SwitchSet m_switches;
 };
 
 } // namespace orv

@@ -251,7 +251,7 @@ void TestEnglish::messagesInEnglish() {
         m_services->answers << PlatformServices::Answer::Yes;
         action->trigger();
     }
-    m_form->saveScript(); // answered No
+    m_form->askThenSaveAs(); // answered No
     QVERIFY(m_services->messages.size() >= 8);
     for (const test::FakeServices::Message& message : std::as_const(m_services->messages))
         QVERIFY2(!hasHangul(message.text) && !hasHangul(message.title), qPrintable(message.text));

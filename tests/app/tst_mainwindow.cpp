@@ -228,7 +228,7 @@ void TestMainWindow::saveAsksFirst() {
     QFETCH(int, fileDialogs);
     m_services->answers << answer;
     m_services->fileAnswers << std::nullopt;
-    m_form->saveScript();
+    m_form->askThenSaveAs();
     QCOMPARE(m_services->messages.size(), 1);
     const auto& question = m_services->messages.first();
     QCOMPARE(question.text, QStringLiteral("모든설정을 저장하시겠습니까?"));
@@ -269,7 +269,7 @@ void TestMainWindow::cancelledSaveWritesNothing() {
     m_form->document().setTextUnrecorded(QStringLiteral("new\r\n"));
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << std::nullopt;
-    m_form->saveScript();
+    m_form->askThenSaveAs();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old\r\n"));
@@ -287,7 +287,7 @@ void TestMainWindow::failedSaveIsReportedAndKeepsOldFile() {
     for (int i = 0; i < questions; ++i)
         m_services->answers << Answer::Yes;
     m_services->fileAnswers << path;
-    m_form->saveScript();
+    m_form->askThenSaveAs();
     QCOMPARE(m_services->messages.size(), questions + 1);
     QCOMPARE(m_services->messages.last().icon, Icon::Warning);
     QVERIFY(m_services->messages.last().text.contains(QDir::toNativeSeparators(path)));

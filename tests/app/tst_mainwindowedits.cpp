@@ -592,7 +592,7 @@ void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting() {
         m_services->fileAnswers << file;
     }
     m_services->answers << answer;
-    QCOMPARE(inPlace ? m_form->saveInPlace() : m_form->saveScript(), answer == Answer::Yes);
+    QCOMPARE(inPlace ? m_form->saveInPlace() : m_form->askThenSaveAs(), answer == Answer::Yes);
     QCOMPARE(m_services->messages.last().text, kChangedOnDisk);
     QCOMPARE(m_services->messages.last().buttons, Buttons::YesNoDefaultNo);
     QCOMPARE(test::readBytes(file) == theirs, answer == Answer::No);
@@ -600,7 +600,7 @@ void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting() {
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << path(QStringLiteral("elsewhere.js"));
     const qsizetype asked = m_services->messages.size();
-    QVERIFY(m_form->saveScript());
+    QVERIFY(m_form->askThenSaveAs());
     QCOMPARE(m_services->messages.size(), asked + 1);
 }
 
@@ -683,7 +683,7 @@ void TestMainWindowEdits::dialogsStartInTheScriptsFolder() {
 
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << std::nullopt;
-    m_form->saveScript();
+    m_form->askThenSaveAs();
     const auto& saving = m_services->fileDialogs.last();
     QCOMPARE(saving.mode, FileDialogMode::Save);
     QCOMPARE(saving.state.initialDir, folder);
@@ -722,7 +722,7 @@ void TestMainWindowEdits::saveUnderAnotherNameMakesThatTheDocument() {
     // The next save offers the new file in its folder.
     m_services->answers << Answer::Yes;
     m_services->fileAnswers << std::nullopt;
-    m_form->saveScript();
+    m_form->askThenSaveAs();
     QCOMPARE(m_services->fileDialogs.last().state.initialDir, path(QStringLiteral("copies")));
     QCOMPARE(m_services->fileDialogs.last().state.fileName, QStringLiteral("copy.js"));
 }
@@ -850,7 +850,7 @@ void TestMainWindowEdits::syntaxCheckBeforeSaving() {
         m_services->answers << answer;
     const qsizetype asked = m_services->messages.size();
     const qsizetype dialogs = m_services->fileDialogs.size();
-    const bool saved = inPlace ? m_form->saveInPlace() : m_form->saveScript();
+    const bool saved = inPlace ? m_form->saveInPlace() : m_form->askThenSaveAs();
     QCOMPARE(m_services->messages.size(), asked + (warned ? 1 : 0) + (inPlace ? 0 : 1));
     QCOMPARE(m_services->fileDialogs.size(), dialogs + (inPlace ? 0 : 1));
     if (warned) {

@@ -105,7 +105,7 @@ protected:
             ++m_syntaxQuestions;
         }
         m_services->fileAnswers << file;
-        m_form->saveScript();
+        m_form->askThenSaveAs();
     }
 
     std::unique_ptr<FakeServices> m_services;

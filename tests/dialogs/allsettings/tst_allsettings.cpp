@@ -43,6 +43,7 @@ private Q_SLOTS:
     void changedRowIsBoldAndReverts();
     void editIsAnUndoableStepThatOtherWindowsShow();
     void pushValueEditAppliesToAnotherList();
+    void pushLiteralClosingItsCallIsRefused();
     void rowsAndStepsNamedAsTheWindowsNameThem_data();
     void rowsAndStepsNamedAsTheWindowsNameThem();
     void changedOnlyFilterAndCounts();
@@ -322,6 +323,20 @@ void TestAllSettings::editIsAnUndoableStepThatOtherWindowsShow() {
 }
 
 // Another script's list takes the edit as lines gained and lost, whatever else it holds.
+// A push's value that closes its call would write a second statement after it.
+void TestAllSettings::pushLiteralClosingItsCallIsRefused() {
+    Window window;
+    const QString before = window.document.plainText();
+    const int row = window.rowOf(QStringLiteral("Config.PickitFiles"));
+    QVERIFY(row >= 0);
+    QVERIFY(!window.model()
+                 .writeLiteral(row, QStringLiteral("\"a.nip\"); Scripts.Baal = (false"))
+                 .isEmpty());
+    QCOMPARE(window.document.plainText(), before);
+    QVERIFY(window.model().writeLiteral(row, QStringLiteral("\"a.nip\"")).isEmpty());
+    QVERIFY(window.document.plainText().contains(QStringLiteral("push(\"a.nip\");")));
+}
+
 void TestAllSettings::pushValueEditAppliesToAnotherList() {
     Window window;
     QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.PickitFiles")),
