@@ -119,6 +119,85 @@ private slots:
         QVERIFY2(run.err.contains(inErr), qPrintable(run.err));
     }
 
+    // The check: one line per finding, PATH:LINE: level: message, in the language of the run;
+    // exit 0 with nothing found, 1 with a finding or an unreadable script, 2 on a misuse.
+    void check_data() {
+        QTest::addColumn<QStringList>("scripts"); // names of the files written below
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines"); // what each output line begins with
+        QTest::addColumn<QString>("inErr");
+        const QString ko = QStringLiteral("ko");
+        QTest::newRow("sound script")
+            << QStringList{QStringLiteral("sound.js")} << ko << 0 << QStringList{} << QString();
+        QTest::newRow("mistakes, in Korean")
+            << QStringList{QStringLiteral("mistakes.js")} << ko << 1
+            << QStringList{u8("mistakes.js:2: 오류: Config.HealHP = 150"),
+                           u8("mistakes.js:3: 경고: Config.HealHp"),
+                           u8("mistakes.js:4: 오류: Scripts.Baal")}
+            << QString();
+        QTest::newRow("mistakes, in English")
+            << QStringList{QStringLiteral("mistakes.js")} << QStringLiteral("en") << 1
+            << QStringList{QStringLiteral("mistakes.js:2: error: Config.HealHP = 150: it must be "
+                                          "between 0 and 100."),
+                           QStringLiteral("mistakes.js:3: warning: Config.HealHp: not a known "
+                                          "setting. Did you mean Config.HealHP?"),
+                           QStringLiteral("mistakes.js:4: error: Scripts.Baal")}
+            << QString();
+        QTest::newRow("a syntax error with its line")
+            << QStringList{QStringLiteral("broken.js")} << ko << 1
+            << QStringList{u8("broken.js:2: 오류: 문법 오류")} << QString();
+        QTest::newRow("several scripts, one unreadable")
+            << QStringList{QStringLiteral("sound.js"), QStringLiteral("missing.js"),
+                           QStringLiteral("mistakes.js")}
+            << ko << 1
+            << QStringList{u8("mistakes.js:2:"), u8("mistakes.js:3:"), u8("mistakes.js:4:")}
+            << QStringLiteral("missing.js");
+        QTest::newRow("no script")
+            << QStringList{} << ko << 2 << QStringList{} << u8("사용법: orvandel check SCRIPT...");
+    }
+    void check() {
+        QFETCH(QStringList, scripts);
+        QFETCH(QString, language);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, inErr);
+#if defined(ORVANDEL_NO_SYNTAX_ENGINE)
+        if (scripts.contains(QStringLiteral("broken.js")))
+            QSKIP("built without the syntax check's JavaScript engine");
+#endif
+        QTemporaryDir dir;
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(QStringLiteral("sound.js"), "function LoadConfig() {\r\n\tConfig.HealHP = 50;\r\n"
+                                          "\tScripts.Baal = true;\r\n}\r\n");
+        write(QStringLiteral("mistakes.js"), "function LoadConfig() {\n\tConfig.HealHP = 150;\n"
+                                             "\tConfig.HealHp = 50;\n\tScripts.Baal = True;\n}\n");
+        write(QStringLiteral("broken.js"), "function LoadConfig() {\n\tConfig.HealHP = (50;\n}\n");
+        QStringList arguments{QStringLiteral("--lang"), language, QStringLiteral("check")};
+        for (const QString& script : scripts)
+            arguments << script;
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ORVANDEL_EXECUTABLE), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(process.exitCode() == exitCode,
+                 qPrintable(QStringLiteral("exit %1\n%2%3").arg(process.exitCode()).arg(out, err)));
+        const QStringList shown = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(shown.size() == lines.size(), qPrintable(out));
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(shown[i].startsWith(lines[i]), qPrintable(shown[i]));
+        QVERIFY2(err.contains(inErr), qPrintable(err));
+    }
+
     // The apply command keeps what it overwrites; versions lists it and restore writes it
     // back, keeping what it replaces.
     void versionsAndRestore() {

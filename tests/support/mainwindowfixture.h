@@ -4,6 +4,7 @@
 // folder, a script to give it and its menus and commands to drive. Also file access as an
 // ordinary user, so that file permissions mean the same when the tests run as root.
 #include "app/mainwindow.h"
+#include "catalog/scriptcheck.h"
 #include "document/syntaxcheck.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
@@ -95,12 +96,18 @@ protected:
         m_form->openScript();
     }
     // Saves to file through the save command: yes to the question, then file in the dialog;
-    // a script the JavaScript engine cannot parse (bad input is rarely a script) also gets
-    // yes to "save anyway", counted in syntaxQuestions.
+    // a script the JavaScript engine cannot parse or the bot would misread (bad input is
+    // rarely a script) also gets yes to "save anyway", counted in syntaxQuestions.
     void save(const QString& file) {
         m_services->answers << PlatformServices::Answer::Yes;
         const QString& text = m_form->document().plainText();
-        if (text.size() <= ScriptFile::kLargestChecked && checkScriptSyntax(text)) {
+        const auto misread = [&text] {
+            for (const ScriptFinding& finding : checkSettings(text))
+                if (finding.level == ScriptFinding::Level::Error)
+                    return true;
+            return false;
+        };
+        if (text.size() <= ScriptFile::kLargestChecked && (checkScriptSyntax(text) || misread())) {
             m_services->answers << PlatformServices::Answer::Yes;
             ++m_syntaxQuestions;
         }
