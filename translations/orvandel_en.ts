@@ -721,15 +721,15 @@
     </message>
     <message>
         <source>오류 %1개, 경고 %2개를 찾았습니다.</source>
-        <translation>Found %1 errors and %2 warnings.</translation>
+        <translation>Errors: %1, warnings: %2.</translation>
     </message>
     <message>
         <source>오류</source>
-        <translation>error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>경고</source>
-        <translation>warning</translation>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

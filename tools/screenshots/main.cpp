@@ -168,6 +168,16 @@ int main(int argc, char* argv[]) {
         edit->hide();
     }
 
+    // The check, over three mistakes a player makes by hand: a percent above 100, a name in
+    // capitals the script never defines, a key one letter off.
+    QString mistaken = main.document().plainText();
+    mistaken.replace(QStringLiteral("Config.HealHP = 65;"), QStringLiteral("Config.HealHP = 150;"))
+        .replace(QStringLiteral("Scripts.Baal = true;"), QStringLiteral("Scripts.Baal = True;"))
+        .replace(QStringLiteral("Config.UseMP = 30;"), QStringLiteral("Config.UseMp = 30;"));
+    main.document().setTextUnrecorded(mistaken);
+    trigger("점검");
+    ok &= shoot(QStringLiteral("CheckWindow"), folder);
+
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &main)
             w->hide(); // hidden, so closing asks nothing and writes nothing
