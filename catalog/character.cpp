@@ -23,25 +23,43 @@ constexpr SettingLimits kPercentField{
 // A number, with what the window takes and the range the bot makes sense of.
 constexpr SettingEntry number(const char* key, const char* label, SettingLimits limits,
                               const char* stock = nullptr) {
-    return {.topic = kCharacter, .kind = SettingKind::WholeNumber, .key = key, .label = label,
-            .context = label ? kContext : nullptr, .limits = limits, .stock = stock};
+    return {.topic = kCharacter,
+            .kind = SettingKind::WholeNumber,
+            .key = key,
+            .label = label,
+            .context = label ? kContext : nullptr,
+            .limits = limits,
+            .stock = stock};
 }
 
 constexpr SettingEntry onOff(const char* key, const char* label, const char* stock = nullptr) {
-    return {.topic = kCharacter, .kind = SettingKind::TrueFalse, .key = key, .label = label,
-            .context = kContext, .stock = stock};
+    return {.topic = kCharacter,
+            .kind = SettingKind::TrueFalse,
+            .key = key,
+            .label = label,
+            .context = kContext,
+            .stock = stock};
 }
 
 constexpr SettingEntry value(SettingKind kind, const char* key, const char* label,
                              const char* stock = nullptr) {
-    return {.topic = kCharacter, .kind = kind, .key = key, .label = label, .context = kContext,
+    return {.topic = kCharacter,
+            .kind = kind,
+            .key = key,
+            .label = label,
+            .context = kContext,
             .stock = stock};
 }
 
 // A gamble item is on while its push line is live, off while it is commented out.
 constexpr SettingEntry gambleItem(const char* label, const char* offLine, const char* onLine) {
-    return {.topic = kCharacter, .kind = SettingKind::Switch, .key = "Config.GambleItems",
-            .label = label, .context = kContext, .falseLine = offLine, .trueLine = onLine,
+    return {.topic = kCharacter,
+            .kind = SettingKind::Switch,
+            .key = "Config.GambleItems",
+            .label = label,
+            .context = kContext,
+            .falseLine = offLine,
+            .trueLine = onLine,
             .id = onLine};
 }
 
