@@ -51,6 +51,17 @@ constexpr SettingEntry value(SettingKind kind, const char* key, const char* labe
             .stock = stock};
 }
 
+// An inventory row: ten 0s and 1s, one per column (1 keeps what lies there).
+constexpr SettingEntry row(const char* key, const char* label, const char* stock) {
+    return {.topic = kCharacter,
+            .kind = SettingKind::Array,
+            .key = key,
+            .label = label,
+            .context = kContext,
+            .limits = {.numberItems = true},
+            .stock = stock};
+}
+
 // A gamble item is on while its push line is live, off while it is commented out.
 constexpr SettingEntry gambleItem(const char* label, const char* offLine, const char* onLine) {
     return {.topic = kCharacter,
@@ -89,13 +100,13 @@ constexpr SettingEntry kCharacterSettings[] = {
            {.longest = 7, .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 시작금액은 백만단위 입니다.")}, "1000000"),
     number("Config.GambleGoldStop", QT_TRANSLATE_NOOP("orv::CharacterDialog", "도박 종료금액"),
            {.longest = 7, .notice = QT_TRANSLATE_NOOP("orv::ValueField", "최대 종료금액은 백만단위 입니다.")}, "500000"),
-    value(SettingKind::Array, "Config.Inventory[0]",
+    row("Config.Inventory[0]",
           QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 첫째줄"), "[1,1,1,1,1,1,1,1,1,1]"),
-    value(SettingKind::Array, "Config.Inventory[1]",
+    row("Config.Inventory[1]",
           QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 둘째줄"), "[1,1,1,1,1,1,1,1,1,1]"),
-    value(SettingKind::Array, "Config.Inventory[2]",
+    row("Config.Inventory[2]",
           QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 셋째줄"), "[1,1,1,1,1,1,1,1,0,0]"),
-    value(SettingKind::Array, "Config.Inventory[3]",
+    row("Config.Inventory[3]",
           QT_TRANSLATE_NOOP("orv::CharacterDialog", "인벤토리 넷째줄"), "[1,1,1,1,1,1,1,1,0,0]"),
     {.topic = kCharacter, .kind = SettingKind::PushList, .key = "Config.PickitFiles", .label = QT_TRANSLATE_NOOP("orv::CharacterDialog", "사용할 아이템 이니 NIP파일 제목"),
      .context = kContext, .prefix = "Config.PickitFiles.push(", .terminator = ");"},

@@ -21,6 +21,8 @@ constexpr SettingLimits kTwoDigits{.longest = 2, .notice = kMax99};
 // A percent: the window takes three digits.
 constexpr SettingLimits kPercentField{
     .longest = 3, .notice = kMax100, .bounded = true, .minimum = 0, .maximum = 100};
+// A list of skill numbers.
+constexpr SettingLimits kSkillList{.numberItems = true};
 // A count of summons, a number or "max": four characters.
 constexpr SettingLimits kSummons{.longest = 4, .notice = kTooLong};
 
@@ -74,11 +76,11 @@ constexpr SettingEntry kClassSettings[] = {
     {.topic = kClasses, .kind = SettingKind::Array, .key = "Config.Traps",
      .label = QT_TRANSLATE_NOOP("orv::ClassDialog", "액트보스 제외 모든 함정스킬"),
      .context = kContext, .prefix = "Config.Traps = [", .terminator = "];",
-     .stock = "[271, 271, 271, 276, 276]"},
+     .limits = kSkillList, .stock = "[271, 271, 271, 276, 276]"},
     {.topic = kClasses, .kind = SettingKind::Array, .key = "Config.BossTraps",
      .label = QT_TRANSLATE_NOOP("orv::ClassDialog", "액트보스 시전 함정스킬"),
      .context = kContext, .prefix = "Config.BossTraps = [", .terminator = "];",
-     .stock = "[271, 271, 271, 271, 271]"},
+     .limits = kSkillList, .stock = "[271, 271, 271, 271, 271]"},
 };
 // clang-format on
 

@@ -27,6 +27,7 @@ struct SettingLimits {
     bool bounded = false;         // minimum and maximum hold
     long long minimum = 0;
     long long maximum = 0;
+    bool numberItems = false; // a list of numbers only (skill numbers, an inventory row)
 };
 
 // One known setting, as the catalog's tables write it. Every text is static: the windows' own

@@ -2688,6 +2688,14 @@
         <source>스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.</source>
         <translation>Not saved, as the script has no line for it: %1.</translation>
     </message>
+    <message>
+        <source>%1 (저장하지 않았습니다)</source>
+        <translation>%1 (not saved)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; 칸: %2 (&apos;%3&apos;)</source>
+        <translation>&apos;%1&apos;: %2 (&apos;%3&apos;)</translation>
+    </message>
 </context>
 <context>
     <name>orv::ValueField</name>
@@ -2722,6 +2730,22 @@
     <message>
         <source>글자수가 최대치를 넘었습니다.</source>
         <translation>Too many characters.</translation>
+    </message>
+    <message>
+        <source>숫자만 쓸 수 있습니다</source>
+        <translation>only a number can be written</translation>
+    </message>
+    <message>
+        <source>[ ] 목록 하나로 읽히지 않습니다</source>
+        <translation>this does not read as one [ ] list</translation>
+    </message>
+    <message>
+        <source>숫자 목록만 쓸 수 있습니다 (예: 271, 276)</source>
+        <translation>only a list of numbers can be written (such as 271, 276)</translation>
+    </message>
+    <message>
+        <source>값 하나로 읽히지 않습니다</source>
+        <translation>this does not read as one value</translation>
     </message>
 </context>
 <context>

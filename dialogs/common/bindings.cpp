@@ -1,4 +1,5 @@
 #include "dialogs/common/bindings.h"
+#include "dialogs/common/typedvalue.h"
 
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/common/uitexts.h"
@@ -50,7 +51,9 @@ void SwitchBinding::onClicked(bool checkedNow) {
     }
     // With neither line in the script the toggle would rewrite nothing, and a box showing a
     // change the bot never reads would mislead: the box goes back and the user is told.
-    if (!contains(text, m_falseLine) && !contains(text, m_trueLine)) {
+    const auto [start, end] = m_scope ? m_scope(text) : std::pair{qsizetype(0), text.size()};
+    const QString part = text.mid(start, end - start);
+    if (!contains(part, m_falseLine) && !contains(part, m_trueLine)) {
         show(Show::ScriptState, false);
         // The caption as the user reads it, in the language in use.
         const QString caption = m_box ? m_box->text().remove(u'&') : label();
@@ -64,7 +67,9 @@ void SwitchBinding::onClicked(bool checkedNow) {
     EditStep step = EditStep::switchStep(label(), m_falseLine, m_trueLine, checkedNow);
     if (!m_labelText.isEmpty())
         step.named(m_labelText);
-    m_document.applyEdit(step, toggleSwitch(text, !checkedNow, m_falseLine, m_trueLine));
+    m_document.applyEdit(step, text.left(start) +
+                                   toggleSwitch(part, !checkedNow, m_falseLine, m_trueLine) +
+                                   text.mid(end));
 }
 
 SwitchBinding* SwitchBinding::create(SettingsDialog& dialog, const char* boxName,
@@ -210,7 +215,7 @@ ValueField::ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServic
                        const FieldRow& row)
     : m_edit(edit), m_document(document), m_services(services), m_key(row.key),
       m_terminator(row.terminator), m_setting(SettingKey::ofField(m_key, m_terminator)),
-      m_longest(row.longest), m_notice(row.notice) {
+      m_longest(row.longest), m_notice(row.notice), m_kind(row.kind), m_limits(row.limits) {
     // A value is never cut short: a shortened value would replace the real one on write-back.
     edit->setMaxLength(std::numeric_limits<int>::max());
     connect(edit, &QLineEdit::textChanged, this, &ValueField::checkInput);
@@ -220,7 +225,7 @@ ValueField::ValueField(QComboBox* combo, ScriptDocument& document, PlatformServi
                        const FieldRow& row)
     : m_combo(combo), m_document(document), m_services(services), m_key(row.key),
       m_terminator(row.terminator), m_setting(SettingKey::ofField(m_key, m_terminator)),
-      m_longest(row.longest), m_notice(row.notice) {
+      m_longest(row.longest), m_notice(row.notice), m_kind(row.kind), m_limits(row.limits) {
     if (combo->lineEdit())
         combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     connect(combo, &QComboBox::currentTextChanged, this, &ValueField::checkInput);
@@ -255,7 +260,8 @@ void ValueField::setText(const QString& value) {
 }
 
 void ValueField::checkInput(const QString& value) {
-    if (m_longest <= 0 || value.size() <= m_longest)
+    // A value from the script is shown as it stands: the check is on what the user types.
+    if (m_filling || m_longest <= 0 || value.size() <= m_longest)
         return;
     const QString notice =
         m_notice.isEmpty() ? QString()
@@ -267,7 +273,10 @@ void ValueField::checkInput(const QString& value) {
 
 void ValueField::setValue(const std::optional<QString>& value) {
     m_oldValue = value;
-    setText(value.value_or(QString()));
+    m_shown = value.value_or(QString());
+    m_filling = true;
+    setText(m_shown);
+    m_filling = false;
 }
 
 void ValueField::setEntry(Entry entry) {
@@ -294,42 +303,57 @@ QString ValueField::title() const {
 }
 
 ValueField::Written ValueField::writeBack() {
+    m_refusal.clear();
+    QString now = text();
+    // What the user did not touch is left as the script has it, and nothing is said of it.
+    if (now == m_shown)
+        return Written::Unchanged;
     const QString before = m_document.plainText();
+    const Assignment* entry = nullptr;
+    std::optional<SettingIndex> index;
     if (m_setting) {
         // The assignment the field shows, found by its key; a value no longer as it was shown
         // was changed meanwhile, and that change is kept.
-        const SettingIndex index(before);
-        const Assignment* entry = index.shown(*m_setting);
-        if (!m_oldValue || !entry || index.shownValue(*m_setting, *entry) != m_oldValue)
+        index.emplace(before);
+        entry = index->shown(*m_setting);
+        if (!m_oldValue || !entry || index->shownValue(*m_setting, *entry) != m_oldValue)
             return Written::LineNotFound;
-        const QString now = text();
-        if (now.isEmpty() || (m_entry == Entry::SignedNumber && now == QLatin1String("-")))
-            return Written::EmptyBox;
-        if (now == *m_oldValue)
-            return Written::Yes;
-        EditStep step = EditStep::valueStep(m_key, m_terminator, *m_oldValue, now);
-        if (!m_label.isEmpty())
-            step.named(m_label);
-        if (const int count = index.count(m_setting->name);
-            m_setting->form == SettingKey::Form::Set && count > 1)
-            step.at(count - 1, count);
-        m_document.applyEdit(step, withShownValue(before, *m_setting, *entry, now));
-        m_oldValue = now;
-        return Written::Yes;
     }
-    // An absent key has nothing to replace; an old value that no longer stands in the script
-    // was changed meanwhile, and that change is kept.
-    if (!m_oldValue || !before.contains(m_key + *m_oldValue + m_terminator))
+    const auto [start, end] = m_scope ? m_scope(before) : std::pair{qsizetype(0), before.size()};
+    const QString part = before.mid(start, end - start);
+    if (!m_setting && (!m_oldValue || !part.contains(m_key + *m_oldValue + m_terminator))) {
+        // An absent key has nothing to replace; an old value that no longer stands in the
+        // script was changed meanwhile, and that change is kept.
         return Written::LineNotFound;
+    }
     // An empty value, or a sign without digits, would break the script line.
-    const QString now = text();
-    if (now.isEmpty() || (m_entry == Entry::SignedNumber && now == QLatin1String("-")))
+    if (now.trimmed().isEmpty() || (m_entry == Entry::SignedNumber && now == QLatin1String("-")))
         return Written::EmptyBox;
+    if (m_kind) {
+        const bool insideBrackets = m_key.endsWith(u'[');
+        const TypedValue value = typedValue(*m_kind, m_limits, now, insideBrackets);
+        if (!value.literal) {
+            m_refusal = value.refusal;
+            return Written::Refused;
+        }
+        now = *value.literal;
+    }
+    if (now == *m_oldValue)
+        return Written::Yes;
     EditStep step = EditStep::valueStep(m_key, m_terminator, *m_oldValue, now);
     if (!m_label.isEmpty())
         step.named(m_label);
-    m_document.applyEdit(step, writeBackValue(before, m_key, *m_oldValue, now, m_terminator));
-    m_oldValue = now;
+    if (m_setting) {
+        if (const int count = index->count(m_setting->name);
+            m_setting->form == SettingKey::Form::Set && count > 1)
+            step.at(count - 1, count);
+        m_document.applyEdit(step, withShownValue(before, *m_setting, *entry, now));
+    } else {
+        m_document.applyEdit(step, before.left(start) +
+                                       writeBackValue(part, m_key, *m_oldValue, now, m_terminator) +
+                                       before.mid(end));
+    }
+    setValue(now);
     return Written::Yes;
 }
 
@@ -350,6 +374,9 @@ QString UnwrittenFields::notice() const {
                          "orv::UnwrittenFields",
                          "스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
                          .arg(quoted(linesNotFound)));
+    for (const QString& each : refused)
+        lines.append(QCoreApplication::translate("orv::UnwrittenFields", "%1 (저장하지 않았습니다)")
+                         .arg(each));
     return lines.join(u'\n');
 }
 
@@ -374,6 +401,12 @@ UnwrittenFields ValueFieldSet::writeBack() {
     for (auto& field : m_fields) {
         switch (field->writeBack()) {
         case ValueField::Written::Yes:
+        case ValueField::Written::Unchanged:
+            break;
+        case ValueField::Written::Refused:
+            unwritten.refused.append(
+                QCoreApplication::translate("orv::UnwrittenFields", "'%1' 칸: %2 ('%3')")
+                    .arg(field->title(), field->refusal(), field->text()));
             break;
         case ValueField::Written::EmptyBox:
             unwritten.emptyBoxes.append(field->title());

@@ -24,21 +24,35 @@ class PlatformServices;
 class ScriptDocument;
 class SettingsDialog;
 
+// The part of a document's text a window reads and writes, as [start, end) of it (the first
+// profile block of the mule's script); an unset scope is the whole text.
+using TextScope = std::function<std::pair<qsizetype, qsizetype>(const QString& text)>;
+
 // What a value field binds: its box, the key prefix and terminator its value stands between,
 // and its input check. longest 0 means no input check. The notice, shown when a value is too
 // long, is translated in the context "orv::ValueField" (its literal is written with
 // QT_TRANSLATE_NOOP("orv::ValueField", ...)).
+// kind, when given, is what the field writes: one value of that kind, checked when it is
+// written back (typedValue); without it the box's text is written as it is.
 struct FieldRow {
     const char* box;
     QString key;
     QString terminator;
     int longest = 0;
     const char* notice = nullptr;
+    std::optional<SettingKind> kind = std::nullopt;
+    SettingLimits limits = {};
 
-    // The field of box for a setting of the catalog: its key prefix, terminator and limits.
+    // The field of box for a setting of the catalog: its key prefix, terminator, kind and
+    // limits.
     static FieldRow of(const char* box, const CatalogSetting& setting) {
-        return {box, setting.prefix, setting.terminator, setting.limits().longest,
-                setting.limits().notice};
+        return {box,
+                setting.prefix,
+                setting.terminator,
+                setting.limits().longest,
+                setting.limits().notice,
+                setting.kind(),
+                setting.limits()};
     }
 };
 
@@ -80,6 +94,8 @@ public:
     // use, whatever the language was when they were recorded.
     void setLabel(UiText label);
     void setFillRule(FillRule rule) { m_rule = rule; }
+    // Lines found by their exact text are read and rewritten only within scope.
+    void setScope(TextScope scope) { m_scope = std::move(scope); }
     FillRule fillRule() const { return m_rule; }
 
     // How a reading of the script sets the box: by its fill rule (a window's first fill),
@@ -113,6 +129,7 @@ private:
     QString m_trueLine;
     std::optional<SwitchKey> m_key;
     FillRule m_rule = FillRule::TickOnTrueLine;
+    TextScope m_scope;
     QString m_label;
     UiText m_labelText;
 };
@@ -146,9 +163,11 @@ public:
     };
     // What a write-back did.
     enum class Written {
-        Yes,          // the line now holds the box's text (possibly the same text)
+        Yes,          // the line now holds the box's value
+        Unchanged,    // the box holds what it was given from the script: nothing to write
         EmptyBox,     // nothing to write: the box is empty, or holds only a sign
         LineNotFound, // the key, or the line with the old value, is not in the script
+        Refused,      // the box holds no value of the setting's kind (refusal() says why)
     };
 
     ValueField(QLineEdit* edit, ScriptDocument& document, PlatformServices& services,
@@ -159,12 +178,18 @@ public:
 
     // Shows value (or empties the box for nullopt) and keeps it as the old value.
     void setValue(const std::optional<QString>& value);
-    // Writes the box's text back into the script. When the old text was found, the written
-    // text becomes the old value.
+    // Writes the box's value back into the script: its text as it is, or for a field of a
+    // kind the one value of that kind it stands for (a bare name quoted). A box the user left
+    // as it was filled writes nothing and is not reported. When the old text was found, the
+    // written text becomes the old value and the box shows it.
     Written writeBack();
+    // Why the last write-back refused the box's text, in the language in use.
+    const QString& refusal() const { return m_refusal; }
 
     // Lets the edit box take only what makes a number (the length check stays as it is).
     void setEntry(Entry entry);
+    // A value found by its exact text is read and rewritten only within scope.
+    void setScope(TextScope scope) { m_scope = std::move(scope); }
     // What a notice calls the field: its label in the language in use, else the title set,
     // else the box's name.
     QString title() const;
@@ -198,6 +223,12 @@ private:
     std::optional<SettingKey> m_setting;
     int m_longest = 0;
     QByteArray m_notice; // Korean source, translated when shown
+    std::optional<SettingKind> m_kind;
+    SettingLimits m_limits;
+    TextScope m_scope;
+    QString m_refusal;
+    QString m_shown;        // what the box was given from the script
+    bool m_filling = false; // the box is being set from the script: no input check
     Entry m_entry = Entry::AnyText;
     QString m_title;
     UiText m_label;
@@ -208,8 +239,12 @@ private:
 struct UnwrittenFields {
     QStringList emptyBoxes;
     QStringList linesNotFound;
+    // "title: why ('what was typed')" for each box whose text is no value of its kind.
+    QStringList refused;
 
-    bool isEmpty() const { return emptyBoxes.isEmpty() && linesNotFound.isEmpty(); }
+    bool isEmpty() const {
+        return emptyBoxes.isEmpty() && linesNotFound.isEmpty() && refused.isEmpty();
+    }
     // One notice naming every field that was not written and why; empty when there is none.
     QString notice() const;
     // Shows that notice (OK, information icon, the dialogs' title) when a field was not written.

@@ -60,6 +60,43 @@ constexpr std::array<MuleBox, 4> kSwitches{{
     {"Check5", "stopProfileKeyRelease"},
 }};
 
+// The first profile block of the mule's script: the first { } object inside the object
+// `MuleConfig` is set to, braces in strings and comments aside. The window shows and edits that
+// profile only; the other blocks stay as they are. A script of another shape is read whole.
+std::pair<qsizetype, qsizetype> firstProfileBlock(const QString& text) {
+    const std::pair<qsizetype, qsizetype> whole{0, text.size()};
+    const qsizetype name = text.indexOf(QStringLiteral("MuleConfig"));
+    if (name < 0)
+        return whole;
+    int depth = 0;
+    qsizetype blockStart = -1;
+    for (qsizetype i = name; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'/') {
+            while (i + 1 < text.size() && text[i + 1] != u'\n')
+                ++i;
+        } else if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
+            if (close < 0)
+                return whole;
+            i = close + 1;
+        } else if (c == u'"' || c == u'\'' || c == u'`') {
+            for (++i; i < text.size() && text[i] != c; ++i)
+                if (text[i] == u'\\')
+                    ++i;
+        } else if (c == u'{') {
+            if (++depth == 2)
+                blockStart = i;
+        } else if (c == u'}') {
+            if (depth == 2)
+                return {blockStart, i + 1};
+            if (--depth <= 0)
+                return whole;
+        }
+    }
+    return whole;
+}
+
 // Where the rows of the two tables stand in the frame, top to bottom.
 constexpr int kFieldsAboveSwitchRow = 5;  // Text1 .. Text5
 constexpr int kFieldsAboveNote = 8;       // then Text17, Text6, Text7
@@ -142,6 +179,7 @@ void MuleDialog::buildLayout() {
             .add(std::make_unique<ValueField>(edit, m_muleDocument, m_services,
                                               FieldRow::of(field.box, setting)))
             ->setLabel(name);
+        m_fields.fields().back()->setScope(firstProfileBlock);
     };
     auto addSwitch = [&](std::size_t index, QWidget* parent) {
         const MuleBox& sw = kSwitches[index];
@@ -153,6 +191,7 @@ void MuleDialog::buildLayout() {
         auto* binding =
             new SwitchBinding(box, m_muleDocument, m_services, setting.falseLine, setting.trueLine);
         binding->setLabel(caption);
+        binding->setScope(firstProfileBlock);
         m_switches.add(binding);
         return box;
     };
@@ -228,16 +267,26 @@ void MuleDialog::refreshFromScript() {
     for (SwitchBinding* binding : m_switches.bindings())
         if (binding)
             fill.addTick(binding);
-    fill.fill(m_muleDocument.plainText());
+    const QString& text = m_muleDocument.plainText();
+    const auto [start, end] = firstProfileBlock(text);
+    fill.fill(text.mid(start, end - start));
+}
+
+// A value that is none of its setting's kind is named; the rest is as it always was here.
+void MuleDialog::writeFields() {
+    UnwrittenFields unwritten = m_fields.writeBack();
+    unwritten.emptyBoxes.clear();
+    unwritten.linesNotFound.clear();
+    unwritten.tell(m_services);
 }
 
 void MuleDialog::saveChanges() {
-    m_fields.writeBack();
+    writeFields();
 }
 
 bool MuleDialog::saveToFile() {
     // The user's edits in the boxes go into the document before it is written.
-    m_fields.writeBack();
+    writeFields();
     if (m_muleFile.save() != ScriptFile::Result::Done)
         return false;
     showFileName();

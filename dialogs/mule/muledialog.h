@@ -47,6 +47,7 @@ private:
     // Shows the mule file's name as the window's title, whatever the language.
     void showFileName();
     void saveChanges();
+    void writeFields();
     // Writes the fields back and saves the mule document where the user chooses; false when
     // nothing was saved.
     bool saveToFile();

@@ -9,6 +9,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/linelistharness.h"
 #include "tests/support/mainwindowfixture.h"
+#include "text/editstep.h"
 #include "text/u8.h"
 
 #include <QAction>
@@ -291,7 +292,8 @@ void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
     auto* field = form->findChildren<QLineEdit*>(QStringLiteral("Text1")).value(0);
     QVERIFY(field);
     const QString before = form->findChild<QLineEdit*>("rb")->text();
-    field->setText(field->text() + QStringLiteral("x"));
+    // Typed inside the name's quotes: the name stays one quoted text.
+    field->setText(field->text().chopped(1) + QStringLiteral("x\""));
     QTest::mouseClick(form->findChild<CandyButton*>("CandyButton1"), Qt::LeftButton);
     QVERIFY(form->isWindowModified());
     QCOMPARE(test::shownCaption(form), test::nativePath(mule) + QStringLiteral("*"));
@@ -303,9 +305,9 @@ void TestMainWindowEdits::muleWindowHasItsOwnHistory() {
     QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!form->isWindowModified());
     QCOMPARE(form->findChild<QLineEdit*>("rb")->text(), before);
-    QVERIFY(!field->text().endsWith(QStringLiteral("x")));
+    QVERIFY(!field->text().endsWith(QStringLiteral("x\"")));
     QTest::keyClick(form, Qt::Key_Y, Qt::ControlModifier);
-    QVERIFY(field->text().endsWith(QStringLiteral("x")));
+    QVERIFY(field->text().endsWith(QStringLiteral("x\"")));
     QVERIFY(!m_form->document().isModified());
     delete form; // without the closing question
 }
@@ -809,7 +811,7 @@ void TestMainWindowEdits::changesViewShowsStepsAndDifference() {
 
 void TestMainWindowEdits::syntaxCheckBeforeSaving_data() {
     QTest::addColumn<bool>("inPlace");  // Ctrl+S, or the Save button
-    QTest::addColumn<QString>("value"); // typed into the pickit file box of the character window
+    QTest::addColumn<QString>("value"); // the pickit file's push, as a player writes it by hand
     QTest::addColumn<bool>("warned");
     QTest::addColumn<Answer>("answer");
     for (const bool inPlace : {false, true}) {
@@ -834,12 +836,13 @@ void TestMainWindowEdits::syntaxCheckBeforeSaving() {
 #endif
     const QString file = openStock(QStringLiteral("character-stock.js"));
     const QByteArray original = test::readBytes(file);
-    action(u8("캐릭터설정"))->trigger();
-    QWidget* form = topLevel(QStringLiteral("Form3"));
-    form->findChild<QLineEdit*>("Text19")->setText(value);
-    m_services->answers << Answer::Yes;
-    form->close();
+    // Written by hand (the windows quote what is typed): one recorded edit of the line.
     const QString line = u8("Config.PickitFiles.push(") + value + u8(");");
+    QString text = m_form->document().plainText();
+    text.replace(u8("\tConfig.PickitFiles.push(\"default.nip\");"), u8("\t") + line);
+    m_form->document().applyEdit(EditStep::assignmentStep(QStringLiteral("Config.PickitFiles"),
+                                                          QStringLiteral("\"default.nip\""), value),
+                                 text);
     QVERIFY(m_form->document().plainText().contains(line));
 
     if (!inPlace) { // the Save button's question and its dialog

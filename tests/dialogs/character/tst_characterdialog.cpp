@@ -165,7 +165,7 @@ private Q_SLOTS:
     void inventoryRows_data();
     void inventoryRows();
     void beltDropDowns();
-    void overlongValuesAreAnnouncedWhileFilling();
+    void overlongValuesAreShownAsTheyStand();
     void inputCheckWhileTyping_data();
     void inputCheckWhileTyping();
     void typingKeepsOnlyWhatMakesANumber_data();
@@ -498,11 +498,11 @@ void TestCharacterDialog::beltDropDowns() {
     control<QComboBox>("Combo2")->setCurrentIndex(0);
     QVERIFY(closeWith(Answer::Yes));
     QCOMPARE(script(),
-             linesOf({"Config.BeltColumn[0] = \"hp\"x;", "Config.BeltColumn[1] = \"hp\";",
+             linesOf({"Config.BeltColumn[0] = \"\\\"hp\\\"x\";", "Config.BeltColumn[1] = \"hp\";",
                       "Config.BeltColumn[2] = \"rv\";", "Config.BeltColumn[3] = \"xx\" ;"}));
 }
 
-void TestCharacterDialog::overlongValuesAreAnnouncedWhileFilling() {
+void TestCharacterDialog::overlongValuesAreShownAsTheyStand() {
     // Every limited value one character too long, in the script's own order.
     QString original;
     for (const Limit& limit : kLimits)
@@ -510,19 +510,16 @@ void TestCharacterDialog::overlongValuesAreAnnouncedWhileFilling() {
                     QString(limit.longest + 1, QLatin1Char('7')) + QStringLiteral(";\r\n");
     setScript(original);
     QVERIFY(openFromMenu());
-    const QList<FakeServices::Message> shown = notices();
-    QCOMPARE(shown.size(), std::size(kLimits));
-    for (std::size_t i = 0; i < std::size(kLimits); ++i) {
-        QCOMPARE(shown[qsizetype(i)].text, u8(kLimits[i].notice)); // in filling order
-        QVERIFY(shown[qsizetype(i)].title.isEmpty());              // the application title
-        QCOMPARE(shown[qsizetype(i)].icon, PlatformServices::Icon::None);
-        QCOMPARE(text(kLimits[i].box), QString());
-    }
-    // The emptied boxes keep their lines; a box filled again is written over the old value.
+    // The limit is on what the user types: the script's values are shown, nothing is said.
+    QVERIFY(notices().isEmpty());
+    for (const Limit& limit : kLimits)
+        QCOMPARE(text(limit.box), QString(limit.longest + 1, QLatin1Char('7')));
+    // Closing writes only the box the user changed, and names none of the others.
     setText("Text1", u8("55"));
     QVERIFY(closeWith(Answer::Yes));
     QCOMPARE(script(),
              QString(original).replace(u8("Config.HealHP = 777;"), u8("Config.HealHP = 55;")));
+    QVERIFY(m_closingNotice.isEmpty());
 }
 
 void TestCharacterDialog::inputCheckWhileTyping_data() {
@@ -586,9 +583,9 @@ void TestCharacterDialog::typingKeepsOnlyWhatMakesANumber_data() {
     QTest::newRow("boss skill, letters only") << "Text38"
                                               << "abc"
                                               << "";
-    QTest::newRow("inventory row, any text") << "Text11"
-                                             << "[1,0,a]"
-                                             << "[1,0,a]";
+    QTest::newRow("inventory row, ones and zeros") << "Text11"
+                                                   << "[1,0,1]"
+                                                   << "[1,0,1]";
     QTest::newRow("pick-it file, any text") << "Text19"
                                             << "\"my.nip\""
                                             << "\"my.nip\"";
@@ -766,7 +763,8 @@ void TestCharacterDialog::emptiedBoxKeepsItsLine_data() {
     QTest::addColumn<bool>("emptiedByCheck");
     // An empty value would leave "Config.HealHP = ;", which the bot refuses to load.
     QTest::newRow("emptied by the user") << "Config.HealHP = 50;" << false;
-    QTest::newRow("emptied by the check while filling") << "Config.HealHP = 100;" << true;
+    // A value over the box's limit is shown as it stands, not emptied while filling.
+    QTest::newRow("over its limit, emptied by the user") << "Config.HealHP = 100;" << false;
 }
 
 void TestCharacterDialog::emptiedBoxKeepsItsLine() {
@@ -851,13 +849,11 @@ void TestCharacterDialog::absentKeyIsShownEmptyAndNotWritten() {
     setText("Combo1", u8("\"hp\""));
     QVERIFY(closeWith(Answer::Yes));
     QCOMPARE(script(), original);
-    // Every field but the healing threshold is named, in the order the window writes them.
-    QStringList absent;
-    for (const ExpectedField& field : kFields)
-        if (u8(field.box) != u8("Text1"))
-            absent.append(QLatin1Char('\'') + u8(field.title) + QLatin1Char('\''));
-    QCOMPARE(m_closingNotice, u8("스크립트에서 %1 설정 줄을 찾을 수 없어 저장하지 않았습니다.")
-                                  .arg(absent.join(QStringLiteral(", "))));
+    // The fields the user typed into are named, in the order the window writes them; the
+    // absent ones left untouched are not.
+    QCOMPARE(m_closingNotice,
+             u8("스크립트에서 '포탈 치킨 설정 MP', '벨트 첫째칸' 설정 줄을 찾을 수 없어 저장하지 "
+                "않았습니다."));
 }
 
 void TestCharacterDialog::staleOldValueFindsNothing() {

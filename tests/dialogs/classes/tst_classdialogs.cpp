@@ -236,7 +236,7 @@ void TestClassDialogs::fieldTable_data() {
         {kNecromancer, "Text6", "Label8", "몬스터 저주", "Config.Curse[1] = ", ";", "66", "0"},
         {kNecromancer, "Text7", "Label9", "시체폭발", "Config.ExplodeCorpses = ", ";", "74", "83"},
         {kNecromancer, "Text8", "Label10", "골렘", "Config.Golem = ", ";", "\"Clay\"", "\"Blood\""},
-        {kNecromancer, "Text9", "Label11", "스켈레톤", "Config.Skeletons = ", ";", "12", "max"},
+        {kNecromancer, "Text9", "Label11", "스켈레톤", "Config.Skeletons = ", ";", "12", "20"},
         {kNecromancer, "Text10", "Label12", "스켈레톤 마법사", "Config.SkeletonMages = ", ";", "8",
          "20"},
         {kNecromancer, "Text11", "Label13", "리바이브", "Config.Revives = ", ";", "4", "0"},
@@ -405,11 +405,12 @@ void TestClassDialogs::numberFieldsTakeOnlyDigits_data() {
          "Config.PoisonNovaDelay = 3;"},
         {kNecromancer, "Text13", "Config.IronGolemChicken = 35;", "4%", "4",
          "Config.IronGolemChicken = 4;"},
-        // A golem may be named and a summon count may be "max": those take any text.
+        // A golem may be named and a summon count may be "max": a name is written quoted.
         {kNecromancer, "Text8", "Config.Golem = \"Clay\";", "\"Fire\"", "\"Fire\"",
          "Config.Golem = \"Fire\";"},
-        {kNecromancer, "Text9", "Config.Skeletons = 12;", "max", "max", "Config.Skeletons = max;"},
-        {kNecromancer, "Text11", "Config.Revives = 4;", "max", "max", "Config.Revives = max;"},
+        {kNecromancer, "Text9", "Config.Skeletons = 12;", "max", "max",
+         "Config.Skeletons = \"max\";"},
+        {kNecromancer, "Text11", "Config.Revives = 4;", "max", "max", "Config.Revives = \"max\";"},
         {kAssassin, "Text14", "Config.DodgeRange = 15;", "1 2", "12", "Config.DodgeRange = 12;"},
         {kAssassin, "Text15", "Config.DodgeHP = 90;", "hp5", "5", "Config.DodgeHP = 5;"},
         {kAssassin, "Text16", "Config.Traps = [271, 271, 271, 276, 276];", "261, 271", "261, 271",
@@ -451,13 +452,16 @@ void TestClassDialogs::numberFieldsTakeOnlyDigits() {
 void TestClassDialogs::overLongValueAtOpening_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expectedLine");
-    QTest::newRow("left empty keeps the line") << QString() << "Config.Golem = \"Skeleton\";";
-    QTest::newRow("typed value replaces the line as cut") << "\"Fire\""
-                                                          << "Config.Golem = \"Fire\";";
+    QTest::newRow("left as shown keeps the line") << "\"Skeleton\""
+                                                  << "Config.Golem = \"Skeleton\";";
+    QTest::newRow("typed value replaces it") << "\"Fire\""
+                                             << "Config.Golem = \"Fire\";";
+    QTest::newRow("a bare name is quoted") << "Blood"
+                                           << "Config.Golem = \"Blood\";";
 }
 
-// A value longer than its limit is announced while the dialog opens and its box is empty;
-// the old value keeps the text as cut, so a value typed later still finds the line.
+// A value longer than its limit is shown as the script has it while the dialog opens, with no
+// notice: the limit is on what the user types.
 void TestClassDialogs::overLongValueAtOpening() {
     QFETCH(QString, typed);
     QFETCH(QString, expectedLine);
@@ -468,10 +472,9 @@ void TestClassDialogs::overLongValueAtOpening() {
                      QStringLiteral("Config.Golem = \"Skeleton\";"));
     setScript(original);
     QWidget* dialog = openClass(kNecromancer);
-    QCOMPARE(m_services->messages.size(), 1);
-    QCOMPARE(m_services->messages.first().text, u8("글자수가 최대치를 넘었습니다."));
+    QCOMPARE(m_services->messages.size(), 0);
     auto* golem = dialog->findChild<QLineEdit*>(QStringLiteral("Text8"));
-    QCOMPARE(golem->text(), QString());
+    QCOMPARE(golem->text(), QStringLiteral("\"Skeleton\""));
 
     golem->setText(typed);
     closeDialog(dialog, Answer::Yes);
@@ -682,11 +685,12 @@ void TestClassDialogs::writesInTableOrderOnTheCurrentText() {
         ->setText(QStringLiteral("1]; Config.BossTraps = [2"));
     dialog->findChild<QLineEdit*>(QStringLiteral("Text17"))->setText(QStringLiteral("9"));
     closeDialog(dialog, Answer::Yes);
-    // The second statement typed into the first field stands before the line the bot ends up
-    // with, which the second field rewrites.
-    QCOMPARE(script(),
-             QStringLiteral(
-                 "Config.Traps = [1]; Config.BossTraps = [2];\r\nConfig.BossTraps = [9];\r\n"));
+    // A second statement typed into the first field is refused and named; the second field
+    // is still written.
+    QCOMPARE(script(), QStringLiteral("Config.Traps = [1];\r\nConfig.BossTraps = [9];\r\n"));
+    QCOMPARE(told().size(), 1);
+    QVERIFY2(told().first().contains(u8("액트보스 제외 모든 함정스킬")),
+             qPrintable(told().first()));
 }
 
 void TestClassDialogs::absentKeysAreNeitherShownNorWritten_data() {
@@ -782,10 +786,10 @@ void TestClassDialogs::twoDialogsEditingTheSameDodgeLines() {
         expected.replace(otherKey, otherNew);
     QCOMPARE(script(), expected);
     QCOMPARE(questions().size(), 2);
-    // The second names the two values it could not write; the first wrote all of its own.
-    QCOMPARE(told(),
-             QStringList{u8("스크립트에서 '몬스터와의 거리', '보다 적을경우 회피' 설정 줄을 찾을 "
-                            "수 없어 저장하지 않았습니다.")});
+    // The second names the value it could not write (its untouched range it leaves alone);
+    // the first wrote all of its own.
+    QCOMPARE(told(), QStringList{u8("스크립트에서 '보다 적을경우 회피' 설정 줄을 찾을 "
+                                    "수 없어 저장하지 않았습니다.")});
 }
 
 void TestClassDialogs::layoutFollowsTheArrangement_data() {

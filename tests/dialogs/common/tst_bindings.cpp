@@ -340,7 +340,7 @@ void TestBindings::numberEntryShowsScriptValueAsItStands() {
     HealField heal(document, services, ValueField::Entry::Number);
     heal.fill(document);
     QCOMPARE(heal.edit->text(), QStringLiteral("5e1"));
-    QCOMPARE(heal.field.writeBack(), ValueField::Written::Yes);
+    QCOMPARE(heal.field.writeBack(), ValueField::Written::Unchanged);
     QCOMPARE(document.plainText(), QStringLiteral("Config.HealHP = 5e1;\r\n"));
 }
 
@@ -357,8 +357,11 @@ void TestBindings::writeBackSaysWhatItLeft_data() {
     const QString heal60 = QStringLiteral("\tConfig.HealHP = 60;\r\n");
     QTest::newRow("changed value") << heal50 << Entry::Number << "45" << QString() << Written::Yes
                                    << "\tConfig.HealHP = 45;\r\n";
+    // What the user left as it was filled writes nothing and is not reported.
     QTest::newRow("unchanged value")
-        << heal50 << Entry::Number << "50" << QString() << Written::Yes << heal50;
+        << heal50 << Entry::Number << "50" << QString() << Written::Unchanged << heal50;
+    QTest::newRow("unchanged value, line changed meanwhile")
+        << heal50 << Entry::Number << "50" << heal60 << Written::Unchanged << heal60;
     QTest::newRow("emptied box") << heal50 << Entry::Number << "" << QString() << Written::EmptyBox
                                  << heal50;
     QTest::newRow("a sign alone") << heal50 << Entry::SignedNumber << "-" << QString()

@@ -60,8 +60,9 @@ private Q_SLOTS:
     void loadTicksSwitchesFromScript();
     void clearEmptiesDocumentAndKeepsFields();
     void loadAgainAfterClear();
-    void switchRewritesBothBlocks_data();
-    void switchRewritesBothBlocks();
+    void switchRewritesTheFirstBlockOnly_data();
+    void switchRewritesTheFirstBlockOnly();
+    void showsAndEditsTheFirstProfile();
     void switchIgnoresOtherMouseButtons();
     void undoShowsWhatTheMuleScriptHolds_data();
     void undoShowsWhatTheMuleScriptHolds();
@@ -330,7 +331,7 @@ void TestMuleDialog::loadAgainAfterClear() {
     QCOMPARE(m_services->fileDialogs.last().state.initialDir, QFileInfo(m_mulePath).absolutePath());
 }
 
-void TestMuleDialog::switchRewritesBothBlocks_data() {
+void TestMuleDialog::switchRewritesTheFirstBlockOnly_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("falseLine");
     QTest::addColumn<QString>("trueLine");
@@ -348,7 +349,7 @@ void TestMuleDialog::switchRewritesBothBlocks_data() {
                             << "stopProfileKeyRelease: true,";
 }
 
-void TestMuleDialog::switchRewritesBothBlocks() {
+void TestMuleDialog::switchRewritesTheFirstBlockOnly() {
     QFETCH(QString, name);
     QFETCH(QString, falseLine);
     QFETCH(QString, trueLine);
@@ -361,16 +362,45 @@ void TestMuleDialog::switchRewritesBothBlocks() {
     const QString to = before ? falseLine : trueLine;
     QCOMPARE(loaded.count(from), 2);
 
+    // The box shows the first profile, and its change rewrites that profile's line alone: the
+    // second block stays byte for byte.
     clickBox(check);
     QCOMPARE(check->isChecked(), !before);
-    QCOMPARE(m_mule->muleDocument().plainText(), QString(loaded).replace(from, to));
-    QCOMPARE(m_mule->muleDocument().plainText().count(to), 2);
+    QString expected = loaded;
+    expected.replace(loaded.indexOf(from), from.size(), to);
+    QCOMPARE(m_mule->muleDocument().plainText(), expected);
 
     // The keyboard is the user's change too.
     check->setFocus();
     QTest::keyClick(check, Qt::Key_Space);
     QCOMPARE(check->isChecked(), before);
     QCOMPARE(m_mule->muleDocument().plainText(), loaded);
+}
+
+// With the profiles' values differing, the window shows the first profile's, and a value written
+// changes that profile only.
+void TestMuleDialog::showsAndEditsTheFirstProfile() {
+    QString two = QString::fromUtf8(test::fixtureBytes(QStringLiteral("mule-stock.js")));
+    // The second profile is on the ladder; the first is not.
+    const qsizetype second = two.indexOf(QStringLiteral("\"Mule2\""));
+    QVERIFY(second > 0);
+    two.replace(two.indexOf(QStringLiteral("ladder: false,"), second), 14,
+                QStringLiteral("ladder: true,"));
+    QVERIFY(test::writeBytes(m_mulePath, two.toUtf8()));
+    openMule();
+    load(m_mulePath);
+    QVERIFY(!box(QStringLiteral("Check3"))->isChecked());
+    QCOMPARE(field(QStringLiteral("Text17"))->text(), QStringLiteral("8"));
+    field(QStringLiteral("Text17"))->setText(QStringLiteral("6"));
+    clickBox(box(QStringLiteral("Check4"))); // hardcore, in the first profile
+    QTest::mouseClick(child<QWidget>(QStringLiteral("CandyButton1")), Qt::LeftButton);
+    const QString after = m_mule->muleDocument().plainText();
+    QCOMPARE(after.mid(after.indexOf(QStringLiteral("\"Mule2\""))),
+             two.mid(second).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    QVERIFY(after.left(after.indexOf(QStringLiteral("\"Mule2\"")))
+                .contains(QStringLiteral("charsPerAcc: 6,")));
+    QVERIFY(after.left(after.indexOf(QStringLiteral("\"Mule2\"")))
+                .contains(QStringLiteral("hardcore: true,")));
 }
 
 void TestMuleDialog::switchIgnoresOtherMouseButtons() {
@@ -491,7 +521,10 @@ void TestMuleDialog::saveChangesWritesField() {
     field(name)->setText(typed);
     QTest::mouseClick(child<CandyButton>(QStringLiteral("CandyButton1")), Qt::LeftButton);
 
-    QCOMPARE(m_mule->muleDocument().plainText(), QString(loaded).replace(oldLine, newLine));
+    // The first profile's line, the one the window shows.
+    QString expected = loaded;
+    expected.replace(loaded.indexOf(oldLine), oldLine.size(), newLine);
+    QCOMPARE(m_mule->muleDocument().plainText(), expected);
     QVERIFY(m_mule->muleDocument().plainText().contains(
         u8("// example: enabledProfiles: [\"profile 1\", \"profile 2\"],")));
     // The button writes no file and asks nothing.
@@ -587,10 +620,11 @@ void TestMuleDialog::closeYesWritesFieldsAndSaves() {
     QVERIFY(call.state.hideReadOnly);
     QCOMPARE(call.state.initialDir, QFileInfo(m_mulePath).absolutePath());
 
-    const QString expected =
-        QString(stockText())
-            .replace(QStringLiteral("ladder: false,"), QStringLiteral("ladder: true,"))
-            .replace(QStringLiteral("\"pa55word\""), QStringLiteral("\"n3w\""));
+    // The first profile changes; the second keeps its ladder switch.
+    QString expected = stockText();
+    expected.replace(expected.indexOf(QStringLiteral("ladder: false,")), 14,
+                     QStringLiteral("ladder: true,"));
+    expected.replace(QStringLiteral("\"pa55word\""), QStringLiteral("\"n3w\""));
     const QByteArray written = test::readBytes(path);
     if (path.endsWith(QStringLiteral(".rtf"))) {
         QVERIFY(written.startsWith("{\\rtf"));
