@@ -552,6 +552,9 @@ void MainWindow::resetScript() {
         return;
     m_document.clear();
     setScriptLoaded(false);
+    // The window no longer names a file it does not hold (the file dialog keeps the name).
+    setWindowTitle(applicationTitle() + QStringLiteral("[*]"));
+    setWindowModified(false);
     showScriptInOpenWindows();
 }
 
@@ -774,13 +777,18 @@ void MainWindow::chooseClass(int index) {
     switch (entry.choice) {
     case ClassChoice::ShowWindow:
         showSettingsWindow(entry.window);
-        break;
+        return;
     case ClassChoice::DisableSecondSkills:
         static_cast<CharacterDialog*>(settingsWindow(entry.window))->disableSecondSkills();
         break;
     case ClassChoice::Nothing:
         break;
     }
+    // A class without a window of its own: its settings are in the table of every setting.
+    showNotice(tr("%1은(는) 전용 설정 창이 없습니다. 모든 설정에서 이 캐릭터의 설정을 "
+                  "바꿀 수 있습니다.")
+                   .arg(QCoreApplication::translate(kContext, entry.caption)));
+    showSettingsWindow("all settings");
 }
 
 void MainWindow::chooseClass(const QString& caption) {

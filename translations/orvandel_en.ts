@@ -2250,6 +2250,10 @@
         <source>점검</source>
         <translation>Check</translation>
     </message>
+    <message>
+        <source>%1은(는) 전용 설정 창이 없습니다. 모든 설정에서 이 캐릭터의 설정을 바꿀 수 있습니다.</source>
+        <translation>%1 has no settings window of its own. Change this character&apos;s settings in All settings.</translation>
+    </message>
 </context>
 <context>
     <name>orv::MuleDialog</name>
@@ -2662,6 +2666,10 @@
     <message>
         <source>스크립트에 &apos;%1&apos; 설정 줄이 없어 바꿀 수 없습니다.</source>
         <translation>The script has no &apos;%1&apos; line, so it cannot be changed.</translation>
+    </message>
+    <message>
+        <source>열린 스크립트가 없습니다. 먼저 스크립트를 여세요.</source>
+        <translation>No script is open. Open a script first.</translation>
     </message>
 </context>
 <context>

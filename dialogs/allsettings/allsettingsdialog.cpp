@@ -40,12 +40,16 @@ SettingNames settingNames(const KnownSettings& known) {
         if (!table.contains(id))
             table.insert(id, {each.label, each.labelContext});
     }
-    // A value a window shows beside its label: "Config.HealHP = " is Config.HealHP's.
+    // A value a window shows beside its label: "Config.HealHP = " is Config.HealHP's; a
+    // push's value names its list ("Config.PickitFiles.push(" the pickit files).
     for (const KnownValue& each : known.values) {
         const std::optional<SettingKey> key = SettingKey::ofField(each.key, each.terminator);
-        if (key && key->form == SettingKey::Form::Set && !each.label.isEmpty() &&
-            !names.byKey.contains(key->name))
-            names.byKey.insert(key->name, {each.label, each.labelContext});
+        if (!key || each.label.isEmpty())
+            continue;
+        QHash<QString, SettingCaption>& table =
+            key->form == SettingKey::Form::Set ? names.byKey : names.byList;
+        if (!table.contains(key->name))
+            table.insert(key->name, {each.label, each.labelContext});
     }
     // A list window's list: its complete lines start "Config.Recipes.push".
     const QString push = QStringLiteral(".push");

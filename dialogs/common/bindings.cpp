@@ -30,6 +30,16 @@ SwitchBinding::SwitchBinding(QCheckBox* box, ScriptDocument& document, PlatformS
 
 void SwitchBinding::onClicked(bool checkedNow) {
     const QString text = m_document.plainText();
+    // No script is open (none yet, or it was reset): nothing can change, and the user is told
+    // so rather than that one line is missing.
+    if (text.isEmpty()) {
+        show(Show::ScriptState, false);
+        m_services.messageBox(
+            QCoreApplication::translate("orv::SwitchBinding",
+                                        "열린 스크립트가 없습니다. 먼저 스크립트를 여세요."),
+            dialogTitle(), PlatformServices::Icon::Information, PlatformServices::Buttons::Ok);
+        return;
+    }
     if (m_key) {
         // The script's own line for the key, however it is spaced: only its value changes.
         const SettingIndex index(text);

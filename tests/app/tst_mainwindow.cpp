@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,8 @@ private Q_SLOTS:
     void openLoadsScriptAndSwitchesState();
     void cancelledOpenChangesNothing();
     void unreadableFileIsReportedAndChangesNothing();
-    void resetClearsButKeepsCaptionAndName();
+    void resetClearsAndKeepsTheName();
+    void switchAfterResetSaysNoScriptIsOpen();
     void saveAsksFirst_data();
     void saveAsksFirst();
     void saveOffersOpenedNameAndOverwrites();
@@ -49,7 +51,8 @@ private Q_SLOTS:
     void aboutBox();
     void addNotices_data();
     void addNotices();
-    void classesWithoutDialogDoNothing();
+    void classesWithoutWindowOpenAllSettings_data();
+    void classesWithoutWindowOpenAllSettings();
     void buttonsClickThrough();
     void enterThatAnsweredAQuestionDoesNotAskAgain_data();
     void enterThatAnsweredAQuestionDoesNotAskAgain();
@@ -196,18 +199,20 @@ void TestMainWindow::unreadableFileIsReportedAndChangesNothing() {
     // Messages show the path as the system writes it (backslashes on Windows).
     QVERIFY(m_services->messages[1].text.contains(QDir::toNativeSeparators(missing)));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("typed"));
-    QCOMPARE(test::shownCaption(m_form.get()),
-             test::nativePath(good) + QStringLiteral("*")); // still unsaved
+    // After the reset the window names no file; the typed text is still unsaved.
+    QCOMPARE(test::shownCaption(m_form.get()), QStringLiteral("Orvandel Ver.1*"));
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn3")->isEnabled());
 }
 
-void TestMainWindow::resetClearsButKeepsCaptionAndName() {
+// The title no longer names the file the window does not hold; the file dialog keeps its name.
+void TestMainWindow::resetClearsAndKeepsTheName() {
     const QString path = writeFile(QStringLiteral("char.js"), "x\r\n");
     open(path);
+    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(path));
     Q_EMIT button("cn2")->Click();
     QVERIFY(m_form->document().plainText().isEmpty());
-    QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(path));
+    QCOMPARE(test::shownCaption(m_form.get()), QStringLiteral("Orvandel Ver.1"));
     QCOMPARE(m_form->fileDialog().fileName, path);
     QVERIFY(button("cn1")->isEnabled());
     QVERIFY(!button("cn2")->isEnabled());
@@ -373,14 +378,48 @@ void TestMainWindow::addNotices() {
     QCOMPARE(m_services->messages[0].buttons, Buttons::Ok);
 }
 
-void TestMainWindow::classesWithoutDialogDoNothing() {
+// After a reset a box changes nothing and says that no script is open, not that a line is
+// missing.
+void TestMainWindow::switchAfterResetSaysNoScriptIsOpen() {
+    open(writeFile(QStringLiteral("char.js"), "\tScripts.Baal = false;\r\n"));
+    Q_EMIT button("cn2")->Click();
+    m_form->findChild<QAction*>(QStringLiteral("사냥터설정"))->trigger();
+    QCheckBox* baal = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->objectName() == QLatin1String("Form2"))
+            baal = each->findChild<QCheckBox*>(QStringLiteral("Check41"));
+    QVERIFY(baal);
+    baal->click();
+    QVERIFY(!baal->isChecked());
+    QVERIFY(m_form->document().plainText().isEmpty());
+    QCOMPARE(m_services->messages.size(), 1);
+    QCOMPARE(m_services->messages.first().text,
+             QStringLiteral("열린 스크립트가 없습니다. 먼저 스크립트를 여세요."));
+}
+
+// A class without a window of its own says so and opens the table of every setting; the
+// barbarian's second skills still go from the character window.
+void TestMainWindow::classesWithoutWindowOpenAllSettings_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("바바리안") << QStringLiteral("바바리안");
+    QTest::newRow("팔라딘") << QStringLiteral("팔라딘");
+    QTest::newRow("드루이드") << QStringLiteral("드루이드");
+    QTest::newRow("아마존") << QStringLiteral("아마존");
+}
+void TestMainWindow::classesWithoutWindowOpenAllSettings() {
+    QFETCH(QString, entry);
     m_form->show();
-    const auto before = QApplication::topLevelWidgets().size();
-    for (const QString& entry :
-         {QStringLiteral("팔라딘"), QStringLiteral("드루이드"), QStringLiteral("아마존")})
-        m_form->chooseClass(entry);
-    QCOMPARE(QApplication::topLevelWidgets().size(), before);
-    QVERIFY(m_services->messages.isEmpty());
+    m_form->chooseClass(entry);
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY2(m_services->messages.first().text.startsWith(entry + QStringLiteral("은(는) 전용 "
+                                                                                 "설정 창이 "
+                                                                                 "없습니다.")),
+             qPrintable(m_services->messages.first().text));
+    QWidget* all = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets())
+        if (each->objectName() == QLatin1String("AllSettingsDialog") && each->isVisible())
+            all = each;
+    QVERIFY(all);
 }
 
 void TestMainWindow::buttonsClickThrough() {

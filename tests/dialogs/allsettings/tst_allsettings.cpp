@@ -167,7 +167,8 @@ void TestAllSettings::editorsWriteByKind_data() {
         << "Config.PickitFiles"
         << "gold.nip"
         << "\tConfig.PickitFiles.push(\"gold.nip\");"
-        << u8("Config.PickitFiles 줄 추가: Config.PickitFiles.push(\"gold.nip\"); 외 1개");
+        << u8("사용할 아이템 이니 NIP파일 제목 줄 추가: Config.PickitFiles.push(\"gold.nip\"); 외 "
+              "1개");
 }
 
 void TestAllSettings::editorsWriteByKind() {

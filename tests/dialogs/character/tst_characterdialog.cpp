@@ -887,7 +887,9 @@ void TestCharacterDialog::barbarianDisablesSecondSkills() {
             hidden = form;
     QVERIFY(hidden);
     QVERIFY(!hidden->isVisible());
-    QVERIFY(m_services->messages.isEmpty());
+    // The barbarian has no window of its own: the user is told, and 모든 설정 opens.
+    QCOMPARE(m_services->messages.size(), 1);
+    m_services->messages.clear();
 
     QCOMPARE(openFromMenu(), hidden);
     QVERIFY(hidden->isVisible());

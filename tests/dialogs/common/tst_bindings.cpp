@@ -214,7 +214,6 @@ void TestBindings::switchWithNeitherLineIsRefused_data() {
     QTest::newRow("unticked, space bar") << noSmith << false << false << true << false;
     QTest::newRow("ticked while its line stood, clicked")
         << noSmith << false << true << false << false;
-    QTest::newRow("empty script") << QString() << false << false << false << false;
     QTest::newRow("item without a line stays on") << noSmith << true << true << false << true;
 }
 

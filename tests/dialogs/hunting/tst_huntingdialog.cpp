@@ -371,7 +371,6 @@ void TestHuntingDialog::tickWithoutItsLineIsRefused_data() {
     const QString noSmith = u8("\tScripts.Baal = true;\r\n\tScripts.Pit = false;\r\n");
     QTest::newRow("Smith, clicked") << noSmith << "Check9" << u8("스미스") << false;
     QTest::newRow("Smith, space bar") << noSmith << "Check9" << u8("스미스") << true;
-    QTest::newRow("Baal, empty script") << QString() << "Check41" << u8("바알") << false;
 }
 
 // A run whose lines the script lacks cannot be switched on: the tick is refused with a notice
@@ -482,9 +481,9 @@ void TestHuntingDialog::withoutScriptNothingIsTickedOrWritten() {
     QVERIFY(!box("Check1")->isChecked());
     QVERIFY(!box("Check20")->isChecked());
     QVERIFY(m_form->document().plainText().isEmpty());
-    QCOMPARE(takeNotices(),
-             QStringList({u8("스크립트에 '불타는 시체' 설정 줄이 없어 바꿀 수 없습니다."),
-                          u8("스크립트에 '소환술사 전체사냥' 설정 줄이 없어 바꿀 수 없습니다.")}));
+    // No script is open: that is what the user is told, not that one line is missing.
+    QCOMPARE(takeNotices(), QStringList({u8("열린 스크립트가 없습니다. 먼저 스크립트를 여세요."),
+                                         u8("열린 스크립트가 없습니다. 먼저 스크립트를 여세요.")}));
 }
 
 void TestHuntingDialog::closingDiscardsTheWindow() {
