@@ -2,6 +2,7 @@
 
 #include "catalog/settingscatalog.h"
 #include "document/targetscript.h"
+#include "text/applysteps.h"
 #include "text/derivesteps.h"
 #include "text/linediff.h"
 
@@ -91,7 +92,8 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const KnownSettings& known = knownSettings();
     const DerivedSteps derived = deriveSteps(original, edited, known);
     for (const EditStep& step : derived.steps)
-        out << QCoreApplication::translate("orv::ApplyCommand", "단계: %1").arg(step.description())
+        out << QCoreApplication::translate("orv::ApplyCommand", "단계: %1")
+                   .arg(stepName(step, known))
             << Qt::endl;
     for (const SkippedChange& change : derived.skipped)
         out << QCoreApplication::translate("orv::ApplyCommand", "건너뜀: %1")
@@ -143,25 +145,14 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                 break;
             }
         }
+        // What was skipped, and what was applied otherwise than asked, named and worded as
+        // the apply window lists them.
         for (qsizetype i = 0; i < result.outcomes.size(); ++i) {
             const StepOutcome& outcome = result.outcomes.at(i);
-            if (outcome.status == StepOutcome::Status::Skipped) {
-                out << QCoreApplication::translate("orv::ApplyCommand", "  건너뜀: %1 (%2)")
-                           .arg(derived.steps.at(i).description(),
-                                StepOutcome::reasonText(outcome.reason))
-                    << Qt::endl;
-            } else if (!outcome.anchorMissing.isEmpty()) {
-                out << QCoreApplication::translate("orv::ApplyCommand", "  %1: %2")
-                           .arg(derived.steps.at(i).description(), outcome.text())
-                    << Qt::endl;
-            } else if (!outcome.writtenValue.isEmpty()) {
-                // This script had set the value otherwise than ORIGINAL: the user may have
-                // meant to keep its own.
-                out << QCoreApplication::translate("orv::ApplyCommand", "  적용: %1 (%2 → %3)")
-                           .arg(derived.steps.at(i).description(), outcome.ownOldValue,
-                                outcome.writtenValue)
-                    << Qt::endl;
-            }
+            if (outcome.status == StepOutcome::Status::Skipped ||
+                !outcome.anchorMissing.isEmpty() || !outcome.writtenValue.isEmpty())
+                out << QStringLiteral("  ")
+                    << outcomeLine(stepName(derived.steps.at(i), known), outcome) << Qt::endl;
         }
     }
     return failed ? ApplyFailed : ApplyDone;

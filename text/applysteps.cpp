@@ -362,6 +362,80 @@ QString StepOutcome::text() const {
     return {};
 }
 
+QString stepName(const EditStep& step, const KnownSettings& known) {
+    if (!step.label.isEmpty())
+        return step.description();
+    if (step.kind == EditStep::Kind::Value) {
+        // The same setting however its key prefix is spaced: `Config.HealHP = ` is
+        // Config.HealHP's value.
+        const std::optional<SettingKey> stepKey = SettingKey::ofField(step.key, step.terminator);
+        for (const KnownValue& value : known.values) {
+            const std::optional<SettingKey> valueKey =
+                SettingKey::ofField(value.key, value.terminator);
+            const bool same =
+                stepKey && valueKey
+                    ? stepKey->name == valueKey->name && stepKey->form == valueKey->form
+                    : value.key == step.key && value.terminator == step.terminator;
+            if (value.label.isEmpty() || !same)
+                continue;
+            EditStep named = step;
+            named.label = value.label;
+            named.labelContext = value.labelContext;
+            return named.description();
+        }
+        return step.description();
+    }
+    if (step.kind != EditStep::Kind::Assignment || step.inList)
+        return step.description();
+    const QString key = normalizedKey(step.key);
+    // A value a window shows beside its label: named as that window's step names it.
+    for (const KnownValue& value : known.values) {
+        const std::optional<SettingKey> field = SettingKey::ofField(value.key, value.terminator);
+        if (value.label.isEmpty() || !field || field->form != SettingKey::Form::Set ||
+            field->name != key)
+            continue;
+        EditStep named = EditStep::valueStep(step.key, QString(), step.oldValue, step.newValue);
+        named.label = value.label;
+        named.labelContext = value.labelContext;
+        return named.description();
+    }
+    // A switch whose lines set the key, turned from one of its values to the other.
+    const QString before = normalizedValue(step.oldValue);
+    const QString after = normalizedValue(step.newValue);
+    for (const KnownSwitch& pair : known.switches) {
+        const std::optional<SwitchKey> lines = SwitchKey::ofLines(pair.falseLine, pair.trueLine);
+        if (pair.label.isEmpty() || !lines || lines->name != key)
+            continue;
+        const QString off = normalizedValue(lines->falseValue);
+        const QString on = normalizedValue(lines->trueValue);
+        if ((before == off && after == on) || (before == on && after == off)) {
+            EditStep named =
+                EditStep::switchStep(pair.label, pair.falseLine, pair.trueLine, after == on);
+            named.labelContext = pair.labelContext;
+            return named.description();
+        }
+    }
+    return step.description();
+}
+
+QString outcomeLine(const QString& name, const StepOutcome& outcome) {
+    switch (outcome.status) {
+    case StepOutcome::Status::Skipped:
+        return QCoreApplication::translate("orv::ApplySteps", "건너뜀: %1 (%2)")
+            .arg(name, StepOutcome::reasonText(outcome.reason));
+    case StepOutcome::Status::AlreadySo:
+        return QCoreApplication::translate("orv::ApplySteps", "이미 같음: %1").arg(name);
+    case StepOutcome::Status::Applied:
+        if (!outcome.anchorMissing.isEmpty())
+            return name + QStringLiteral(": ") + outcome.text();
+        if (!outcome.writtenValue.isEmpty())
+            return QCoreApplication::translate("orv::ApplySteps", "적용: %1 (%2 → %3)")
+                .arg(name, outcome.ownOldValue, outcome.writtenValue);
+        return QCoreApplication::translate("orv::ApplySteps", "적용: %1").arg(name);
+    }
+    return {};
+}
+
 std::optional<bool> switchState(const QString& text, const QString& falseLine,
                                 const QString& trueLine) {
     const bool on = occursStandalone(text, trueLine, falseLine);

@@ -96,6 +96,17 @@ struct ApplyResult {
 ApplyResult applySteps(const QString& text, const QList<EditStep>& steps,
                        const KnownSettings& known);
 
+// What the apply window and `orvandel apply` call a step: its description, where a step
+// recorded without a label (the table of every setting records its steps by key) names a
+// setting a window shows by that window's label, as the window's own step would ("포탈 치킨
+// 설정 HP (Config.HealHP): 50 → 65", "바알 사냥: 꺼짐 → 켜짐").
+QString stepName(const EditStep& step, const KnownSettings& known);
+
+// A step, named name, and what it did in a script, as both list it in the language in use:
+// "적용: NAME", "적용: NAME (70 → 65)" where the script's own value differed, "이미 같음: NAME",
+// "건너뜀: NAME (REASON)", and for a push added at the list's end "NAME: 적용 (…)".
+QString outcomeLine(const QString& name, const StepOutcome& outcome);
+
 // The state a script gives a switch: on when its true line occurs and its false line does not,
 // off for the reverse, nullopt when both or neither occur. A line counts only where it is not
 // part of the other line (a true line inside its commented-out copy is off).

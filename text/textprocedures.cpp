@@ -2,6 +2,8 @@
 
 #include "text/commentmap.h"
 
+#include <algorithm>
+
 namespace orv {
 
 bool contains(const QString& text, const QString& literal) {
@@ -151,6 +153,62 @@ QString removeWholeLines(const QString& text, const QString& line) {
     if (!removed)
         return text;
     out.append(all.mid(copiedUpTo));
+    return out;
+}
+
+namespace {
+
+// The spaces and tabs a line starts with.
+QStringView indentationOf(QStringView line) {
+    qsizetype length = 0;
+    while (length < line.size() && (line[length] == u' ' || line[length] == u'\t'))
+        ++length;
+    return line.left(length);
+}
+
+} // namespace
+
+QString insertIntoList(const QString& text, const QString& marker, const QString& terminator,
+                       const QString& lineKey, const QString& newLine) {
+    if (marker.isEmpty())
+        return text;
+    const qsizetype at = text.indexOf(marker, 0, Qt::CaseSensitive);
+    if (at < 0)
+        return text;
+    const QStringView all(text);
+    const QStringView lineEnd = u"\r\n";
+    const auto lineStartOf = [&all, &lineEnd](qsizetype position) {
+        const qsizetype before = all.left(position).lastIndexOf(lineEnd);
+        return before < 0 ? qsizetype(0) : before + lineEnd.size();
+    };
+    const auto lineEndOf = [&all, &lineEnd](qsizetype position) {
+        const qsizetype found = all.indexOf(lineEnd, position);
+        return found < 0 ? all.size() : found;
+    };
+    // The section as sectionLines reads it: up to the next marker or the terminator.
+    const qsizetype start = at + marker.size();
+    qsizetype end = all.indexOf(marker, start);
+    if (end < 0)
+        end = all.size();
+    if (!terminator.isEmpty()) {
+        const qsizetype stop = all.mid(start, end - start).indexOf(terminator);
+        if (stop >= 0)
+            end = start + stop;
+    }
+    // Where the new line goes after, and the line it takes its indentation from.
+    qsizetype after = lineEndOf(at);
+    QStringView indentation = indentationOf(all.mid(lineStartOf(at)));
+    for (qsizetype line = lineEndOf(start) + lineEnd.size(); line < end && line <= all.size();
+         line = lineEndOf(line) + lineEnd.size()) {
+        const QStringView shown = all.mid(line, std::min(lineEndOf(line), end) - line);
+        const QStringView indent = indentationOf(shown);
+        if (!lineKey.isEmpty() && shown.mid(indent.size()).startsWith(lineKey)) {
+            after = lineEndOf(line);
+            indentation = indent;
+        }
+    }
+    QString out = text;
+    out.insert(after, lineEnd.toString() + indentation.toString() + newLine);
     return out;
 }
 

@@ -59,4 +59,13 @@ QStringList sectionLines(const QString& text, const QString& marker, const QStri
 // that holds a line break, changes nothing.
 QString removeWholeLines(const QString& text, const QString& line);
 
+// Adds newLine to the list of the section that follows the first occurrence of marker (as
+// sectionLines reads it): on a line of its own right after the section's last live line (one
+// that begins with lineKey after its indentation), indented as that line, so that it stands
+// before the blank lines that end the list. A section without a live line takes it right
+// below the marker's line, indented as that line. The text is unchanged when marker does not
+// occur.
+QString insertIntoList(const QString& text, const QString& marker, const QString& terminator,
+                       const QString& lineKey, const QString& newLine);
+
 } // namespace orv

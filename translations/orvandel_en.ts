@@ -126,20 +126,8 @@
         <translation>%1: saved (%2)</translation>
     </message>
     <message>
-        <source>  건너뜀: %1 (%2)</source>
-        <translation>  skipped: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>  적용: %1 (%2 → %3)</source>
-        <translation>  applied: %1 (%2 → %3)</translation>
-    </message>
-    <message>
         <source>건너뜀: %1</source>
         <translation>Skipped: %1</translation>
-    </message>
-    <message>
-        <source>  %1: %2</source>
-        <translation>  %1: %2</translation>
     </message>
 </context>
 <context>
@@ -227,6 +215,22 @@
     <message>
         <source>적용 (이 스크립트에 %1 줄이 없어 목록 끝에 추가)</source>
         <translation>applied (this script has no %1 line, so it went at the end of the list)</translation>
+    </message>
+    <message>
+        <source>건너뜀: %1 (%2)</source>
+        <translation>Skipped: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>이미 같음: %1</source>
+        <translation>Already so: %1</translation>
+    </message>
+    <message>
+        <source>적용: %1 (%2 → %3)</source>
+        <translation>Applied: %1 (%2 → %3)</translation>
+    </message>
+    <message>
+        <source>적용: %1</source>
+        <translation>Applied: %1</translation>
     </message>
 </context>
 <context>
@@ -331,20 +335,20 @@
         <translation>Show changes</translation>
     </message>
     <message>
-        <source>기록된 편집</source>
-        <translation>Recorded edits</translation>
-    </message>
-    <message>
         <source>닫기</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>달라진 줄</source>
-        <translation>Changed lines</translation>
-    </message>
-    <message>
         <source>%1: 달라진 줄</source>
         <translation>%1: changed lines</translation>
+    </message>
+    <message>
+        <source>파일을 연 뒤에 한 편집 (저장한 것도 포함)</source>
+        <translation>Edits since the file was opened (saved ones included)</translation>
+    </message>
+    <message>
+        <source>파일에 저장된 내용과 달라진 줄</source>
+        <translation>Lines that differ from the file as saved</translation>
     </message>
 </context>
 <context>
@@ -451,7 +455,7 @@
     </message>
     <message>
         <source>보스에대한 기본오라</source>
-        <translation>Boss main aura</translation>
+        <translation>Boss untimed skill</translation>
     </message>
     <message>
         <source>다른사람에게 기본기술</source>
@@ -459,7 +463,7 @@
     </message>
     <message>
         <source>다른사람에게 기본오라</source>
-        <translation>Non-boss main aura</translation>
+        <translation>Non-boss untimed skill</translation>
     </message>
     <message>
         <source>면역인경우 2차스킬</source>
@@ -467,7 +471,7 @@
     </message>
     <message>
         <source>2차 오라</source>
-        <translation>Secondary aura</translation>
+        <translation>Secondary untimed skill</translation>
     </message>
     <message>
         <source>도박</source>
@@ -611,7 +615,7 @@
     </message>
     <message>
         <source>보스에대한 기본오라 :</source>
-        <translation>Boss main aura:</translation>
+        <translation>Boss untimed skill:</translation>
     </message>
     <message>
         <source>다른사람에게 기본기술 :</source>
@@ -619,7 +623,7 @@
     </message>
     <message>
         <source>다른사람에게 기본오라 :</source>
-        <translation>Non-boss main aura:</translation>
+        <translation>Non-boss untimed skill:</translation>
     </message>
     <message>
         <source>면역인경우 2차스킬 :</source>
@@ -627,7 +631,7 @@
     </message>
     <message>
         <source>2차 오라 :</source>
-        <translation>Secondary aura:</translation>
+        <translation>Secondary untimed skill:</translation>
     </message>
     <message>
         <source>사용할 아이템 이니 NIP파일 제목 :</source>

@@ -262,7 +262,13 @@ AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& t
     const QString old = valueText(row);
     switch (assignment->kind) {
     case Kind::Number: {
-        const std::optional<QString> number = numberInFormOf(old, typed);
+        // A number stays in the form it was typed in: 12 over 0xF is 12. Only a typed hex
+        // number takes the old value's way of writing hex (its prefix and letter case).
+        const QStringView bare = QStringView(typed).trimmed();
+        const bool typedHex = bare.sliced(bare.startsWith(u'-') ? 1 : 0)
+                                  .startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+        const std::optional<QString> number =
+            numberInFormOf(typedHex ? QStringView(old) : QStringView(), typed);
         if (!number)
             return QCoreApplication::translate(
                        "orv::AllSettingsModel",

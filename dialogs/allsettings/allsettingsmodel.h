@@ -81,8 +81,9 @@ public:
 
     // Writes literal as the row's value (one step); the refusal when it cannot stand there.
     Refusal writeLiteral(int row, const QString& literal);
-    // What the user typed for the row's value, by its kind: a number keeps its form, a
-    // string's text is quoted and escaped, anything else is the literal itself.
+    // What the user typed for the row's value, by its kind: a number is written as typed (a
+    // hex number in the old value's way of writing hex), a string's text is quoted and
+    // escaped, anything else is the literal itself.
     Refusal writeTyped(int row, const QString& typed);
     // Writes the row's opened value back.
     Refusal revertRow(int row);

@@ -4,6 +4,7 @@
 #include "dialogs/common/tooltip.h"
 #include "dialogs/common/uitexts.h"
 #include "platform/services.h"
+#include "text/applysteps.h"
 #include "text/knownsettings.h"
 #include "text/linediff.h"
 
@@ -39,11 +40,6 @@ QPushButton* button(UiText caption, QWidget* parent) {
     b->setObjectName(caption.korean());
     ui::keep(b, "text", caption);
     return b;
-}
-
-// A step and what it did in the selected script.
-QString reasonLine(const EditStep& step, const StepOutcome& outcome) {
-    return step.description() + QStringLiteral(" — ") + outcome.text();
 }
 
 // Removed lines on red, added lines on green, in the changes view's colours.
@@ -86,7 +82,7 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     m_stepList = new QListWidget(this);
     m_stepList->setObjectName(QStringLiteral("steps"));
     for (const EditStep& step : m_steps) {
-        auto* item = new QListWidgetItem(step.description(), m_stepList);
+        auto* item = new QListWidgetItem(stepName(step, m_known), m_stepList);
         // A list line's step is as long as the line.
         item->setToolTip(wholeTextToolTip(item->text()));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -115,9 +111,12 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     m_targetTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_targetTable->setTabKeyNavigation(false); // Tab goes on to the next control
     m_targetTable->verticalHeader()->hide();
+    // The counts and the result as wide as their texts and headers, in either language; the
+    // file's name takes the rest.
+    for (const Column column : {ApplyColumn, SkipColumn, ResultColumn})
+        m_targetTable->horizontalHeader()->setSectionResizeMode(column,
+                                                                QHeaderView::ResizeToContents);
     m_targetTable->horizontalHeader()->setSectionResizeMode(FileColumn, QHeaderView::Stretch);
-    m_targetTable->horizontalHeader()->setSectionResizeMode(ResultColumn,
-                                                            QHeaderView::ResizeToContents);
 
     m_preview = new QPlainTextEdit(this);
     m_preview->setObjectName(QStringLiteral("preview"));
@@ -304,7 +303,8 @@ void ApplyToScriptsDialog::showRow(int row) {
     colourDifference(m_preview);
     const QList<EditStep> steps = chosenSteps();
     for (qsizetype i = 0; i < result.outcomes.size() && i < steps.size(); ++i) {
-        const QString reason = reasonLine(steps.at(i), result.outcomes.at(i));
+        // Named and worded as `orvandel apply` lists them.
+        const QString reason = outcomeLine(stepName(steps.at(i), m_known), result.outcomes.at(i));
         m_reasons->addItem(reason);
         m_reasons->item(m_reasons->count() - 1)->setToolTip(wholeTextToolTip(reason));
     }
@@ -356,7 +356,7 @@ void ApplyToScriptsDialog::showTextsAgain() {
         const QSignalBlocker quiet(m_stepList);
         for (int row = 0; row < m_stepList->count() && row < m_steps.size(); ++row) {
             QListWidgetItem* item = m_stepList->item(row);
-            item->setText(m_steps.at(row).description());
+            item->setText(stepName(m_steps.at(row), m_known));
             item->setToolTip(wholeTextToolTip(item->text()));
         }
     }
@@ -372,7 +372,7 @@ void ApplyToScriptsDialog::showTextsAgain() {
     const QList<EditStep> steps = chosenSteps();
     for (int i = 0; i < m_reasons->count() && i < result.outcomes.size() && i < steps.size(); ++i) {
         QListWidgetItem* item = m_reasons->item(i);
-        item->setText(reasonLine(steps.at(i), result.outcomes.at(i)));
+        item->setText(outcomeLine(stepName(steps.at(i), m_known), result.outcomes.at(i)));
         item->setToolTip(wholeTextToolTip(item->text()));
     }
 }

@@ -52,9 +52,16 @@ ChangesView::ChangesView(QWidget* parent) : QDialog(parent) {
     m_diffView->setTabStopDistance(QFontMetricsF(fixed).horizontalAdvance(QLatin1Char(' ')) * 4);
 
     auto* splitter = new QSplitter(Qt::Vertical);
-    m_stepPane = pane(ORV_TEXT("orv::ChangesView", "기록된 편집"), nullptr, m_stepList);
+    // The edits are every one made since the file was opened, saved ones too (the history
+    // outlives a save); the lines are those that differ from the file as last saved. Each
+    // list says which, so that a saved edit above "no change" reads right.
+    QLabel* stepHeading = nullptr;
+    m_stepPane = pane(ORV_TEXT("orv::ChangesView", "파일을 연 뒤에 한 편집 (저장한 것도 포함)"),
+                      &stepHeading, m_stepList);
+    stepHeading->setObjectName(QStringLiteral("stepHeading"));
     splitter->addWidget(m_stepPane);
     splitter->addWidget(pane({}, &m_diffHeading, m_diffView));
+    m_diffHeading->setObjectName(QStringLiteral("diffHeading"));
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
@@ -80,7 +87,7 @@ void ChangesView::showChanges(const QStringList& stepDescriptions, const QString
     m_stepList->setCurrentRow(m_stepList->count() - 1); // the newest
     m_stepList->scrollToBottom();
     m_stepPane->show();
-    ui::keep(m_diffHeading, "text", ORV_TEXT("orv::ChangesView", "달라진 줄"));
+    ui::keep(m_diffHeading, "text", ORV_TEXT("orv::ChangesView", "파일에 저장된 내용과 달라진 줄"));
     fillDifference(before, after);
     present();
 }

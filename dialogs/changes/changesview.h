@@ -12,8 +12,9 @@ class QPlainTextEdit;
 
 namespace orv {
 
-// What the user has changed: the recorded edit steps and the line difference between two
-// texts of a script (the file as opened or last saved, and the document now), in unified
+// What the user has changed: the edit steps recorded since the file was opened (saved ones
+// too) and the line difference between two texts of a script (the file as last saved, and the
+// document now), each under a heading that says so, in unified
 // form with two lines of context, line numbers of both sides, removed lines on red and added
 // lines on green. Modeless; closing only hides it, so it can be shown again.
 class ChangesView : public QDialog {

@@ -23,11 +23,20 @@ namespace orv {
 
 namespace {
 
+// A line the bot skips: commented out after its indentation.
+bool isCommentedOut(const QString& line) {
+    const QString code = line.trimmed();
+    return code.startsWith(QStringLiteral("//")) || code.startsWith(QStringLiteral("/*"));
+}
+
 // A line of the script's section, whole in its tooltip: most lines with a comment are wider
-// than the list, and the window may be too narrow for them even when made larger.
+// than the list, and the window may be too narrow for them even when made larger. A line the
+// bot skips is greyed.
 void addLine(QListWidget* list, const QString& line) {
     auto* item = new QListWidgetItem(line, list);
     item->setToolTip(wholeTextToolTip(line));
+    if (isCommentedOut(line))
+        item->setForeground(list->palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 } // namespace
@@ -134,9 +143,11 @@ void ListEditor::add() {
     }
     // The step names the list in the language in use when the changes are shown.
     EditStep step = EditStep::listLineAdded(QString(), m_marker, line);
+    // The line joins the list where the bot reads it, indented as the list's lines are, and
+    // the window's list shows the section as it now stands.
     m_document.applyEdit(step.named(UiText{m_context, m_stepLabel}),
-                         insertBelowMarker(before, m_marker, line));
-    addLine(m_list, line);
+                         insertIntoList(before, m_marker, m_terminator, m_lineKey, line));
+    refillSection();
     m_lineField->clear();
 }
 

@@ -84,6 +84,9 @@ VersionsDialog::VersionsDialog(ScriptDocument& document, const VersionStore& sto
     resize(920, 480);
 
     connect(m_list, &QTreeWidget::currentItemChanged, this, &VersionsDialog::showSelected);
+    // The difference is from the document as it is now: a restore undone, or any other edit,
+    // shows at once.
+    connect(&m_document, &ScriptDocument::changed, this, &VersionsDialog::showDifference);
     reload();
 }
 
@@ -94,6 +97,7 @@ void VersionsDialog::reload() {
                                                  : m_store.versions(m_document.filePath());
     m_list->clear();
     m_noDifference = false;
+    m_selected.reset();
     for (const VersionStore::Version& version : m_versions) {
         auto* item = new QTreeWidgetItem(m_list, {shownTime(version.time)});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
@@ -157,13 +161,21 @@ bool VersionsDialog::selectedText(QString* text) {
 
 void VersionsDialog::showSelected() {
     m_noDifference = false;
+    m_selected.reset();
     QString text;
     const bool readable = selectedText(&text);
     m_restore->setEnabled(readable);
     if (!readable)
         return;
+    m_selected = text;
     showHeading();
-    m_noDifference = !writeLineDifference(m_difference, m_document.plainText(), text);
+    showDifference();
+}
+
+void VersionsDialog::showDifference() {
+    if (!m_selected)
+        return;
+    m_noDifference = !writeLineDifference(m_difference, m_document.plainText(), *m_selected);
 }
 
 void VersionsDialog::restoreSelected() {

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +35,8 @@ private:
     void showSizes();
     void showHeading();
     void showSelected();
+    // The lines restoring the selected version would change in the document as it is now.
+    void showDifference();
     void restoreSelected();
     // The selected version's text; false (with a message shown) when it cannot be read.
     bool selectedText(QString* text);
@@ -44,7 +48,8 @@ private:
     QLabel* m_heading;
     QPlainTextEdit* m_difference;
     QPushButton* m_restore;
-    bool m_noDifference = false; // the selected version's text is the document's
+    std::optional<QString> m_selected; // the selected version's text, when it could be read
+    bool m_noDifference = false;       // the selected version's text is the document's
 };
 
 } // namespace orv

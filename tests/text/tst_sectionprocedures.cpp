@@ -4,8 +4,8 @@
 
 using namespace orv;
 
-// The two procedures behind the cubing and runeword lists: reading the section below a
-// marker and deleting whole lines.
+// The procedures behind the cubing and runeword lists: reading the section below a marker,
+// adding a line to its list and deleting whole lines.
 class TestSectionProcedures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -13,6 +13,8 @@ private Q_SLOTS:
     void sectionLines();
     void removeWholeLines_data();
     void removeWholeLines();
+    void insertIntoList_data();
+    void insertIntoList();
 };
 
 void TestSectionProcedures::sectionLines_data() {
@@ -127,6 +129,51 @@ void TestSectionProcedures::removeWholeLines() {
     QFETCH(QString, line);
     QFETCH(QString, expected);
     QCOMPARE(orv::removeWholeLines(text, line), expected);
+}
+
+void TestSectionProcedures::insertIntoList_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString runeword = QStringLiteral("\t/* Runeword\r\n");
+    QTest::newRow("after the last live line, before the blank lines that end the list")
+        << "\t//newcubing\r\n\tConfig.Recipes.push(A);\r\n\r\n" + runeword
+        << "\t//newcubing\r\n\tConfig.Recipes.push(A);\r\n\tX\r\n\r\n" + runeword;
+    QTest::newRow("a live line after a blank line and commented-out ones")
+        << "\t//newcubing\r\n\tConfig.Recipes.push(A); // a\r\n\t//Config.Recipes.push(B);\r\n"
+           "\r\n\tConfig.Recipes.push(C);\r\n\t//Config.Recipes.push(D);\r\n\r\n\r\n" +
+               runeword
+        << "\t//newcubing\r\n\tConfig.Recipes.push(A); // a\r\n\t//Config.Recipes.push(B);\r\n"
+           "\r\n\tConfig.Recipes.push(C);\r\n\tX\r\n\t//Config.Recipes.push(D);\r\n\r\n\r\n" +
+               runeword;
+    QTest::newRow("indentation of the last live line, spaces")
+        << "   //newcubing\r\n\tConfig.Recipes.push(A);\r\n      Config.Recipes.push(B);\r\n"
+        << "   //newcubing\r\n\tConfig.Recipes.push(A);\r\n      Config.Recipes.push(B);\r\n"
+           "      X\r\n";
+    QTest::newRow("no live line: below the marker's line, indented as it")
+        << "  //newcubing\r\n  //Config.Recipes.push(A);\r\n\r\n" + runeword
+        << "  //newcubing\r\n  X\r\n  //Config.Recipes.push(A);\r\n\r\n" + runeword;
+    QTest::newRow("a live line past the terminator is another list's")
+        << "\t//newcubing\r\n\r\n" + runeword + "\tConfig.Recipes.push(A);\r\n"
+        << "\t//newcubing\r\n\tX\r\n\r\n" + runeword + "\tConfig.Recipes.push(A);\r\n";
+    QTest::newRow("only the first marker's list")
+        << "//newcubing\r\nConfig.Recipes.push(A);\r\n//newcubing\r\nConfig.Recipes.push(B);"
+        << "//newcubing\r\nConfig.Recipes.push(A);\r\nX\r\n//newcubing\r\nConfig.Recipes.push(B);";
+    QTest::newRow("last live line without a line end")
+        << "//newcubing\r\n\tConfig.Recipes.push(A);"
+        << "//newcubing\r\n\tConfig.Recipes.push(A);\r\n\tX";
+    QTest::newRow("marker at the end") << "\t//newcubing"
+                                       << "\t//newcubing\r\n\tX";
+    QTest::newRow("no marker") << "\tConfig.Recipes.push(A);\r\n"
+                               << "\tConfig.Recipes.push(A);\r\n";
+}
+
+void TestSectionProcedures::insertIntoList() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(orv::insertIntoList(text, QStringLiteral("//newcubing"),
+                                 QStringLiteral("\t/* Runeword"),
+                                 QStringLiteral("Config.Recipes.push"), QStringLiteral("X")),
+             expected);
 }
 
 QTEST_APPLESS_MAIN(TestSectionProcedures)

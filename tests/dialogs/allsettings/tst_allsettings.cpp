@@ -40,6 +40,11 @@ private Q_SLOTS:
     void spaceTogglesATrueFalseValue();
     void keyboardGoesFromTheSearchToAValue_data();
     void keyboardGoesFromTheSearchToAValue();
+    void keysPassOverTheHeadings_data();
+    void keysPassOverTheHeadings();
+    void typingOverAValueKeepsEveryCharacter_data();
+    void typingOverAValueKeepsEveryCharacter();
+    void revertedRowLeavesTheChangedOnlyList();
     void changedRowIsBoldAndReverts();
     void editIsAnUndoableStepThatOtherWindowsShow();
     void pushValueEditAppliesToAnotherList();
@@ -136,10 +141,23 @@ void TestAllSettings::editorsWriteByKind_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("step");
-    QTest::newRow("hex stays hex") << "Config.ClearType"
-                                   << "7"
-                                   << "\tConfig.ClearType = 0x7;"
-                                   << "Config.ClearType: 0xF → 0x7";
+    // A number is written as typed: a decimal over a hex value stays decimal.
+    QTest::newRow("decimal over hex stays decimal") << "Config.ClearType"
+                                                    << "12"
+                                                    << "\tConfig.ClearType = 12;"
+                                                    << "Config.ClearType: 0xF → 12";
+    QTest::newRow("hex over hex stays hex") << "Config.ClearType"
+                                            << "0x7"
+                                            << "\tConfig.ClearType = 0x7;"
+                                            << "Config.ClearType: 0xF → 0x7";
+    QTest::newRow("hex takes the old hex's letter case") << "Config.ClearType"
+                                                         << "0xab"
+                                                         << "\tConfig.ClearType = 0xAB;"
+                                                         << "Config.ClearType: 0xF → 0xAB";
+    QTest::newRow("hex over decimal stays hex") << "Config.HealHP"
+                                                << "0x41"
+                                                << "\tConfig.HealHP = 0x41; // Go to a healer"
+                                                << "Config.HealHP: 50 → 0x41";
     QTest::newRow("decimal") << "Config.HealHP"
                              << "65"
                              << "\tConfig.HealHP = 65; // Go to a healer"
@@ -284,6 +302,120 @@ void TestAllSettings::keyboardGoesFromTheSearchToAValue() {
     QTest::keyClick(table, Qt::Key_Backtab);
     QVERIFY(!table->hasFocus());
     QVERIFY(window.services.messages.isEmpty());
+}
+
+void TestAllSettings::keysPassOverTheHeadings_data() {
+    // From a key's value, a key of the keyboard, the value it lands on. The rows: the heading
+    // "Boss runs", Scripts.Baal, Config.Baal.HotTPMessage, the heading "Town settings",
+    // Config.HealHP, Config.ClearType, Config.Traps, Config.PickitFiles.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Down over a heading")
+        << "Config.Baal.HotTPMessage" << int(Qt::Key_Down) << "Config.HealHP";
+    QTest::newRow("Up over a heading")
+        << "Config.HealHP" << int(Qt::Key_Up) << "Config.Baal.HotTPMessage";
+    QTest::newRow("Up from the first setting stays")
+        << "Scripts.Baal" << int(Qt::Key_Up) << "Scripts.Baal";
+    QTest::newRow("Home: the first setting")
+        << "Config.Traps" << int(Qt::Key_Home) << "Scripts.Baal";
+    QTest::newRow("End: the last setting")
+        << "Scripts.Baal" << int(Qt::Key_End) << "Config.PickitFiles";
+    QTest::newRow("Page Down") << "Scripts.Baal" << int(Qt::Key_PageDown) << "Config.PickitFiles";
+    QTest::newRow("Page Up") << "Config.PickitFiles" << int(Qt::Key_PageUp) << "Scripts.Baal";
+}
+
+// A heading holds nothing to edit: the keys pass over it, so F2 always opens a value.
+void TestAllSettings::keysPassOverTheHeadings() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Window window;
+    QTableView* table = window.dialog->table();
+    window.dialog->show();
+    QApplication::setActiveWindow(window.dialog.get());
+    table->setFocus();
+    QVERIFY(window.model().isHeading(0));
+    QVERIFY(window.model().isHeading(window.rowOf(QStringLiteral("Config.HealHP")) - 1));
+    table->setCurrentIndex(window.valueOf(from));
+    QTest::keyClick(table, Qt::Key(key));
+    QCOMPARE(table->currentIndex(), window.valueOf(to));
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (to == QLatin1String("Scripts.Baal")) // a tick box: nothing to open
+        return;
+    QVERIFY(editor && editor != table && table->viewport()->isAncestorOf(editor));
+}
+
+void TestAllSettings::typingOverAValueKeepsEveryCharacter_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("hex") << "Config.ClearType"
+                         << "0x7"
+                         << "\tConfig.ClearType = 0x7;";
+    QTest::newRow("a decimal over hex") << "Config.ClearType"
+                                        << "12"
+                                        << "\tConfig.ClearType = 12;";
+    QTest::newRow("a number") << "Config.HealHP"
+                              << "65"
+                              << "\tConfig.HealHP = 65; // Go to a healer";
+    QTest::newRow("a text") << "Config.Baal.HotTPMessage"
+                            << "Go"
+                            << "\tConfig.Baal.HotTPMessage = \"Go\";";
+}
+
+// Typing on a value starts editing it with what was typed, its first character too.
+void TestAllSettings::typingOverAValueKeepsEveryCharacter() {
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    Window window;
+    QTableView* table = window.dialog->table();
+    window.dialog->show();
+    QApplication::setActiveWindow(window.dialog.get());
+    table->setFocus();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(window.model().index(window.rowOf(key), 0)).center());
+    QTest::keyClick(table, typed.at(0).toLatin1());
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != table && table->viewport()->isAncestorOf(editor));
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY2(window.document.plainText().split(QStringLiteral("\r\n")).contains(line),
+                 qPrintable(window.document.plainText()));
+    QVERIFY(window.services.messages.isEmpty());
+}
+
+// With only the changed settings shown, a setting written back is no longer changed: it leaves
+// the list at once.
+void TestAllSettings::revertedRowLeavesTheChangedOnlyList() {
+    Window window;
+    QTableView* table = window.dialog->table();
+    window.dialog->show();
+    QApplication::setActiveWindow(window.dialog.get());
+    QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.HealHP")),
+                                   QStringLiteral("65"), Qt::EditRole));
+    QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.ClearType")),
+                                   QStringLiteral("0x7"), Qt::EditRole));
+    window.dialog->findChild<QCheckBox*>(u8("바뀐 설정만"))->setChecked(true);
+    QCOMPARE(window.shownKeys(),
+             (QStringList{QStringLiteral("Config.HealHP"), QStringLiteral("Config.ClearType")}));
+    table->setFocus();
+    table->setCurrentIndex(window.valueOf(QStringLiteral("Config.HealHP")));
+    QTest::keyClick(table, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("77"));
+    // Straight from the open editor: what it holds is written, then written back.
+    QTest::mouseClick(window.dialog->findChild<QPushButton*>(u8("되돌리기")), Qt::LeftButton);
+    QVERIFY(window.document.plainText().contains(QStringLiteral("Config.HealHP = 50;")));
+    QCOMPARE(window.shownKeys(), QStringList{QStringLiteral("Config.ClearType")});
+    QCOMPARE(window.dialog->findChild<QLabel*>(QStringLiteral("count"))->text(), u8("1 / 6개"));
+    // What the table draws: no row shows the written-back value, none of it in bold.
+    for (int row = 0; row < window.model().rowCount(); ++row) {
+        const QModelIndex value = window.model().index(row, AllSettingsModel::ValueColumn);
+        QVERIFY(value.data().toString() != QStringLiteral("50"));
+    }
+    QCOMPARE(table->model()->rowCount(), window.model().rowCount());
 }
 
 void TestAllSettings::changedRowIsBoldAndReverts() {

@@ -1,3 +1,4 @@
+#include "app/applycommand.h"
 #include "app/mainwindow.h"
 #include "catalog/settingscatalog.h"
 #include "dialogs/apply/applytoscriptsdialog.h"
@@ -8,11 +9,13 @@
 #include "tests/support/mainwindowfixture.h"
 #include "tests/support/someenglish.h"
 #include "tests/support/tooltiptext.h"
+#include "text/editstep.h"
 #include "text/u8.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void targetsOwnValueIsToldWhereItDiffered_data();
     void targetsOwnValueIsToldWhereItDiffered();
     void longTextsAreWholeInTheirTooltips();
+    void namedAndWordedAsTheCommandLine();
+    void countsAndResultFitTheirColumns();
     void unreadableTargetSaysWhyOnItsRow();
     void nothingWrittenBeforeApplyThenEachInItsOwnForm();
     void uncheckedStepIsNotApplied();
@@ -114,7 +119,8 @@ void TestApplyToScriptsDialog::chooseTargetsStartsInTheScriptsFolder() {
     makeDialog(kSteps);
     const auto* steps = m_dialog->findChild<QListWidget*>(QStringLiteral("steps"));
     QCOMPARE(steps->count(), 2);
-    QCOMPARE(steps->item(0)->text(), u8("Config.HealHP: 50 → 65"));
+    // Named as the window that shows the setting names it.
+    QCOMPARE(steps->item(0)->text(), u8("포탈 치킨 설정 HP (Config.HealHP): 50 → 65"));
     QCOMPARE(steps->item(0)->checkState(), Qt::Checked);
     QCOMPARE(steps->item(1)->checkState(), Qt::Checked);
 
@@ -147,11 +153,12 @@ void TestApplyToScriptsDialog::previewShowsDifferenceAndReasons() {
                  preview->toPlainText().contains("+\tConfig.HealHP = 65;\n"),
              qPrintable(preview->toPlainText()));
     QCOMPARE(reasons->count(), 2);
-    QCOMPARE(reasons->item(1)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+    QCOMPARE(reasons->item(1)->text(), u8("적용: 바알 사냥: 꺼짐 → 켜짐"));
 
     m_table->selectRow(1);
-    QCOMPARE(reasons->item(0)->text(),
-             u8("Config.HealHP: 50 → 65 — 건너뜀: 이 스크립트에 그 키가 없습니다"));
+    QCOMPARE(
+        reasons->item(0)->text(),
+        u8("건너뜀: 포탈 치킨 설정 HP (Config.HealHP): 50 → 65 (이 스크립트에 그 키가 없습니다)"));
     // A reason longer than the list is wide is whole in its tooltip.
     QCOMPARE(reasons->item(0)->toolTip(), reasons->item(0)->text());
     QVERIFY(!preview->toPlainText().contains(QLatin1Char('+')));
@@ -160,9 +167,9 @@ void TestApplyToScriptsDialog::previewShowsDifferenceAndReasons() {
 void TestApplyToScriptsDialog::targetsOwnValueIsToldWhereItDiffered_data() {
     QTest::addColumn<QByteArray>("own");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("the step's old value") << QByteArray("50") << u8("적용");
-    QTest::newRow("set otherwise") << QByteArray("70") << u8("적용 (70 → 65)");
-    QTest::newRow("already the new value") << QByteArray("65") << u8("이미 같음");
+    QTest::newRow("the step's old value") << QByteArray("50") << u8("적용: %1");
+    QTest::newRow("set otherwise") << QByteArray("70") << u8("적용: %1 (70 → 65)");
+    QTest::newRow("already the new value") << QByteArray("65") << u8("이미 같음: %1");
 }
 
 void TestApplyToScriptsDialog::targetsOwnValueIsToldWhereItDiffered() {
@@ -176,10 +183,11 @@ void TestApplyToScriptsDialog::targetsOwnValueIsToldWhereItDiffered() {
     clickAdd({target});
     auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
     QCOMPARE(reasons->count(), 2);
-    QCOMPARE(reasons->item(0)->text(), u8("Config.HealHP: 50 → 65 — ") + outcome);
+    QCOMPARE(reasons->item(0)->text(),
+             outcome.arg(u8("포탈 치킨 설정 HP (Config.HealHP): 50 → 65")));
     QCOMPARE(test::shownToolTip(reasons->item(0)->toolTip()), reasons->item(0)->text());
     // Only the value step is told so; the switch step beside it is plainly applied.
-    QCOMPARE(reasons->item(1)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+    QCOMPARE(reasons->item(1)->text(), u8("적용: 바알 사냥: 꺼짐 → 켜짐"));
 }
 
 void TestApplyToScriptsDialog::longTextsAreWholeInTheirTooltips() {
@@ -202,6 +210,89 @@ void TestApplyToScriptsDialog::longTextsAreWholeInTheirTooltips() {
         QCOMPARE(test::shownToolTip(reasons->item(row)->toolTip()), reasons->item(row)->text());
     const QTableWidgetItem* result = m_table->item(0, ApplyToScriptsDialog::ResultColumn);
     QCOMPARE(test::shownToolTip(result->toolTip()), result->text());
+}
+
+// The table of every setting records its steps by key; the window names them as
+// `orvandel apply` names the same changes, and words what each did in a target alike.
+void TestApplyToScriptsDialog::namedAndWordedAsTheCommandLine() {
+    const QByteArray original = "function LoadConfig() {\r\n\tScripts.Baal = false;\r\n"
+                                "\tConfig.HealHP = 50;\r\n}\r\n";
+    const QString originalPath = path("original.js");
+    const QString editedPath = path("edited.js");
+    QVERIFY(test::writeBytes(originalPath, original));
+    QVERIFY(test::writeBytes(editedPath, withSteps(original)));
+    // One target has no HealHP (skipped), the other its own value (applied over it).
+    const QString noKey = path("nokey.js");
+    const QString ownValue = path("own.js");
+    QVERIFY(test::writeBytes(noKey, "function LoadConfig() {\r\n\tScripts.Baal = false;\r\n}\r\n"));
+    QVERIFY(test::writeBytes(ownValue, QByteArray(original).replace("= 50;", "= 70;")));
+    QString printed;
+    QTextStream out(&printed);
+    QString errors;
+    QTextStream err(&errors);
+    QCOMPARE(runApply({QStringLiteral("orvandel"), QStringLiteral("apply"), originalPath,
+                       editedPath, noKey, ownValue, QStringLiteral("--dry-run")},
+                      out, err),
+             int(ApplyDone));
+    out.flush();
+    QStringList names;
+    QStringList outcomes;
+    for (const QString& line : printed.split(u'\n')) {
+        if (line.startsWith(u8("단계: ")))
+            names << line.mid(4);
+        else if (line.startsWith(QStringLiteral("  ")))
+            outcomes << line.trimmed();
+    }
+    QCOMPARE(names.size(), 2);
+    QCOMPARE(outcomes.size(), 2); // the skip and the value applied over the target's own
+
+    makeDialog({EditStep::assignmentStep(QStringLiteral("Scripts.Baal"), QStringLiteral("false"),
+                                         QStringLiteral("true")),
+                EditStep::assignmentStep(QStringLiteral("Config.HealHP"), QStringLiteral("50"),
+                                         QStringLiteral("65"))});
+    const auto* steps = m_dialog->findChild<QListWidget*>(QStringLiteral("steps"));
+    QStringList shownNames;
+    for (int row = 0; row < steps->count(); ++row)
+        shownNames << steps->item(row)->text();
+    QCOMPARE(shownNames, names);
+    QCOMPARE(shownNames.last(), u8("포탈 치킨 설정 HP (Config.HealHP): 50 → 65"));
+    clickAdd({noKey, ownValue});
+    const auto* reasons = m_dialog->findChild<QListWidget*>(QStringLiteral("reasons"));
+    QStringList listed;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        m_table->selectRow(row);
+        for (int i = 0; i < reasons->count(); ++i)
+            listed << reasons->item(i)->text();
+    }
+    for (const QString& outcome : outcomes)
+        QVERIFY2(listed.contains(outcome),
+                 qPrintable(outcome + u8("\n  not in: ") + listed.join(QStringLiteral(" | "))));
+}
+
+// The counts and the result, and their headers, are never cut: each column is as wide as the
+// widest of them.
+void TestApplyToScriptsDialog::countsAndResultFitTheirColumns() {
+    makeDialog(kSteps);
+    const QString target = copyFixture("basic-lf.js", "a-target-with-a-rather-long-name.js");
+    clickAdd({target, copyFixture("mule-stock.js"), copyFixture("basic-lf.js", "broken.rtf")});
+    QCOMPARE(m_table->rowCount(), 3);
+    QTest::mouseClick(m_dialog->findChild<QPushButton*>(u8("적용")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (const int column : {ApplyToScriptsDialog::ApplyColumn, ApplyToScriptsDialog::SkipColumn,
+                             ApplyToScriptsDialog::ResultColumn}) {
+        const int width = m_table->columnWidth(column);
+        QVERIFY2(width >= header->sectionSizeHint(column),
+                 qPrintable(QStringLiteral("header of column %1 cut").arg(column)));
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            const QTableWidgetItem* item = m_table->item(row, column);
+            const int needed = m_table->fontMetrics().horizontalAdvance(item->text());
+            QVERIFY2(width > needed, qPrintable(QStringLiteral("%1 in %2 px of column %3")
+                                                    .arg(item->text())
+                                                    .arg(width)
+                                                    .arg(column)));
+        }
+    }
 }
 
 void TestApplyToScriptsDialog::unreadableTargetSaysWhyOnItsRow() {
@@ -383,7 +474,7 @@ void TestApplyToScriptsDialog::outcomesAndTicksStayThroughALanguageSwitch() {
         {{{"orv::ApplyToScriptsDialog", u8("결과")}, QStringLiteral("Result")},
          {{"orv::ApplyToScriptsDialog", u8("저장함")}, QStringLiteral("Saved")},
          {{"orv::ApplyToScriptsDialog", u8("할 일 없음")}, QStringLiteral("Nothing to do")},
-         {{"orv::ApplySteps", u8("적용")}, QStringLiteral("Applied")},
+         {{"orv::ApplySteps", u8("적용: %1")}, QStringLiteral("Applied: %1")},
          {{"orv::EditStep", u8("켜짐")}, QStringLiteral("on")},
          {{"orv::EditStep", u8("꺼짐")}, QStringLiteral("off")}});
     makeDialog(kSteps);
@@ -393,7 +484,7 @@ void TestApplyToScriptsDialog::outcomesAndTicksStayThroughALanguageSwitch() {
     clickAdd({copyFixture("basic-lf.js"), copyFixture("mule-stock.js")});
     QTest::mouseClick(m_dialog->findChild<QPushButton*>(u8("적용")), Qt::LeftButton);
     QCOMPARE(cell(0, ApplyToScriptsDialog::ResultColumn), u8("저장함"));
-    QCOMPARE(reasons->item(0)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+    QCOMPARE(reasons->item(0)->text(), u8("적용: 바알 사냥: 꺼짐 → 켜짐"));
 
     // As the program switches: the translation installed, then every window's kept texts.
     // What the window was told and shows stays; only its language changes.
@@ -408,13 +499,13 @@ void TestApplyToScriptsDialog::outcomesAndTicksStayThroughALanguageSwitch() {
     QCOMPARE(steps->item(1)->checkState(), Qt::Checked);
     QCOMPARE(m_table->currentRow(), 0);
     QCOMPARE(reasons->count(), 1);
-    QCOMPARE(reasons->item(0)->text(), u8("바알 사냥: off → on — Applied"));
+    QCOMPARE(reasons->item(0)->text(), u8("Applied: 바알 사냥: off → on"));
 
     QCoreApplication::removeTranslator(&english);
     ui::retranslate(m_dialog.get());
     QTRY_COMPARE(cell(0, ApplyToScriptsDialog::ResultColumn), u8("저장함"));
     QCOMPARE(m_table->horizontalHeaderItem(ApplyToScriptsDialog::ResultColumn)->text(), u8("결과"));
-    QCOMPARE(reasons->item(0)->text(), u8("바알 사냥: 꺼짐 → 켜짐 — 적용"));
+    QCOMPARE(reasons->item(0)->text(), u8("적용: 바알 사냥: 꺼짐 → 켜짐"));
 }
 
 QTEST_MAIN(TestApplyToScriptsDialog)

@@ -2,6 +2,7 @@
 #include "dialogs/common/linedifference.h"
 #include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
+#include "document/versionstore.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void loneLineFeedEndsItsLine();
     void noChangeSaysSo_data();
     void noChangeSaysSo();
+    void headingsSayWhatEachListHolds();
     void showingAgainReplacesTheContent();
     void previewNamesTheFileAndHidesTheSteps();
     void stepsAndNoChangeFollowTheLanguage();
@@ -186,6 +189,31 @@ void TestChangesView::noChangeSaysSo() {
     view.showChanges(steps, before, after);
     QCOMPARE(shownRows(view), QStringList{u8("|변경 내용이 없습니다.")});
     QCOMPARE(stepsShown(view), steps);
+}
+
+// The edits are all those since the file was opened, saved ones too, while the lines are
+// compared with the file as saved: an edit saved since stands above "no change", and each
+// heading says which it lists.
+void TestChangesView::headingsSayWhatEachListHolds() {
+    ScriptDocument document;
+    QVERIFY(document.loadBytes(QStringLiteral("char.js"), "Config.HealHP = 50;\r\n"));
+    document.applyEdit(EditStep::assignmentStep(QStringLiteral("Config.HealHP"),
+                                                QStringLiteral("50"), QStringLiteral("65")),
+                       QStringLiteral("Config.HealHP = 65;\r\n"));
+    QTemporaryDir dir;
+    QString error;
+    const VersionStore versions(dir.filePath(QStringLiteral("versions")));
+    document.setVersionStore(&versions);
+    QVERIFY2(document.save(dir.filePath(QStringLiteral("char.js")), &error), qPrintable(error));
+    ChangesView view;
+    view.showSteps(document.recordedSteps(), document.savedText(), document.plainText());
+    QCOMPARE(stepsShown(view), QStringList{u8("Config.HealHP: 50 → 65")});
+    QCOMPARE(shownRows(view), QStringList{u8("|변경 내용이 없습니다.")});
+    const auto* steps = view.findChild<QLabel*>(QStringLiteral("stepHeading"));
+    const auto* lines = view.findChild<QLabel*>(QStringLiteral("diffHeading"));
+    QVERIFY(steps && lines);
+    QCOMPARE(steps->text(), u8("파일을 연 뒤에 한 편집 (저장한 것도 포함)"));
+    QCOMPARE(lines->text(), u8("파일에 저장된 내용과 달라진 줄"));
 }
 
 void TestChangesView::showingAgainReplacesTheContent() {

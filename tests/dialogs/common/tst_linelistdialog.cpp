@@ -55,7 +55,12 @@ struct Window {
     QString commentedWithComment;
     QString commentedWithCommentClean;
     QString secondActive; // another active line without a comment
-    QString splitBefore;  // the item a second marker is put in front of
+    QString lastLive;     // the last active line of the stock section
+    // The last active line above splitBefore, and the last one once an active copy of
+    // commentedOutClean is gone.
+    QString lastLiveBeforeSplit;
+    QString lastLiveWithoutCopy;
+    QString splitBefore; // the item a second marker is put in front of
     // Texts for the line field.
     QString newLine;      // complete and not in the script
     QString head;         // what the builder makes from the first selector alone
@@ -112,6 +117,9 @@ const Window& cubing() {
         w.secondActive = QStringLiteral(
             "\tConfig.Recipes.push([Recipe.Socket.Armor, \"archonplate\", Roll.Eth]);");
         w.splitBefore = w.commentedWithComment;
+        w.lastLive = w.secondActive;
+        w.lastLiveBeforeSplit = w.activePlain;
+        w.lastLiveWithoutCopy = w.secondActive;
         w.stockSection = {
             QString(), w.activeWithComment, w.commentedOut, w.activePlain, w.commentedWithComment,
             QString(), w.secondActive,      QString(),      QString()};
@@ -171,6 +179,9 @@ const Window& runewords() {
         w.secondActive = QStringLiteral(
             "\tConfig.Runewords.push([Runeword.Insight, \"Thresher\", Roll.NonEth]);");
         w.splitBefore = w.activeWithComment;
+        w.lastLive = w.activePlain;
+        w.lastLiveBeforeSplit = w.secondActive;
+        w.lastLiveWithoutCopy = w.activeWithComment;
         w.stockSection = {QString(),           w.secondActive, w.commentedOut,
                           w.activeWithComment, w.activePlain,  QString(),
                           kKeepRunewords,      QString(),      QString()};
@@ -319,6 +330,8 @@ private Q_SLOTS:
     void growsLargerButNeverSmaller();
     void listedLinesAreWholeInTheirTooltips_data() { windowRows(); }
     void listedLinesAreWholeInTheirTooltips();
+    void commentedOutLinesAreGreyed_data() { windowRows(); }
+    void commentedOutLinesAreGreyed();
     void addMenuOnlyShowsANotice_data() { windowRows(); }
     void addMenuOnlyShowsANotice();
     void switchFromScript_data();
@@ -417,10 +430,34 @@ void TestLineListDialog::listedLinesAreWholeInTheirTooltips() {
     h.lineField()->setText(w.newLine);
     h.click(QStringLiteral("CandyButton1"));
     QVERIFY(h.listItems().contains(marked));
-    QVERIFY(h.listItems().contains(w.newLine));
+    QVERIFY(h.listItems().contains(QStringLiteral("\t") + w.newLine)); // as the file has it
     for (int row = 0; row < h.list()->count(); ++row) {
         const QListWidgetItem* item = h.list()->item(row);
         QCOMPARE(test::shownToolTip(item->toolTip()), item->text());
+    }
+}
+
+// The bot skips a commented-out line: the list shows it greyed, and every live line (an added
+// one too) as the list's text.
+void TestLineListDialog::commentedOutLinesAreGreyed() {
+    const Window& w = rowWindow();
+    auto h = harness(w, stock(w));
+    h.open();
+    QListWidget* list = h.list();
+    const QColor greyed = list->palette().color(QPalette::Disabled, QPalette::Text);
+    QVERIFY(greyed != list->palette().color(QPalette::Active, QPalette::Text));
+    h.lineField()->setText(w.newLine);
+    h.click(QStringLiteral("CandyButton1"));
+    const auto colourOf = [list](const QString& line) {
+        const QList<QListWidgetItem*> found = list->findItems(line, Qt::MatchExactly);
+        return found.size() == 1 ? found.first()->foreground().color() : QColor();
+    };
+    for (const QString& line : {w.commentedOut, w.commentedWithComment})
+        QCOMPARE(colourOf(line), greyed);
+    for (const QString& line :
+         {w.activePlain, w.activeWithComment, w.secondActive, QStringLiteral("\t") + w.newLine}) {
+        QVERIFY2(colourOf(line).isValid(), qPrintable(line));
+        QVERIFY2(colourOf(line) != greyed, qPrintable(line));
     }
 }
 
@@ -609,44 +646,51 @@ void TestLineListDialog::add_data() {
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("lineAfter");
-    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("follows"); // the listed line the added one follows; empty: none
 
     for (const Window* w : windows()) {
         const QString marker = markerLine(*w);
-        auto below = [&marker](QString script, const QString& line) {
-            return script.replace(marker, marker + line + QStringLiteral("\r\n"));
+        // The line goes right after the list's last live line, with its tab, and so before the
+        // blank lines that end the list.
+        auto after = [](QString script, const QString& follows, const QString& line) {
+            const QString crlf = QStringLiteral("\r\n");
+            return script.replace(follows + crlf,
+                                  follows + crlf + QStringLiteral("\t") + line + crlf);
         };
         const QString s = stock(*w);
         const QString fresh = w->newLine;
-        row(*w, "new line goes right below the marker")
-            << s << fresh << below(s, fresh) << QString() << QString() << true;
+        row(*w, "new line goes right after the last live line, indented as it")
+            << s << fresh << after(s, w->lastLive, fresh) << QString() << QString() << w->lastLive;
         // Without an active copy of it in the script.
         QString commentedOnly = s;
         commentedOnly.remove(QStringLiteral("\t") + w->commentedOutClean + QStringLiteral("\r\n"));
         row(*w, "a commented-out line may be enabled")
-            << commentedOnly << w->commentedOutClean << below(commentedOnly, w->commentedOutClean)
-            << QString() << QString() << true;
+            << commentedOnly << w->commentedOutClean
+            << after(commentedOnly, w->lastLiveWithoutCopy, w->commentedOutClean) << QString()
+            << QString() << w->lastLiveWithoutCopy;
         const QString twoMarkers = QString(s).replace(w->splitBefore, marker + w->splitBefore);
-        row(*w, "below every marker")
-            << twoMarkers << fresh << below(twoMarkers, fresh) << QString() << QString() << true;
-        row(*w, "empty line") << s << QString() << s << w->duplicate << QString() << false;
+        row(*w, "two markers: into the list the window shows")
+            << twoMarkers << fresh << after(twoMarkers, w->lastLiveBeforeSplit, fresh) << QString()
+            << QString() << w->lastLiveBeforeSplit;
+        row(*w, "empty line") << s << QString() << s << w->duplicate << QString() << QString();
         row(*w, "clean line of an active item with a comment")
-            << s << w->activeWithCommentClean << s << w->duplicate << QString() << false;
+            << s << w->activeWithCommentClean << s << w->duplicate << QString() << QString();
         row(*w, "clean line of an active item")
-            << s << w->activePlain.trimmed() << s << w->duplicate << QString() << false;
+            << s << w->activePlain.trimmed() << s << w->duplicate << QString() << QString();
         row(*w, "exact text of an item")
-            << s << w->commentedWithComment << s << w->duplicate << QString() << false;
-        row(*w, "head only") << s << w->head << s << w->incomplete << w->head << false;
+            << s << w->commentedWithComment << s << w->duplicate << QString() << QString();
+        row(*w, "head only") << s << w->head << s << w->incomplete << w->head << QString();
         row(*w, "closed twice") << s << w->closedTwice << s << w->incomplete << w->closedTwice
-                                << false;
+                                << QString();
         const QString indented = QStringLiteral("\t") + fresh;
-        row(*w, "indented") << s << indented << s << w->incomplete << indented << false;
+        row(*w, "indented") << s << indented << s << w->incomplete << indented << QString();
         const QString commented = fresh + QStringLiteral(" // new");
-        row(*w, "trailing comment") << s << commented << s << w->incomplete << commented << false;
+        row(*w, "trailing comment")
+            << s << commented << s << w->incomplete << commented << QString();
         row(*w, "other line key") << s << w->otherKeyLine << s << w->incomplete << w->otherKeyLine
-                                  << false;
+                                  << QString();
         const QString noMarker = withoutMarker(*w);
-        row(*w, "no marker") << noMarker << fresh << noMarker << w->noMarker << fresh << false;
+        row(*w, "no marker") << noMarker << fresh << noMarker << w->noMarker << fresh << QString();
     }
 }
 
@@ -657,15 +701,20 @@ void TestLineListDialog::add() {
     QFETCH(QString, expected);
     QFETCH(QString, message);
     QFETCH(QString, lineAfter);
-    QFETCH(bool, listed);
+    QFETCH(QString, follows);
+    QVERIFY(expected != script || follows.isEmpty());
     auto h = harness(w, script);
     h.open();
-    const QStringList before = h.listItems();
+    QStringList items = h.listItems();
+    if (!follows.isEmpty()) {
+        QVERIFY(items.contains(follows));
+        items.insert(items.indexOf(follows) + 1, QStringLiteral("\t") + line);
+    }
     h.lineField()->setText(line);
     h.click(QStringLiteral("CandyButton1"));
     QCOMPARE(h.script(), expected);
     QCOMPARE(h.lineField()->text(), lineAfter);
-    QCOMPARE(h.listItems(), listed ? before + QStringList{line} : before);
+    QCOMPARE(h.listItems(), items);
     if (message.isEmpty()) {
         QVERIFY(h.services.messages.isEmpty());
     } else {
@@ -815,17 +864,19 @@ void TestLineListDialog::addedLineCanBeRemovedAgain() {
     const QString line = h.lineField()->text();
     QVERIFY(!line.isEmpty());
     h.click(QStringLiteral("CandyButton1"));
-    QVERIFY(h.script().contains(markerLine(w) + line + QStringLiteral("\r\n")));
+    const QString added = QStringLiteral("\t") + line;
+    QVERIFY(
+        h.script().contains(w.lastLive + QStringLiteral("\r\n") + added + QStringLiteral("\r\n")));
     // Adding it again is refused and clears the field.
     h.lineField()->setText(line);
     h.click(QStringLiteral("CandyButton1"));
     QCOMPARE(h.services.messages.size(), 1);
     QVERIFY(isEditorMessage(h.services.messages.first(), w.duplicate));
     QVERIFY(h.lineField()->text().isEmpty());
-    h.clickItem(line);
+    h.clickItem(added);
     h.click(QStringLiteral("CandyButton2"));
     QCOMPARE(h.script(), stock(w));
-    QVERIFY(!h.listItems().contains(line));
+    QVERIFY(!h.listItems().contains(added));
 }
 
 void TestLineListDialog::textsFollowTheLanguage() {
