@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -123,6 +124,9 @@ ApplyToScriptsDialog::ApplyToScriptsDialog(const QList<EditStep>& steps,
     m_preview->setReadOnly(true);
     m_preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // A script's tabs four characters wide, as in an editor: tab- and space-indented lines
+    // line up.
+    m_preview->setTabStopDistance(4 * QFontMetricsF(m_preview->font()).horizontalAdvance(u' '));
     m_reasons = new QListWidget(this);
     m_reasons->setObjectName(QStringLiteral("reasons"));
 

@@ -3,6 +3,8 @@
 #include "text/linediff.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,6 +44,13 @@ QString noDifferenceText() {
 }
 
 bool writeLineDifference(QPlainTextEdit* view, const QString& before, const QString& after) {
+    // Lines of a script are indented with tabs and spaces: in a font of one width, with a tab
+    // four characters wide, they line up as in an editor.
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (view->font() != fixed) {
+        view->setFont(fixed);
+        view->setTabStopDistance(4 * QFontMetricsF(fixed).horizontalAdvance(u' '));
+    }
     const QList<DiffHunk> hunks = lineDiff(before, after, 2);
     view->clear();
     if (hunks.isEmpty()) {
