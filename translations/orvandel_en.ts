@@ -82,10 +82,6 @@
         <translation>Applies the settings changed from ORIGINAL to EDITED to each TARGET script alike.</translation>
     </message>
     <message>
-        <source>다른 스크립트에 적용</source>
-        <translation>Apply to other scripts</translation>
-    </message>
-    <message>
         <source>바꾸기 전의 스크립트</source>
         <translation>The script before the changes</translation>
     </message>
@@ -679,10 +675,6 @@
     <message>
         <source>스크립트에서 봇이 잘못 읽을 값, 두 번 정한 설정, 잘못 쓴 듯한 키를 찾습니다.</source>
         <translation>Finds the values the bot would misread, settings set twice and keys that look mistyped in scripts.</translation>
-    </message>
-    <message>
-        <source>스크립트 점검</source>
-        <translation>check scripts</translation>
     </message>
     <message>
         <source>점검할 스크립트들</source>
@@ -2760,6 +2752,22 @@
     <message>
         <source>%1: %2에 보관한 버전으로 복원했습니다.</source>
         <translation>%1: restored the version kept at %2.</translation>
+    </message>
+    <message>
+        <source>스크립트 파일</source>
+        <translation>the script file</translation>
+    </message>
+    <message>
+        <source>보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).</source>
+        <translation>Lists the earlier versions kept (1 is the latest).</translation>
+    </message>
+    <message>
+        <source>N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
+        <translation>Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
+    </message>
+    <message>
+        <source>orvandel versions PATH가 보여 주는 번호</source>
+        <translation>the number orvandel versions PATH shows</translation>
     </message>
 </context>
 <context>
