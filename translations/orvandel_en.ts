@@ -1637,6 +1637,10 @@
         <source>폴더에는 저장할 수 없습니다.</source>
         <translation>Cannot save to a folder.</translation>
     </message>
+    <message>
+        <source>파일을 저장할 수 없습니다: 이 폴더는 읽기 전용이라 쓸 수 없습니다.</source>
+        <translation>Cannot save the file: this folder is read-only and cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>orv::HuntingDialog</name>
@@ -2647,6 +2651,22 @@
     <message>
         <source>… 그 밖에 %1개 (편집 → 점검)</source>
         <translation>… and %1 more (Edit → Check)</translation>
+    </message>
+    <message>
+        <source>텍스트가 아닌 바이너리 파일이라 열지 않았습니다. 스크립트(.js) 파일을 고르십시오.</source>
+        <translation>This is a binary file, not text, so it was not opened. Choose a script (.js) file.</translation>
+    </message>
+    <message>
+        <source>빈 파일입니다. 내용이 없는 스크립트로 열었습니다.</source>
+        <translation>The file is empty. It was opened as a script with no content.</translation>
+    </message>
+    <message>
+        <source>이 파일이 디스크에서 삭제되었습니다. 다시 저장하시겠습니까?</source>
+        <translation>This file has been deleted from the disk. Save it again?</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장하시겠습니까?</source>
+        <translation>Save it under another name?</translation>
     </message>
 </context>
 <context>
