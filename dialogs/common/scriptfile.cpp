@@ -173,19 +173,29 @@ void ScriptFile::adopt(const QString& path, const QByteArray& bytes) {
 }
 
 ScriptFile::Result ScriptFile::save() {
-    if (!runDialog(FileDialogMode::Save))
-        return Result::Cancelled;
-    return write(m_state.fileName);
+    // The dialog again for as long as the user chooses another name after a folder that
+    // could not be written.
+    bool elsewhere = true;
+    Result result = Result::Cancelled;
+    while (elsewhere) {
+        if (!runDialog(FileDialogMode::Save))
+            return Result::Cancelled;
+        result = write(m_state.fileName, &elsewhere);
+    }
+    return result;
 }
 
 ScriptFile::Result ScriptFile::saveInPlace() {
     if (m_document.filePath().isEmpty())
         return save();
     m_state.fileName = m_document.filePath();
-    return write(m_state.fileName);
+    bool elsewhere = false;
+    const Result result = write(m_state.fileName, &elsewhere);
+    return elsewhere ? save() : result;
 }
 
-ScriptFile::Result ScriptFile::write(const QString& path) {
+ScriptFile::Result ScriptFile::write(const QString& path, bool* elsewhere) {
+    *elsewhere = false;
     // Another program (another editor, the bot's own tools) may have written the file since
     // it was read: overwriting it then is the user's choice, not ours.
     const bool sameFile =
@@ -220,7 +230,7 @@ ScriptFile::Result ScriptFile::write(const QString& path) {
                                       applicationTitle(), PlatformServices::Icon::Warning,
                                       PlatformServices::Buttons::YesNo) ==
                 PlatformServices::Answer::Yes)
-                return save();
+                *elsewhere = true;
             return Result::Failed;
         }
         warn(error);

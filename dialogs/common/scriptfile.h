@@ -62,8 +62,9 @@ private:
     bool runDialog(FileDialogMode mode);
     void warn(const QString& error);
     // Writes the document to path after the questions every save asks. Where the folder
-    // cannot be written, offers to save under another name.
-    Result write(const QString& path);
+    // cannot be written, offers to save under another name: *elsewhere is true when the user
+    // wants to, and the caller shows the save dialog.
+    Result write(const QString& path, bool* elsewhere);
     // True when the script parses, or the user chooses to save it although it does not.
     bool confirmSyntax();
 
