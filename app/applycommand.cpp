@@ -1,5 +1,6 @@
 #include "app/applycommand.h"
 
+#include "app/commandhelp.h"
 #include "catalog/settingscatalog.h"
 #include "document/targetscript.h"
 #include "text/applysteps.h"
@@ -49,9 +50,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "orv::ApplyCommand", "ORIGINAL에서 EDITED로 바뀐 설정을 각 TARGET 스크립트에 똑같이 "
                              "적용합니다."));
-    parser.addPositionalArgument(
-        QStringLiteral("apply"),
-        QCoreApplication::translate("orv::ApplyCommand", "다른 스크립트에 적용"));
+    // The command's own name is no argument of the help: its usage line names it.
     parser.addPositionalArgument(
         QStringLiteral("ORIGINAL"),
         QCoreApplication::translate("orv::ApplyCommand", "바꾸기 전의 스크립트"));
@@ -72,7 +71,7 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return ApplyUsageError;
     }
     if (parser.isSet(help)) {
-        out << parser.helpText();
+        out << commandHelp(parser, QStringLiteral("apply"));
         return ApplyDone;
     }
     const QStringList positional = parser.positionalArguments();

@@ -1,5 +1,6 @@
 #include "app/checkcommand.h"
 
+#include "app/commandhelp.h"
 #include "catalog/scriptcheck.h"
 #include "document/syntaxcheck.h"
 #include "document/targetscript.h"
@@ -38,8 +39,7 @@ int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.setApplicationDescription(shown(QT_TRANSLATE_NOOP(
         "orv::CheckCommand",
         "스크립트에서 봇이 잘못 읽을 값, 두 번 정한 설정, 잘못 쓴 듯한 키를 찾습니다.")));
-    parser.addPositionalArgument(QStringLiteral("check"),
-                                 shown(QT_TRANSLATE_NOOP("orv::CheckCommand", "스크립트 점검")));
+    // The command's own name is no argument of the help: its usage line names it.
     parser.addPositionalArgument(
         QStringLiteral("SCRIPT..."),
         shown(QT_TRANSLATE_NOOP("orv::CheckCommand", "점검할 스크립트들")));
@@ -49,7 +49,7 @@ int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return CheckUsageError;
     }
     if (parser.isSet(help)) {
-        out << parser.helpText();
+        out << commandHelp(parser, QStringLiteral("check"));
         return CheckClean;
     }
     const QStringList positional = parser.positionalArguments();

@@ -1,7 +1,10 @@
 #include "app/versionscommand.h"
 
+#include "app/commandhelp.h"
 #include "document/versionstore.h"
 #include "platform/filestore.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,16 +17,47 @@ QString shownTime(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString pathArgument() {
+    return QCoreApplication::translate("orv::VersionsCommand", "스크립트 파일");
+}
+
+// Reads the command's options: its help (printed, *exit 0), a mistake (printed, *exit 2), or
+// neither (true, and positional holds the command's name and its arguments).
+bool readOptions(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
+                 QTextStream& out, QTextStream& err, QStringList* positional, int* exit) {
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        *exit = 2;
+        return false;
+    }
+    if (parser.isSet(help)) {
+        out << commandHelp(parser, command);
+        *exit = 0;
+        return false;
+    }
+    *positional = parser.positionalArguments();
+    return true;
+}
+
 } // namespace
 
 int runVersions(const QStringList& arguments, const VersionStore& store, QTextStream& out,
                 QTextStream& err) {
-    if (arguments.size() != 3) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "orv::VersionsCommand", "보관된 이전 버전들을 보여 줍니다 (1이 가장 최근)."));
+    parser.addPositionalArgument(QStringLiteral("PATH"), pathArgument());
+    QStringList positional;
+    int exit = 0;
+    if (!readOptions(parser, QStringLiteral("versions"), arguments, out, err, &positional, &exit))
+        return exit;
+    if (positional.size() != 2) {
         err << QCoreApplication::translate("orv::VersionsCommand", "사용법: orvandel versions PATH")
             << Qt::endl;
         return 2;
     }
-    const QString path = QFileInfo(arguments[2]).absoluteFilePath();
+    const QString path = QFileInfo(positional[1]).absoluteFilePath();
     const QList<VersionStore::Version> versions = store.versions(path);
     if (versions.isEmpty()) {
         out << QCoreApplication::translate("orv::VersionsCommand",
@@ -44,8 +78,21 @@ int runVersions(const QStringList& arguments, const VersionStore& store, QTextSt
 
 int runRestore(const QStringList& arguments, const VersionStore& store, QTextStream& out,
                QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "orv::VersionsCommand",
+        "N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관)."));
+    parser.addPositionalArgument(QStringLiteral("PATH"), pathArgument());
+    parser.addPositionalArgument(
+        QStringLiteral("N"),
+        QCoreApplication::translate("orv::VersionsCommand",
+                                    "orvandel versions PATH가 보여 주는 번호"));
+    QStringList positional;
+    int exit = 0;
+    if (!readOptions(parser, QStringLiteral("restore"), arguments, out, err, &positional, &exit))
+        return exit;
     bool numbered = false;
-    const int number = arguments.size() == 4 ? arguments[3].toInt(&numbered) : 0;
+    const int number = positional.size() == 3 ? positional[2].toInt(&numbered) : 0;
     if (!numbered) {
         err << QCoreApplication::translate(
                    "orv::VersionsCommand",
@@ -53,7 +100,7 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
             << Qt::endl;
         return 2;
     }
-    const QString path = QFileInfo(arguments[2]).absoluteFilePath();
+    const QString path = QFileInfo(positional[1]).absoluteFilePath();
     const QString shown = QDir::toNativeSeparators(path);
     const QList<VersionStore::Version> versions = store.versions(path);
     if (number < 1 || number > versions.size()) {

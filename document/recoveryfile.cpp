@@ -6,8 +6,12 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUuid>
 
 namespace orv {
@@ -16,10 +20,59 @@ namespace {
 
 const QString kSuffix = QStringLiteral(".recovery");
 constexpr quint32 kMagic = 0x4f52564e; // "ORVN"
-constexpr quint32 kFormat = 1;
+constexpr quint32 kFormat = 2;         // the run's token before the content
+constexpr quint32 kFormatWithoutToken = 1;
 
-QString lockPathFor(const QString& recoveryPath) {
-    return recoveryPath.chopped(kSuffix.size()) + QStringLiteral(".lock");
+// The locks this process holds, its own and the dead runs' it has taken up, by every
+// RecoveryFile of the process: the process id alone cannot tell them from a dead run's.
+struct HeldLocks {
+    QMutex mutex;
+    QSet<QString> paths;
+};
+HeldLocks& heldLocks() {
+    static HeldLocks locks;
+    return locks;
+}
+
+QString lockKey(const QString& lockPath) {
+    return QDir::cleanPath(QFileInfo(lockPath).absoluteFilePath());
+}
+
+void holdLock(const QString& lockPath) {
+    HeldLocks& held = heldLocks();
+    const QMutexLocker locker(&held.mutex);
+    held.paths.insert(lockKey(lockPath));
+}
+
+void releaseLock(const QString& lockPath) {
+    HeldLocks& held = heldLocks();
+    const QMutexLocker locker(&held.mutex);
+    held.paths.remove(lockKey(lockPath));
+}
+
+bool heldByThisProcess(const QString& lockPath) {
+    HeldLocks& held = heldLocks();
+    const QMutexLocker locker(&held.mutex);
+    return held.paths.contains(lockKey(lockPath));
+}
+
+// The machine's name as QLockFile writes it into a lock.
+QString machineName() {
+#if defined(Q_OS_WIN)
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
+// True when the lock file names this process on this machine.
+bool namesThisProcess(const QLockFile& lock) {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application))
+        return false;
+    return pid == QCoreApplication::applicationPid() && (host.isEmpty() || host == machineName());
 }
 
 } // namespace
@@ -30,29 +83,48 @@ RecoveryFile::RecoveryFile(const QString& root) : m_root(root) {
                  QStringLiteral("/recovery");
 }
 
-RecoveryFile::~RecoveryFile() = default;
+RecoveryFile::~RecoveryFile() {
+    if (m_lock)
+        releaseLock(m_lock->fileName());
+    for (const std::shared_ptr<QLockFile>& lock : m_orphanLocks)
+        releaseLock(lock->fileName());
+}
 
-QByteArray RecoveryFile::encode(const Content& content) {
+QString RecoveryFile::lockLocation(const QString& recoveryLocation) {
+    return recoveryLocation.chopped(kSuffix.size()) + QStringLiteral(".lock");
+}
+
+const QByteArray& RecoveryFile::thisRunsToken() {
+    static const QByteArray token = QUuid::createUuid().toByteArray(QUuid::Id128);
+    return token;
+}
+
+QByteArray RecoveryFile::encode(const Content& content, const QByteArray& runToken) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << kMagic << kFormat << content.path << content.fileBytes << content.text;
+    out << kMagic << kFormat << runToken << content.path << content.fileBytes << content.text;
     return bytes;
 }
 
-bool RecoveryFile::decode(const QByteArray& bytes, Content* content) {
+bool RecoveryFile::decode(const QByteArray& bytes, Content* content, QByteArray* runToken) {
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
     quint32 format = 0;
     in >> magic >> format;
-    if (magic != kMagic || format != kFormat)
+    if (magic != kMagic || (format != kFormat && format != kFormatWithoutToken))
         return false;
+    QByteArray token;
+    if (format == kFormat)
+        in >> token;
     Content read;
     in >> read.path >> read.fileBytes >> read.text;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return false;
     *content = std::move(read);
+    if (runToken)
+        *runToken = std::move(token);
     return true;
 }
 
@@ -66,10 +138,11 @@ bool RecoveryFile::ensureOwnLock() {
                            .arg(QCoreApplication::applicationPid())
                            .arg(QUuid::createUuid().toString(QUuid::Id128));
     const QString location = m_root + QLatin1Char('/') + id + kSuffix;
-    auto lock = std::make_unique<QLockFile>(lockPathFor(location));
+    auto lock = std::make_unique<QLockFile>(lockLocation(location));
     lock->setStaleLockTime(0); // only a lock whose process is gone is stale
     if (!lock->tryLock(0))
         return false;
+    holdLock(lock->fileName());
     m_lock = std::move(lock);
     m_location = location;
     return true;
@@ -83,12 +156,22 @@ bool RecoveryFile::write(const Content& content, QString* error) {
                                                  "복구 파일을 둘 폴더를 쓸 수 없습니다.");
         return false;
     }
-    return writeWholeFileAtomically(m_location, encode(content), error);
+    return writeWholeFileAtomically(m_location, encode(content, m_runToken), error);
 }
 
 void RecoveryFile::remove() {
     if (!m_location.isEmpty())
         QFile::remove(m_location);
+}
+
+bool RecoveryFile::writtenByThisRun(const QString& location) const {
+    QByteArray bytes;
+    Content content;
+    QByteArray token;
+    // This run writes its token into every file: one without it (of the earlier format, or
+    // torn) is not this run's.
+    return readWholeFile(location, &bytes, nullptr) && decode(bytes, &content, &token) &&
+           !token.isEmpty() && token == m_runToken;
 }
 
 QList<RecoveryFile::Orphan> RecoveryFile::takeOrphans() {
@@ -100,11 +183,21 @@ QList<RecoveryFile::Orphan> RecoveryFile::takeOrphans() {
         const QString location = folder.filePath(name);
         if (location == m_location)
             continue;
-        // Another editor that is still running holds its lock: its work is its own.
-        auto lock = std::make_shared<QLockFile>(lockPathFor(location));
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0))
+        const QString lockPath = lockLocation(location);
+        // This run's own work, or work of a dead run it has taken up already.
+        if (heldByThisProcess(lockPath))
             continue;
+        auto lock = std::make_shared<QLockFile>(lockPath);
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0)) {
+            // A lock naming a running process is that process's, as far as the lock can tell.
+            // But a lock naming this process that this run does not hold was left by a dead run
+            // that had this run's process id; its file, unless it holds this run's token, is
+            // that dead run's work. Breaking the lock fails while anyone still holds it.
+            if (!namesThisProcess(*lock) || writtenByThisRun(location) ||
+                !lock->removeStaleLockFile() || !lock->tryLock(0))
+                continue; // another editor that is still running: its work is its own
+        }
         QByteArray bytes;
         Orphan orphan{location, {}};
         if (!readWholeFile(location, &bytes, nullptr) || !decode(bytes, &orphan.content)) {
@@ -113,6 +206,7 @@ QList<RecoveryFile::Orphan> RecoveryFile::takeOrphans() {
             lock->unlock();
             continue;
         }
+        holdLock(lock->fileName());
         m_orphanLocks.append(lock);
         orphans.append(orphan);
     }
@@ -121,9 +215,10 @@ QList<RecoveryFile::Orphan> RecoveryFile::takeOrphans() {
 
 void RecoveryFile::discard(const Orphan& orphan) {
     QFile::remove(orphan.location);
-    const QString lockPath = lockPathFor(orphan.location);
+    const QString lockPath = lockLocation(orphan.location);
     for (qsizetype i = 0; i < m_orphanLocks.size(); ++i) {
         if (m_orphanLocks[i]->fileName() == lockPath) {
+            releaseLock(lockPath);
             m_orphanLocks[i]->unlock();
             m_orphanLocks.removeAt(i);
             break;

@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <QUuid>
+
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 #if defined(Q_OS_WIN)
@@ -67,6 +71,13 @@ QString saveFailureReason(const QString& path, const QString& systemReason) {
     if (info.isFile() && !info.isWritable())
         return QCoreApplication::translate("orv::FileStore",
                                            "파일을 저장할 수 없습니다: 읽기 전용 파일입니다.") +
+               kept;
+    // The new content is written beside the file first: a folder that cannot be written
+    // refuses the save, whatever the file's own rights.
+    if (folderCannotBeWritten(info.absolutePath()))
+        return QCoreApplication::translate("orv::FileStore",
+                                           "파일을 저장할 수 없습니다: 이 폴더는 읽기 전용이라 "
+                                           "쓸 수 없습니다.") +
                kept;
     return QCoreApplication::translate("orv::FileStore", "파일을 저장할 수 없습니다: %1")
         .arg(systemReason);
@@ -137,6 +148,34 @@ bool writeWholeFileAtomically(const QString& path, const QByteArray& bytes, QStr
         return false;
     }
     return true;
+}
+
+bool folderCannotBeWritten(const QString& folder) {
+    const QString probe = folder + QStringLiteral("/.orvandel-") +
+                          QUuid::createUuid().toString(QUuid::Id128).left(12);
+#if defined(Q_OS_WIN)
+    const std::wstring native = QDir::toNativeSeparators(probe).toStdWString();
+    HANDLE file = CreateFileW(native.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    const DWORD why = GetLastError();
+    return why == ERROR_ACCESS_DENIED || why == ERROR_WRITE_PROTECT;
+#elif defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(probe);
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        ::close(file);
+        ::unlink(name.constData());
+        return false;
+    }
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+#else
+    Q_UNUSED(probe);
+    return false;
+#endif
 }
 
 bool filePermissionsAreIgnored() {

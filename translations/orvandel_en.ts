@@ -82,10 +82,6 @@
         <translation>Applies the settings changed from ORIGINAL to EDITED to each TARGET script alike.</translation>
     </message>
     <message>
-        <source>다른 스크립트에 적용</source>
-        <translation>Apply to other scripts</translation>
-    </message>
-    <message>
         <source>바꾸기 전의 스크립트</source>
         <translation>The script before the changes</translation>
     </message>
@@ -683,10 +679,6 @@
     <message>
         <source>스크립트에서 봇이 잘못 읽을 값, 두 번 정한 설정, 잘못 쓴 듯한 키를 찾습니다.</source>
         <translation>Finds the values the bot would misread, settings set twice and keys that look mistyped in scripts.</translation>
-    </message>
-    <message>
-        <source>스크립트 점검</source>
-        <translation>check scripts</translation>
     </message>
     <message>
         <source>점검할 스크립트들</source>
@@ -1648,6 +1640,10 @@
     <message>
         <source>폴더에는 저장할 수 없습니다.</source>
         <translation>Cannot save to a folder.</translation>
+    </message>
+    <message>
+        <source>파일을 저장할 수 없습니다: 이 폴더는 읽기 전용이라 쓸 수 없습니다.</source>
+        <translation>Cannot save the file: this folder is read-only and cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -2664,6 +2660,22 @@
         <source>… 그 밖에 %1개 (편집 → 점검)</source>
         <translation>… and %1 more (Edit → Check)</translation>
     </message>
+    <message>
+        <source>텍스트가 아닌 바이너리 파일이라 열지 않았습니다. 스크립트(.js) 파일을 고르십시오.</source>
+        <translation>This is a binary file, not text, so it was not opened. Choose a script (.js) file.</translation>
+    </message>
+    <message>
+        <source>빈 파일입니다. 내용이 없는 스크립트로 열었습니다.</source>
+        <translation>The file is empty. It was opened as a script with no content.</translation>
+    </message>
+    <message>
+        <source>이 파일이 디스크에서 삭제되었습니다. 다시 저장하시겠습니까?</source>
+        <translation>This file has been deleted from the disk. Save it again?</translation>
+    </message>
+    <message>
+        <source>다른 이름으로 저장하시겠습니까?</source>
+        <translation>Save it under another name?</translation>
+    </message>
 </context>
 <context>
     <name>orv::SwitchBinding</name>
@@ -2796,6 +2808,22 @@
     <message>
         <source>%1: %2에 보관한 버전으로 복원했습니다.</source>
         <translation>%1: restored the version kept at %2.</translation>
+    </message>
+    <message>
+        <source>스크립트 파일</source>
+        <translation>the script file</translation>
+    </message>
+    <message>
+        <source>보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).</source>
+        <translation>Lists the earlier versions kept (1 is the latest).</translation>
+    </message>
+    <message>
+        <source>N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
+        <translation>Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
+    </message>
+    <message>
+        <source>orvandel versions PATH가 보여 주는 번호</source>
+        <translation>the number orvandel versions PATH shows</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 #include "catalog/scriptcheck.h"
 #include "document/scriptdocument.h"
 #include "document/syntaxcheck.h"
+#include "platform/filestore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace orv {
@@ -24,19 +26,22 @@ QString absolute(const QString& path) {
 
 } // namespace
 
-void ScriptFile::prepare() {
+void ScriptFile::prepare(FileDialogMode mode) {
     m_state.hideReadOnly = true;
     m_state.filter =
         QCoreApplication::translate("orv::ScriptFile", "파일(js)") + QStringLiteral("|*.js;");
     m_state.filterIndex = 1;
-    // Once a script was opened or saved, the dialogs start in its folder; before that, in
-    // the program's own folder.
-    m_state.initialDir = m_state.fileName.isEmpty() ? m_services.programFolder()
-                                                    : QFileInfo(m_state.fileName).absolutePath();
+    // Once a script was opened or saved, the dialogs start in its folder; before that, the
+    // open dialog in the fallback script's folder, and else in the program's own folder.
+    QString known = m_state.fileName;
+    if (known.isEmpty() && mode == FileDialogMode::Open && m_fallbackScript)
+        known = m_fallbackScript();
+    m_state.initialDir =
+        known.isEmpty() ? m_services.programFolder() : QFileInfo(absolute(known)).absolutePath();
 }
 
 bool ScriptFile::runDialog(FileDialogMode mode) {
-    prepare();
+    prepare(mode);
     // The only title the dialogs are given is the open dialog's: shown in the language in use
     // now, whichever was in use when it was given.
     if (!m_state.title.isEmpty())
@@ -104,13 +109,46 @@ QString ScriptFile::openTitle() {
     return QCoreApplication::translate("orv::ScriptFile", "파일 열기");
 }
 
+bool ScriptFile::loadFile(const QString& path) {
+    QByteArray bytes;
+    QString error;
+    if (!readWholeFile(path, &bytes, &error)) {
+        warn(error);
+        return false;
+    }
+    // The bot reads text: a file with NUL characters in it (a picture, a program, a save
+    // game picked by mistake) is no script, and editing it would only spoil it. A UTF-16 file
+    // has zero bytes but reads as text without NUL.
+    if (bytes.contains('\0') &&
+        ScriptDocument::textOfFile(path, bytes).contains(QChar(QChar::Null))) {
+        warn(QDir::toNativeSeparators(path) + kLineEnd +
+             QCoreApplication::translate("orv::ScriptFile",
+                                         "텍스트가 아닌 바이너리 파일이라 열지 않았습니다. "
+                                         "스크립트(.js) 파일을 고르십시오."));
+        return false;
+    }
+    if (!m_document.loadBytes(path, std::move(bytes), &error)) {
+        warn(error);
+        return false;
+    }
+    if (m_document.fileBytes().isEmpty())
+        m_services.messageBox(
+            QDir::toNativeSeparators(path) + kLineEnd +
+                QCoreApplication::translate("orv::ScriptFile",
+                                            "빈 파일입니다. 내용이 없는 스크립트로 열었습니다."),
+            applicationTitle(), PlatformServices::Icon::Information, PlatformServices::Buttons::Ok);
+    return true;
+}
+
 ScriptFile::Result ScriptFile::open() {
+    const QString known = m_state.fileName;
     m_state.title = openTitle();
     if (!runDialog(FileDialogMode::Open))
         return Result::Cancelled;
-    QString error;
-    if (!m_document.load(m_state.fileName, &error)) {
-        warn(error);
+    if (!loadFile(m_state.fileName)) {
+        // A name that named no script (typed wrong, or a file of another kind) is not offered
+        // again: the dialogs keep to the script last known.
+        m_state.fileName = known;
         return Result::Failed;
     }
     return Result::Done;
@@ -120,11 +158,8 @@ ScriptFile::Result ScriptFile::load(const QString& path) {
     // A name typed in a shell is relative to its working folder: the document keeps the
     // full path, so that later saves and dialogs do not depend on where the program runs.
     const QString file = absolute(path);
-    QString error;
-    if (!m_document.load(file, &error)) {
-        warn(error);
+    if (!loadFile(file))
         return Result::Failed;
-    }
     m_state.fileName = file;
     // The save dialog is titled as after an open, however the script came.
     m_state.title = openTitle();
@@ -138,35 +173,66 @@ void ScriptFile::adopt(const QString& path, const QByteArray& bytes) {
 }
 
 ScriptFile::Result ScriptFile::save() {
-    if (!runDialog(FileDialogMode::Save))
-        return Result::Cancelled;
-    return write(m_state.fileName);
+    // The dialog again for as long as the user chooses another name after a folder that
+    // could not be written.
+    bool elsewhere = true;
+    Result result = Result::Cancelled;
+    while (elsewhere) {
+        if (!runDialog(FileDialogMode::Save))
+            return Result::Cancelled;
+        result = write(m_state.fileName, &elsewhere);
+    }
+    return result;
 }
 
 ScriptFile::Result ScriptFile::saveInPlace() {
     if (m_document.filePath().isEmpty())
         return save();
     m_state.fileName = m_document.filePath();
-    return write(m_state.fileName);
+    bool elsewhere = false;
+    const Result result = write(m_state.fileName, &elsewhere);
+    return elsewhere ? save() : result;
 }
 
-ScriptFile::Result ScriptFile::write(const QString& path) {
+ScriptFile::Result ScriptFile::write(const QString& path, bool* elsewhere) {
+    *elsewhere = false;
     // Another program (another editor, the bot's own tools) may have written the file since
     // it was read: overwriting it then is the user's choice, not ours.
     const bool sameFile =
         !m_document.filePath().isEmpty() &&
         QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.filePath()).absoluteFilePath();
-    if (sameFile && m_document.fileChangedOnDisk() &&
-        m_services.messageBox(
-            QCoreApplication::translate(
-                "orv::ScriptFile", "파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?"),
-            applicationTitle(), PlatformServices::Icon::Warning,
-            PlatformServices::Buttons::YesNoDefaultNo) != PlatformServices::Answer::Yes)
-        return Result::Cancelled;
+    if (sameFile && m_document.fileChangedOnDisk()) {
+        // Deleted is not changed: writing it again loses nothing of anyone's.
+        const QString question =
+            QFileInfo::exists(path)
+                ? QCoreApplication::translate(
+                      "orv::ScriptFile",
+                      "파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?")
+                : QDir::toNativeSeparators(path) + kLineEnd +
+                      QCoreApplication::translate(
+                          "orv::ScriptFile",
+                          "이 파일이 디스크에서 삭제되었습니다. 다시 저장하시겠습니까?");
+        if (m_services.messageBox(question, applicationTitle(), PlatformServices::Icon::Warning,
+                                  PlatformServices::Buttons::YesNoDefaultNo) !=
+            PlatformServices::Answer::Yes)
+            return Result::Cancelled;
+    }
     if (!confirmSyntax())
         return Result::Cancelled;
     QString error;
     if (!m_document.save(path, &error)) {
+        // A folder the user may not write (the program's own, another user's, a read-only
+        // disk): the work is still kept, under another name somewhere else.
+        if (folderCannotBeWritten(QFileInfo(path).absolutePath())) {
+            if (m_services.messageBox(error + kLineEnd + kLineEnd +
+                                          QCoreApplication::translate(
+                                              "orv::ScriptFile", "다른 이름으로 저장하시겠습니까?"),
+                                      applicationTitle(), PlatformServices::Icon::Warning,
+                                      PlatformServices::Buttons::YesNo) ==
+                PlatformServices::Answer::Yes)
+                *elsewhere = true;
+            return Result::Failed;
+        }
         warn(error);
         return Result::Failed;
     }

@@ -2,6 +2,8 @@
 
 #include "platform/services.h"
 
+#include <functional>
+
 namespace orv {
 
 class ScriptDocument;
@@ -19,8 +21,9 @@ public:
 
     ScriptFile(ScriptDocument& document, PlatformServices& services);
 
-    // Asks for a script and loads it. A file that cannot be read is reported and leaves the
-    // document as it was.
+    // Asks for a script and loads it. A file that cannot be read, or holds binary data rather
+    // than text, is reported and leaves the document (and the name the dialogs offer) as it
+    // was; an empty file opens with a notice.
     Result open();
     // Loads path as open does once a file is chosen (a drop, the recent list, the command
     // line); on success the next save offers that name.
@@ -38,25 +41,37 @@ public:
     // does.
     Result saveInPlace();
 
+    // While this helper knows no script of its own, its open dialog starts in the folder of
+    // the file this names (the mule window's: the character script); with none, in the
+    // program's folder.
+    void setFallbackScript(std::function<QString()> script) {
+        m_fallbackScript = std::move(script);
+    }
+
     FileDialogState& dialogState() { return m_state; }
     const FileDialogState& dialogState() const { return m_state; }
     // The file the last open, load or save chose, as a full path.
     const QString& fileName() const { return m_state.fileName; }
 
 private:
-    void prepare();
+    void prepare(FileDialogMode mode);
+    // Reads path into the document as open and load do, with their refusals and notice.
+    bool loadFile(const QString& path);
     // Shows the dialog in the folder of the last chosen file; on acceptance the chosen file
     // (a full path) becomes the file name.
     bool runDialog(FileDialogMode mode);
     void warn(const QString& error);
-    // Writes the document to path after the questions every save asks.
-    Result write(const QString& path);
+    // Writes the document to path after the questions every save asks. Where the folder
+    // cannot be written, offers to save under another name: *elsewhere is true when the user
+    // wants to, and the caller shows the save dialog.
+    Result write(const QString& path, bool* elsewhere);
     // True when the script parses, or the user chooses to save it although it does not.
     bool confirmSyntax();
 
     ScriptDocument& m_document;
     PlatformServices& m_services;
     FileDialogState m_state;
+    std::function<QString()> m_fallbackScript;
 };
 
 } // namespace orv

@@ -109,6 +109,9 @@ MuleDialog::MuleDialog(ScriptDocument& document, PlatformServices& services)
     : SettingsDialog(document, services, QStringLiteral("Form9"),
                      ORV_TEXT("orv::MuleDialog", "창고지기설정")),
       m_muleFile(m_muleDocument, services) {
+    // The mule script usually sits beside the character script: until one is loaded, the
+    // load dialog starts in the character script's folder.
+    m_muleFile.setFallbackScript([&document] { return document.filePath(); });
     buildLayout();
 
     connect(m_loadBox, &QCheckBox::clicked, this, &MuleDialog::onLoadToggled);

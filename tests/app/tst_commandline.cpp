@@ -2,6 +2,7 @@
 // system, the apply command without one, and a clear refusal of what it cannot do.
 #include "text/u8.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -117,6 +118,61 @@ private slots:
             qPrintable(QStringLiteral("exit %1\n%2%3").arg(run.exitCode).arg(run.out, run.err)));
         QVERIFY2(run.out.contains(inOut), qPrintable(run.out));
         QVERIFY2(run.err.contains(inErr), qPrintable(run.err));
+    }
+
+    // Every command has a help of its own, naming the program as it is typed and the command,
+    // whatever path started it; none takes --help for a script's name.
+    void commandsHaveTheirOwnHelp_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("usage");    // the help's first line
+        QTest::addColumn<QString>("argument"); // one of the arguments it describes
+        const QString en = QStringLiteral("en");
+        const QString help = QStringLiteral("--help");
+        QTest::newRow("apply") << QStringList{QStringLiteral("--lang"), en, QStringLiteral("apply"),
+                                              help}
+                               << QStringLiteral(
+                                      "Usage: orvandel apply [options] ORIGINAL EDITED TARGET...")
+                               << QStringLiteral("--dry-run");
+        QTest::newRow("apply, in Korean")
+            << QStringList{QStringLiteral("apply"), QStringLiteral("-h")}
+            << u8("사용 방법: orvandel apply [옵션] ORIGINAL EDITED TARGET...")
+            << QStringLiteral("EDITED");
+        QTest::newRow("check") << QStringList{QStringLiteral("--lang"), en, QStringLiteral("check"),
+                                              help}
+                               << QStringLiteral("Usage: orvandel check [options] SCRIPT...")
+                               << QStringLiteral("SCRIPT...");
+        QTest::newRow("versions") << QStringList{QStringLiteral("--lang"), en,
+                                                 QStringLiteral("versions"), help}
+                                  << QStringLiteral("Usage: orvandel versions [options] PATH")
+                                  << QStringLiteral("PATH");
+        QTest::newRow("versions, in Korean")
+            << QStringList{QStringLiteral("versions"), help}
+            << u8("사용 방법: orvandel versions [옵션] PATH") << u8("보관된 이전 버전들을");
+        QTest::newRow("restore") << QStringList{QStringLiteral("--lang"), en,
+                                                QStringLiteral("restore"), help}
+                                 << QStringLiteral("Usage: orvandel restore [options] PATH N")
+                                 << QStringLiteral("orvandel versions PATH");
+        QTest::newRow("restore after its path")
+            << QStringList{QStringLiteral("--lang"), en, QStringLiteral("restore"),
+                           QStringLiteral("my.js"), help}
+            << QStringLiteral("Usage: orvandel restore [options] PATH N") << QStringLiteral("N");
+    }
+    void commandsHaveTheirOwnHelp() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, usage);
+        QFETCH(QString, argument);
+        QTemporaryDir data; // no version is read or written
+        const Run run = runProgram(arguments, QStringLiteral("no-such-platform"), data.path());
+        QVERIFY2(
+            run.exitCode == 0,
+            qPrintable(QStringLiteral("exit %1\n%2%3").arg(run.exitCode).arg(run.out, run.err)));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        // trimmed: a Windows console's text mode ends each line with CR LF
+        QCOMPARE(run.out.section(QLatin1Char('\n'), 0, 0).trimmed(), usage);
+        QVERIFY2(run.out.contains(argument), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QStringLiteral(ORVANDEL_EXECUTABLE)), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QStringLiteral("--help:")), qPrintable(run.out));
+        QVERIFY(QDir(data.path()).isEmpty());
     }
 
     // The check: one line per finding, PATH:LINE: level: message, in the language of the run;

@@ -86,9 +86,12 @@ private Q_SLOTS:
     void closingAsksAfterTheSettingsWindows();
     void changedOnDiskAsksBeforeOverwriting_data();
     void changedOnDiskAsksBeforeOverwriting();
+    void deletedOnDiskAsksBeforeWritingAgain_data();
+    void deletedOnDiskAsksBeforeWritingAgain();
     void recentFilesAndDrop();
     void dialogsStartInTheScriptsFolder_data();
     void dialogsStartInTheScriptsFolder();
+    void aNameThatNamedNoFileIsNotOfferedAgain();
     void saveUnderAnotherNameMakesThatTheDocument();
     void changesViewShowsStepsAndDifference();
     void versionsWindowRestoresAsOneUndoableEdit();
@@ -606,6 +609,40 @@ void TestMainWindowEdits::changedOnDiskAsksBeforeOverwriting() {
     QCOMPARE(m_services->messages.size(), asked + 1);
 }
 
+void TestMainWindowEdits::deletedOnDiskAsksBeforeWritingAgain_data() {
+    QTest::addColumn<bool>("inPlace"); // Ctrl+S, or the Save button
+    QTest::addColumn<Answer>("answer");
+    for (const bool inPlace : {false, true}) {
+        const QByteArray command = inPlace ? "Ctrl+S: " : "Save button: ";
+        QTest::newRow(command + "no leaves it deleted") << inPlace << Answer::No;
+        QTest::newRow(command + "yes writes it again") << inPlace << Answer::Yes;
+    }
+}
+
+// A script removed from disk while open is not "changed by another program": the question
+// says it is gone, and Yes writes it again.
+void TestMainWindowEdits::deletedOnDiskAsksBeforeWritingAgain() {
+    QFETCH(bool, inPlace);
+    QFETCH(Answer, answer);
+    const QString file = openStock(QStringLiteral("character-stock.js"));
+    const QByteArray opened = test::readBytes(file);
+    QVERIFY(QFile::remove(file));
+    if (!inPlace) {
+        m_services->answers << Answer::Yes;
+        m_services->fileAnswers << file;
+    }
+    m_services->answers << answer;
+    QCOMPARE(inPlace ? m_form->saveInPlace() : m_form->askThenSaveAs(), answer == Answer::Yes);
+    const test::FakeServices::Message& asked = m_services->messages.last();
+    QCOMPARE(asked.text, QDir::toNativeSeparators(file) + QStringLiteral("\r\n") +
+                             u8("이 파일이 디스크에서 삭제되었습니다. 다시 저장하시겠습니까?"));
+    QCOMPARE(asked.buttons, Buttons::YesNoDefaultNo);
+    QCOMPARE(asked.icon, PlatformServices::Icon::Warning);
+    QCOMPARE(QFile::exists(file), answer == Answer::Yes);
+    if (answer == Answer::Yes)
+        QCOMPARE(test::readBytes(file), opened);
+}
+
 void TestMainWindowEdits::recentFilesAndDrop() {
     const QString first = openStock(QStringLiteral("character-stock.js"));
     QMenu* recent = m_form->findChild<QMenu*>(u8("최근 파일"));
@@ -701,6 +738,30 @@ void TestMainWindowEdits::dialogsStartInTheScriptsFolder() {
     QCOMPARE(opening.mode, FileDialogMode::Open);
     QCOMPARE(opening.state.initialDir, folder);
     QCOMPARE(opening.state.fileName, QStringLiteral("my.js"));
+}
+
+// A name typed into the open dialog that named no file is reported, and the dialogs go on
+// offering the script last opened, in its folder.
+void TestMainWindowEdits::aNameThatNamedNoFileIsNotOfferedAgain() {
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("scripts")));
+    const QString script = path(QStringLiteral("scripts/my.js"));
+    QVERIFY(test::writeBytes(script, "Scripts.Baal = false;\r\n"));
+    open(script);
+    const QString typed = path(QStringLiteral("typo.js"));
+    open(typed);
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages.first().text.contains(QDir::toNativeSeparators(typed)));
+    QCOMPARE(m_form->document().filePath(), script);
+
+    m_services->fileAnswers << std::nullopt;
+    m_form->openScript();
+    const auto& opening = m_services->fileDialogs.last();
+    QCOMPARE(opening.state.initialDir, path(QStringLiteral("scripts")));
+    QCOMPARE(opening.state.fileName, QStringLiteral("my.js"));
+    m_services->answers << Answer::Yes;
+    m_services->fileAnswers << std::nullopt;
+    m_form->askThenSaveAs();
+    QCOMPARE(m_services->fileDialogs.last().state.fileName, QStringLiteral("my.js"));
 }
 
 void TestMainWindowEdits::saveUnderAnotherNameMakesThatTheDocument() {

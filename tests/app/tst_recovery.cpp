@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "document/recoveryfile.h"
 #include "tests/support/childeditor.h"
+#include "tests/support/deadrunlock.h"
 #include "tests/support/mainwindowfixture.h"
 #include "text/editstep.h"
 #include "text/u8.h"
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void recoveredWorkIsOneUnsavedEdit();
     void declinedWorkIsDeleted();
     void workOfAKilledEditorIsRecovered();
+    void workOfADeadRunWithThisRunsIdIsOffered();
     void aRunningEditorsWorkIsNotOffered();
 
 private:
@@ -160,6 +162,38 @@ void TestRecovery::workOfAKilledEditorIsRecovered() {
     QCOMPARE(m_form->document().plainText().toUtf8(), kOpened + test::childEditAddition());
     QVERIFY(m_form->document().isModified());
     QVERIFY(!QFile::exists(location));
+}
+
+// Windows gives a dead process's id out again: the new run may have its crashed predecessor's
+// id, and the lock that run left names the new run.
+void TestRecovery::workOfADeadRunWithThisRunsIdIsOffered() {
+    const QString script = path(QStringLiteral("char.js"));
+    QVERIFY(test::writeBytes(script, kOpened));
+    QString location;
+    {
+        RecoveryFile ended(root());
+        ended.setRunToken(QByteArrayLiteral("the run that died"));
+        QString error;
+        QVERIFY2(ended.write({script, kOpened, kWork}, &error), qPrintable(error));
+        location = ended.location();
+    }
+    QVERIFY(test::leaveLockNamingThisProcess(RecoveryFile::lockLocation(location)));
+
+    m_services->answers << Answer::Yes;
+    QVERIFY(m_form->offerRecovery());
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages.first().text.startsWith(kQuestion));
+    QCOMPARE(m_form->document().filePath(), script);
+    QCOMPARE(m_form->document().plainText(), kWork);
+    QVERIFY(m_form->document().isModified());
+    QVERIFY(!QFile::exists(location));
+
+    // This run's own work, written aside now, is not offered back to it.
+    QTRY_VERIFY(!m_form->recoveryFile().location().isEmpty() &&
+                QFile::exists(m_form->recoveryFile().location()));
+    QVERIFY(!m_form->offerRecovery());
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(QFile::exists(m_form->recoveryFile().location()));
 }
 
 void TestRecovery::aRunningEditorsWorkIsNotOffered() {

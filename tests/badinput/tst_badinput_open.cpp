@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "controls/candybutton/candybutton.h"
 #include "text/textprocedures.h"
+#include "text/u8.h"
 
 #include "tests/support/caption.h"
 #include "tests/support/fakeservices.h"
@@ -47,6 +48,11 @@ QByteArray allByteValues() {
     return bytes + QByteArray(2, '\0');
 }
 
+// Every byte value but zero: no text either, but nothing in it says it is not a script.
+QByteArray allButZero() {
+    return allByteValues().replace('\0', QByteArray());
+}
+
 const char* const kRtfHead = "{\\rtf1\\ansi\\ansicpg949{\\fonttbl{\\f0\\fnil Gulim;}}\\pard ";
 
 QByteArray deeplyNestedRtf() {
@@ -86,43 +92,46 @@ void TestBadInputOpen::cleanup() {
 void TestBadInputOpen::loadsAndSavesBack_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text"); // the document's text after opening
-    QTest::addColumn<bool>("exact");   // false: the text only starts with this
+    QTest::addColumn<QString>("text");   // the document's text after opening
+    QTest::addColumn<bool>("exact");     // false: the text only starts with this
+    QTest::addColumn<QString>("notice"); // what the notice at opening says; empty: none
 
-    const QByteArray binary = allByteValues();
-    QTest::newRow("empty file") << "empty.js" << QByteArray() << QString() << true;
-    QTest::newRow("binary file, one character per byte")
+    const QByteArray binary = allButZero();
+    QTest::newRow("empty file") << "empty.js" << QByteArray() << QString() << true
+                                << u8("빈 파일입니다.");
+    QTest::newRow("bytes of every value but zero, one character per byte")
         << "binary.js" << binary
-        << QString::fromLatin1(binary).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))
-        << true;
+        << QString::fromLatin1(binary).replace(QStringLiteral("\n"), QStringLiteral("\r\n")) << true
+        << QString();
     QTest::newRow("invalid UTF-8")
         << "invalid.js" << QByteArray("Config.Name = \"caf\xE9\";\r\n// \xC3\x28\r\n")
-        << QStringLiteral("Config.Name = \"caf\u00E9\";\r\n// \u00C3(\r\n") << true;
-    QTest::newRow("UTF-8 without BOM") << "utf8.js" << kScript.toUtf8() << kScript << true;
-    QTest::newRow("UTF-8 with BOM")
-        << "utf8bom.js" << QByteArray("\xEF\xBB\xBF") + kScript.toUtf8() << kScript << true;
-    QTest::newRow("UTF-16LE with BOM")
-        << "utf16le.js" << utf16(kScript, QStringConverter::Utf16LE) << kScript << true;
-    QTest::newRow("UTF-16BE with BOM")
-        << "utf16be.js" << utf16(kScript, QStringConverter::Utf16BE) << kScript << true;
+        << QStringLiteral("Config.Name = \"caf\u00E9\";\r\n// \u00C3(\r\n") << true << QString();
+    QTest::newRow("UTF-8 without BOM")
+        << "utf8.js" << kScript.toUtf8() << kScript << true << QString();
+    QTest::newRow("UTF-8 with BOM") << "utf8bom.js" << QByteArray("\xEF\xBB\xBF") + kScript.toUtf8()
+                                    << kScript << true << QString();
+    QTest::newRow("UTF-16LE with BOM") << "utf16le.js" << utf16(kScript, QStringConverter::Utf16LE)
+                                       << kScript << true << QString();
+    QTest::newRow("UTF-16BE with BOM") << "utf16be.js" << utf16(kScript, QStringConverter::Utf16BE)
+                                       << kScript << true << QString();
     QTest::newRow("CP949 with an extension syllable")
         << "cp949.js"
         << QByteArray("// \xC4\xB3\xB8\xAF\xC5\xCD \x8C\x63\r\nScripts.Baal = true;\r\n")
-        << QStringLiteral("// 캐릭터 똠\r\nScripts.Baal = true;\r\n") << true;
+        << QStringLiteral("// 캐릭터 똠\r\nScripts.Baal = true;\r\n") << true << QString();
     QTest::newRow("mixed line ends, CR LF most")
         << "mixed1.js" << QByteArray("a = 1;\r\nb = 2;\nc = 3;\r\n")
-        << QStringLiteral("a = 1;\r\nb = 2;\nc = 3;\r\n") << true;
+        << QStringLiteral("a = 1;\r\nb = 2;\nc = 3;\r\n") << true << QString();
     QTest::newRow("mixed line ends, LF most")
         << "mixed2.js" << QByteArray("a = 1;\nb = 2;\r\nc = 3;\n")
-        << QStringLiteral("a = 1;\r\nb = 2;\r\nc = 3;\r\n") << true;
+        << QStringLiteral("a = 1;\r\nb = 2;\r\nc = 3;\r\n") << true << QString();
     QTest::newRow("truncated RTF")
         << "cut.rtf" << QByteArray(kRtfHead) + "Scripts.Baal = true;\\par\r\nConfig.Heal"
-        << QStringLiteral("Scripts.Baal = true;\r\nConfig.Heal") << true;
+        << QStringLiteral("Scripts.Baal = true;\r\nConfig.Heal") << true << QString();
     QTest::newRow("RTF truncated inside an escape")
         << "cut2.rtf" << QByteArray(kRtfHead) + "Scripts.Baal = true;\\par\r\nConfig.Name = \\'c"
-        << QStringLiteral("Scripts.Baal = true;\r\nConfig.Name = ") << false;
+        << QStringLiteral("Scripts.Baal = true;\r\nConfig.Name = ") << false << QString();
     QTest::newRow("deeply nested RTF")
-        << "deep.rtf" << deeplyNestedRtf() << QStringLiteral("top mid end") << true;
+        << "deep.rtf" << deeplyNestedRtf() << QStringLiteral("top mid end") << true << QString();
 }
 
 void TestBadInputOpen::loadsAndSavesBack() {
@@ -130,10 +139,21 @@ void TestBadInputOpen::loadsAndSavesBack() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     QFETCH(bool, exact);
+    QFETCH(QString, notice);
     const QString file = path(name);
     QVERIFY(test::writeBytes(file, bytes));
 
     open(file);
+    if (!notice.isEmpty()) {
+        // Said once, as information: the file opens all the same.
+        QCOMPARE(m_services->messages.size(), 1);
+        const test::FakeServices::Message& said = m_services->messages.first();
+        QCOMPARE(said.icon, Icon::Information);
+        QCOMPARE(said.buttons, Buttons::Ok);
+        QVERIFY2(said.text.contains(QDir::toNativeSeparators(file)), qPrintable(said.text));
+        QVERIFY2(said.text.contains(notice), qPrintable(said.text));
+        m_services->messages.clear();
+    }
     QVERIFY2(m_services->messages.isEmpty(), qPrintable(m_services->messages.value(0).text));
     if (exact)
         QCOMPARE(m_form->document().plainText(), text);
@@ -171,6 +191,10 @@ void TestBadInputOpen::refusedWithMessage_data() {
                                         << "파일을 읽을 수 없습니다";
     QTest::newRow(".rtf that is not RTF") << "notrtf"
                                           << "RTF 형식의 파일이 아닙니다.";
+    QTest::newRow("binary file") << "binary"
+                                 << "바이너리 파일이라 열지 않았습니다.";
+    QTest::newRow("UTF-16 with NUL characters") << "utf16nul"
+                                                << "바이너리 파일이라 열지 않았습니다.";
     QTest::newRow("held open by another program") << "held"
                                                   << "다른 프로그램이 이 파일을 쓰고 있습니다";
 }
@@ -191,6 +215,13 @@ void TestBadInputOpen::refusedWithMessage() {
     } else if (what == QStringLiteral("notrtf")) {
         target = path(QStringLiteral("script.rtf"));
         QVERIFY(test::writeBytes(target, kScript.toUtf8()));
+    } else if (what == QStringLiteral("binary")) {
+        target = path(QStringLiteral("picked-by-mistake.js"));
+        QVERIFY(test::writeBytes(target, allByteValues()));
+    } else if (what == QStringLiteral("utf16nul")) {
+        target = path(QStringLiteral("utf16.js"));
+        QVERIFY(test::writeBytes(
+            target, utf16(kScript + QChar(QChar::Null) + kScript, QStringConverter::Utf16LE)));
     } else if (what == QStringLiteral("held")) {
 #if !defined(Q_OS_WIN)
         QSKIP("on Unix a file that another program holds open can still be read");

@@ -6,6 +6,7 @@
 #include "tests/support/fakeservices.h"
 #include "tests/support/heldopenfile.h"
 #include "tests/support/mainwindowfixture.h"
+#include "text/u8.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,8 @@
 using namespace orv;
 using Icon = PlatformServices::Icon;
 using Buttons = PlatformServices::Buttons;
+using Answer = PlatformServices::Answer;
+using orv::u8;
 using test::OrdinaryUserFileAccess;
 
 namespace {
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void intoReadOnlyFolder();
+    void intoReadOnlyFolderSavesUnderAnotherName();
     void ontoFileHeldOpen();
     void ontoDirectory();
     void ontoFullDevice();
@@ -47,6 +51,8 @@ private:
     // Opens a script and edits it, so that the save has to write new bytes.
     void openAndEdit(const QString& text);
     void expectFailureMessage(const QString& target, const QString& reason);
+    // A folder of the user's own, with the script in it, that the user may not write.
+    QString readOnlyFolderWithScript();
     void expectSaveElsewhereWorks();
 
     QString m_mounted;
@@ -93,17 +99,25 @@ void TestBadInputSave::expectSaveElsewhereWorks() {
     QCOMPARE(test::readBytes(elsewhere), text.toUtf8());
 }
 
-void TestBadInputSave::intoReadOnlyFolder() {
+QString TestBadInputSave::readOnlyFolderWithScript() {
     const QString folder = path(QStringLiteral("readonly"));
     const QString target = folder + QStringLiteral("/char.js");
-    QVERIFY(QDir().mkdir(folder));
-    QVERIFY(test::writeBytes(target, kOld));
+    if (!QDir().mkdir(folder) || !test::writeBytes(target, kOld))
+        return {};
     // The folder and the file in it are the user's own; the file may be written, the folder
     // (where the new content is first written beside it) may not.
-    QVERIFY(OrdinaryUserFileAccess::setMode(m_dir->path(), 0755));
-    QVERIFY(OrdinaryUserFileAccess::own(folder) && OrdinaryUserFileAccess::own(target));
-    QVERIFY(OrdinaryUserFileAccess::setMode(target, 0644));
-    QVERIFY(OrdinaryUserFileAccess::setMode(folder, 0555));
+    if (!OrdinaryUserFileAccess::setMode(m_dir->path(), 0755) ||
+        !OrdinaryUserFileAccess::own(folder) || !OrdinaryUserFileAccess::own(target) ||
+        !OrdinaryUserFileAccess::setMode(target, 0644) ||
+        !OrdinaryUserFileAccess::setMode(folder, 0555))
+        return {};
+    return target;
+}
+
+void TestBadInputSave::intoReadOnlyFolder() {
+    const QString target = readOnlyFolderWithScript();
+    QVERIFY(!target.isEmpty());
+    const QString folder = QFileInfo(target).absolutePath();
     openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
     {
 #if defined(Q_OS_WIN)
@@ -113,14 +127,64 @@ void TestBadInputSave::intoReadOnlyFolder() {
         OrdinaryUserFileAccess asUser;
         if (!asUser.active())
             QSKIP("file permissions cannot be tested as an ordinary user here");
-        save(target);
+        // Yes to the save question, then no to saving under another name.
+        m_services->answers << Answer::Yes << Answer::No;
+        m_services->fileAnswers << target;
+        m_form->askThenSaveAs();
     }
-    expectFailureMessage(target, QStringLiteral("파일을 저장할 수 없습니다"));
+    // Not the system's words alone: the folder is read-only, the file as it was, and the work
+    // may still be saved elsewhere.
+    QCOMPARE(m_services->messages.size(), 2); // the save question, then the failure
+    const test::FakeServices::Message& message = m_services->messages[1];
+    QCOMPARE(message.icon, Icon::Warning);
+    QCOMPARE(message.buttons, Buttons::YesNo);
+    QCOMPARE(message.title, applicationTitle());
+    QVERIFY2(message.text.startsWith(QDir::toNativeSeparators(target)), qPrintable(message.text));
+    for (const QString& said :
+         {u8("이 폴더는 읽기 전용이라 쓸 수 없습니다."), u8("원래 파일은 그대로 있습니다."),
+          u8("다른 이름으로 저장하시겠습니까?")})
+        QVERIFY2(message.text.contains(said), qPrintable(message.text));
+    QCOMPARE(m_services->fileDialogs.size(), 2); // the open's and the save's: no other
     QCOMPARE(test::readBytes(target), kOld);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("char.js")});
     QVERIFY(OrdinaryUserFileAccess::setMode(folder, 0755));
     expectSaveElsewhereWorks();
+}
+
+void TestBadInputSave::intoReadOnlyFolderSavesUnderAnotherName() {
+    const QString target = readOnlyFolderWithScript();
+    QVERIFY(!target.isEmpty());
+    // Somewhere the user may write.
+    const QString mine = path(QStringLiteral("mine"));
+    QVERIFY(QDir().mkdir(mine) && OrdinaryUserFileAccess::own(mine));
+    const QString elsewhere = mine + QStringLiteral("/char-copy.js");
+    openAndEdit(QStringLiteral("Scripts.Baal = true;\r\n"));
+    {
+#if defined(Q_OS_WIN)
+        QSKIP("a folder's read-only attribute does not stop writing in it on Windows");
+#endif
+        OrdinaryUserFileAccess asUser;
+        if (!asUser.active())
+            QSKIP("file permissions cannot be tested as an ordinary user here");
+        // Yes to the save question, then yes to saving under another name, chosen in the
+        // dialog that follows.
+        m_services->answers << Answer::Yes << Answer::Yes;
+        m_services->fileAnswers << target << elsewhere;
+        m_form->askThenSaveAs();
+    }
+    QCOMPARE(m_services->messages.size(), 2);
+    QCOMPARE(m_services->messages[1].buttons, Buttons::YesNo);
+    QCOMPARE(m_services->fileDialogs.size(), 3); // the open's, the save's, the other name's
+    const test::FakeServices::FileDialogCall& other = m_services->fileDialogs.last();
+    QCOMPARE(other.mode, FileDialogMode::Save);
+    QCOMPARE(other.state.fileName, QStringLiteral("char.js")); // the name it could not write
+    QCOMPARE(test::readBytes(target), kOld);
+    QCOMPARE(test::readBytes(elsewhere), QByteArray("Scripts.Baal = true;\r\n"));
+    QCOMPARE(m_form->document().filePath(), elsewhere);
+    QVERIFY(!m_form->document().isModified());
+    QCOMPARE(m_services->unanswered, 0);
+    QVERIFY(OrdinaryUserFileAccess::setMode(QFileInfo(target).absolutePath(), 0755));
 }
 
 void TestBadInputSave::ontoFileHeldOpen() {

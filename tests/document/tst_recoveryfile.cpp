@@ -1,6 +1,9 @@
 #include "document/recoveryfile.h"
 
+#include "tests/support/deadrunlock.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -21,6 +24,8 @@ private Q_SLOTS:
     void aRunningEditorsWorkIsNotTaken();
     void workOfAnEditorThatEndedIsTakenByOneEditorOnly();
     void aLockLeftByADeadProcessIsNoLonger();
+    void aDeadRunWithThisRunsProcessIdIsTellable_data();
+    void aDeadRunWithThisRunsProcessIdIsTellable();
     void aTornFileIsDroppedNotOffered();
 
 private:
@@ -46,8 +51,11 @@ void TestRecoveryFile::writesAtomicallyAndRemoves() {
     QFile file(recovery.location());
     QVERIFY(file.open(QIODevice::ReadOnly));
     RecoveryFile::Content read;
-    QVERIFY(RecoveryFile::decode(file.readAll(), &read));
-    file.close(); // Windows removes no file that is open
+    QByteArray token;
+    QVERIFY(RecoveryFile::decode(file.readAll(), &read, &token));
+    file.close();                                   // Windows removes no file that is open
+    QCOMPARE(token, RecoveryFile::thisRunsToken()); // how a later start tells this run's work
+    QVERIFY(!token.isEmpty());
     QCOMPARE(read.text, QStringLiteral("later"));
     QCOMPARE(read.path, sample().path);
     QCOMPARE(read.fileBytes, sample().fileBytes);
@@ -142,6 +150,55 @@ void TestRecoveryFile::aLockLeftByADeadProcessIsNoLonger() {
     const QList<RecoveryFile::Orphan> taken = starting.takeOrphans();
     QCOMPARE(taken.size(), 1);
     QCOMPARE(taken.first().content.path, sample().path);
+}
+
+void TestRecoveryFile::aDeadRunWithThisRunsProcessIdIsTellable_data() {
+    QTest::addColumn<QByteArray>("bytes"); // the recovery file the dead run left
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("another run's token")
+        << RecoveryFile::encode(sample(), QByteArrayLiteral("a-run-that-died")) << true;
+    // Written before runs had tokens: this run writes its token into every file it writes.
+    QByteArray earlier;
+    QDataStream out(&earlier, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint32(0x4f52564e) << quint32(1) << sample().path << sample().fileBytes
+        << sample().text;
+    QTest::newRow("the earlier format, without a token") << earlier << true;
+    // This run's own work is never offered to it, whatever its lock says.
+    QTest::newRow("this run's token")
+        << RecoveryFile::encode(sample(), RecoveryFile::thisRunsToken()) << false;
+}
+
+void TestRecoveryFile::aDeadRunWithThisRunsProcessIdIsTellable() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, taken);
+    // The dead run had the id this process has now: its lock names this process, which holds
+    // no such lock.
+    QVERIFY(QDir().mkpath(root()));
+    const QString location =
+        root() + QStringLiteral("/%1-left.recovery").arg(QCoreApplication::applicationPid());
+    QFile file(location);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QVERIFY(test::leaveLockNamingThisProcess(RecoveryFile::lockLocation(location)));
+
+    RecoveryFile starting(root());
+    const QList<RecoveryFile::Orphan> orphans = starting.takeOrphans();
+    QVERIFY(QFile::exists(location));
+    if (!taken) {
+        QVERIFY(orphans.isEmpty());
+        return;
+    }
+    QCOMPARE(orphans.size(), 1);
+    QCOMPARE(orphans.first().location, location);
+    QCOMPARE(orphans.first().content.text, sample().text);
+    QCOMPARE(orphans.first().content.fileBytes, sample().fileBytes);
+    // Taken up by this run now: another part of it does not take it a second time.
+    RecoveryFile again(root());
+    QVERIFY(again.takeOrphans().isEmpty());
+    starting.discard(orphans.first());
+    QVERIFY(!QFile::exists(location));
 }
 
 void TestRecoveryFile::aTornFileIsDroppedNotOffered() {

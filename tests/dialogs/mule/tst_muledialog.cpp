@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void loadTicksSwitchesFromScript();
     void clearEmptiesDocumentAndKeepsFields();
     void loadAgainAfterClear();
+    void loadDialogStartsWhereAScriptIsKnown_data();
+    void loadDialogStartsWhereAScriptIsKnown();
     void switchRewritesTheFirstBlockOnly_data();
     void switchRewritesTheFirstBlockOnly();
     void showsAndEditsTheFirstProfile();
@@ -329,6 +332,62 @@ void TestMuleDialog::loadAgainAfterClear() {
     // The open dialog offers the name it last returned.
     QCOMPARE(m_services->fileDialogs.last().state.fileName, QFileInfo(m_mulePath).fileName());
     QCOMPARE(m_services->fileDialogs.last().state.initialDir, QFileInfo(m_mulePath).absolutePath());
+}
+
+void TestMuleDialog::loadDialogStartsWhereAScriptIsKnown_data() {
+    QTest::addColumn<bool>("characterScript"); // the main window's script came from a file
+    QTest::addColumn<bool>("muleLoaded");      // a mule script was loaded (and cleared) before
+    QTest::addColumn<bool>("typedAMissingName");
+    QTest::addColumn<QString>("folder"); // where the next load dialog starts
+    QTest::addColumn<QString>("name");   // and the name it offers
+    const QString program = QStringLiteral("program");
+    QTest::newRow("no script known") << false << false << false << program << QString();
+    QTest::newRow("the character script's folder")
+        << true << false << false << QStringLiteral("chars") << QString();
+    QTest::newRow("the mule script's folder before the character script's")
+        << true << true << false << QStringLiteral("mules") << QStringLiteral("mule.js");
+    QTest::newRow("a typed name that named no file, after a mule script")
+        << true << true << true << QStringLiteral("mules") << QStringLiteral("mule.js");
+    QTest::newRow("a typed name that named no file, before any mule script")
+        << true << false << true << QStringLiteral("chars") << QString();
+    QTest::newRow("a typed name that named no file, before any script")
+        << false << false << true << program << QString();
+}
+
+void TestMuleDialog::loadDialogStartsWhereAScriptIsKnown() {
+    QFETCH(bool, characterScript);
+    QFETCH(bool, muleLoaded);
+    QFETCH(bool, typedAMissingName);
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QDir top(m_dir->path());
+    QVERIFY(top.mkpath(QStringLiteral("chars")) && top.mkpath(QStringLiteral("mules")));
+    if (characterScript) {
+        const QString character =
+            writeFile(QStringLiteral("chars/sorc.js"), kCharacterScript.toUtf8());
+        QString error;
+        QVERIFY2(m_form->document().load(character, &error), qPrintable(error));
+    }
+    const QString mule = writeFile(QStringLiteral("mules/mule.js"),
+                                   test::fixtureBytes(QStringLiteral("mule-stock.js")));
+    openMule();
+    if (muleLoaded) {
+        load(mule);
+        QVERIFY(box(QStringLiteral("Check1"))->isChecked());
+        clickBox(box(QStringLiteral("Check1"))); // cleared: the box asks again next time
+    }
+    if (typedAMissingName) {
+        load(m_dir->filePath(QStringLiteral("elsewhere/typo.js")));
+        QCOMPARE(m_services->messages.size(), 1); // it named no file
+        QVERIFY(!box(QStringLiteral("Check1"))->isChecked());
+    }
+    m_services->fileAnswers << std::nullopt;
+    clickBox(box(QStringLiteral("Check1")));
+    const auto& shown = m_services->fileDialogs.last();
+    QCOMPARE(shown.mode, FileDialogMode::Open);
+    QCOMPARE(shown.state.initialDir,
+             folder == QStringLiteral("program") ? m_services->folder : m_dir->filePath(folder));
+    QCOMPARE(shown.state.fileName, name);
 }
 
 void TestMuleDialog::switchRewritesTheFirstBlockOnly_data() {

@@ -1,0 +1,25 @@
+#include "app/commandhelp.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace orv {
+
+QString commandHelp(const QCommandLineParser& parser, const QString& command) {
+    const QString help = parser.helpText();
+    qsizetype lineEnd = help.indexOf(u'\n');
+    if (lineEnd < 0)
+        lineEnd = help.size();
+    QString usage = help.left(lineEnd);
+    // Qt names the program by the first argument as the system passed it (often a full path),
+    // or by a placeholder without an application object.
+    QString started = QCoreApplication::arguments().value(0);
+    if (started.isEmpty() || !usage.contains(started))
+        started = QStringLiteral("<executable_name>");
+    const QString named = QStringLiteral("orvandel ") + command;
+    if (const qsizetype at = usage.indexOf(started); at >= 0)
+        usage.replace(at, started.size(), named);
+    return usage + help.mid(lineEnd);
+}
+
+} // namespace orv
