@@ -30,7 +30,7 @@ bool holdsNumbersOnly(QStringView inside) {
 }
 
 QString asText(const QString& typed) {
-    const QString trimmed = typed.trimmed();
+    QString trimmed = typed.trimmed();
     // A string literal typed as the script writes it stays as typed.
     if (decodeStringLiteral(trimmed))
         return trimmed;
