@@ -245,6 +245,11 @@ private slots:
         QVERIFY(process.waitForFinished(60000));
         const QString out = QString::fromUtf8(process.readAllStandardOutput());
         const QString err = QString::fromUtf8(process.readAllStandardError());
+        // A program run from its build folder may not find its engine module (the Windows
+        // build under Wine): it says so, and checks the settings alone.
+        if (scripts.contains(QStringLiteral("broken.js")) &&
+            err.contains(QStringLiteral("the syntax check is not available")))
+            QSKIP("the program found no syntax check engine to load");
         QVERIFY2(process.exitCode() == exitCode,
                  qPrintable(QStringLiteral("exit %1\n%2%3").arg(process.exitCode()).arg(out, err)));
         const QStringList shown = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
