@@ -135,7 +135,7 @@ xdotool type --delay 20 "ClearType"
 xdotool key Return F2
 sleep 0.5
 xdotool key ctrl+a
-xdotool type --delay 20 "7"
+xdotool type --delay 20 "0x7" # a typed hex number stays hex; a typed 7 would be written 7
 xdotool key Return
 sleep 1
 import -window root "$pictures/all-settings-edited.png"
