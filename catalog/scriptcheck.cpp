@@ -3,6 +3,7 @@
 #include "catalog/settingscatalog.h"
 #include "text/assignmentreader.h"
 #include "text/settingindex.h"
+#include "text/textprocedures.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -22,43 +23,25 @@ QString shown(const char* source) {
 }
 
 // Where each statement stands in the script's blocks: the position of the innermost '{' open
-// at each of the given positions (ascending), or -1 outside every block. Comments and strings
-// are skipped; ' and " strings end at their line end.
+// at each of the given positions (ascending), or -1 outside every block.
 std::vector<qsizetype> innermostBlocks(QStringView text, const std::vector<qsizetype>& positions) {
     std::vector<qsizetype> blocks;
     blocks.reserve(positions.size());
     std::vector<qsizetype> open;
     std::size_t next = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i <= size && next < positions.size(); ++i) {
-        while (next < positions.size() && positions[next] <= i) {
+    const auto reach = [&](qsizetype pos) {
+        for (; next < positions.size() && positions[next] <= pos; ++next)
             blocks.push_back(open.empty() ? -1 : open.back());
-            ++next;
-        }
-        if (i == size)
-            break;
-        const QChar c = text[i];
-        if (c == u'/' && i + 1 < size && text[i + 1] == u'/') {
-            while (i + 1 < size && text[i + 1] != u'\n' && text[i + 1] != u'\r')
-                ++i;
-        } else if (c == u'/' && i + 1 < size && text[i + 1] == u'*') {
-            const qsizetype end = text.indexOf(u"*/", i + 2);
-            i = end < 0 ? size - 1 : end + 1;
-        } else if (c == u'"' || c == u'\'' || c == u'`') {
-            for (++i; i < size && text[i] != c; ++i) {
-                if (text[i] == u'\\')
-                    ++i;
-                else if (c != u'`' && (text[i] == u'\n' || text[i] == u'\r'))
-                    break;
-            }
-        } else if (c == u'{') {
-            open.push_back(i);
-        } else if (c == u'}' && !open.empty()) {
+    };
+    forEachBrace(text, 0, [&](qsizetype pos, bool opens) {
+        reach(pos);
+        if (opens)
+            open.push_back(pos);
+        else if (!open.empty())
             open.pop_back();
-        }
-    }
-    while (blocks.size() < positions.size())
-        blocks.push_back(open.empty() ? -1 : open.back());
+        return next < positions.size();
+    });
+    reach(text.size());
     return blocks;
 }
 

@@ -212,4 +212,30 @@ QString insertIntoList(const QString& text, const QString& marker, const QString
     return out;
 }
 
+void forEachBrace(QStringView text, qsizetype from,
+                  const std::function<bool(qsizetype pos, bool opens)>& brace) {
+    const qsizetype size = text.size();
+    for (qsizetype i = from; i < size; ++i) {
+        const QChar c = text[i];
+        if (c == u'/' && i + 1 < size && text[i + 1] == u'/') {
+            while (i + 1 < size && text[i + 1] != u'\n' && text[i + 1] != u'\r')
+                ++i;
+        } else if (c == u'/' && i + 1 < size && text[i + 1] == u'*') {
+            const qsizetype end = text.indexOf(u"*/", i + 2);
+            if (end < 0)
+                return;
+            i = end + 1;
+        } else if (c == u'"' || c == u'\'' || c == u'`') {
+            for (++i; i < size && text[i] != c; ++i) {
+                if (text[i] == u'\\')
+                    ++i;
+                else if (c != u'`' && (text[i] == u'\n' || text[i] == u'\r'))
+                    break;
+            }
+        } else if ((c == u'{' || c == u'}') && !brace(i, c == u'{')) {
+            return;
+        }
+    }
+}
+
 } // namespace orv

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 // The text work every dialog does on a script. Pure functions on the plain text (lines
@@ -67,5 +68,11 @@ QString removeWholeLines(const QString& text, const QString& line);
 // occur.
 QString insertIntoList(const QString& text, const QString& marker, const QString& terminator,
                        const QString& lineKey, const QString& newLine);
+
+// Calls brace(pos, opens) for each '{' and '}' of text from position `from` on, in order,
+// passing over // and /* */ comments and ' " ` strings (a backslash escapes the next
+// character; ' and " strings end at their line end); stops when brace returns false.
+void forEachBrace(QStringView text, qsizetype from,
+                  const std::function<bool(qsizetype pos, bool opens)>& brace);
 
 } // namespace orv

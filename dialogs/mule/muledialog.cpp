@@ -1,6 +1,7 @@
 #include "dialogs/mule/muledialog.h"
 #include "dialogs/common/scriptpreview.h"
 #include "dialogs/common/uitexts.h"
+#include "text/textprocedures.h"
 #include "text/u8.h"
 
 #include "controls/candybutton/buttondesign.h"
@@ -64,37 +65,25 @@ constexpr std::array<MuleBox, 4> kSwitches{{
 // `MuleConfig` is set to, braces in strings and comments aside. The window shows and edits that
 // profile only; the other blocks stay as they are. A script of another shape is read whole.
 std::pair<qsizetype, qsizetype> firstProfileBlock(const QString& text) {
-    const std::pair<qsizetype, qsizetype> whole{0, text.size()};
+    std::pair<qsizetype, qsizetype> block{0, text.size()};
     const qsizetype name = text.indexOf(QStringLiteral("MuleConfig"));
     if (name < 0)
-        return whole;
+        return block;
     int depth = 0;
-    qsizetype blockStart = -1;
-    for (qsizetype i = name; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'/') {
-            while (i + 1 < text.size() && text[i + 1] != u'\n')
-                ++i;
-        } else if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
-            const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
-            if (close < 0)
-                return whole;
-            i = close + 1;
-        } else if (c == u'"' || c == u'\'' || c == u'`') {
-            for (++i; i < text.size() && text[i] != c; ++i)
-                if (text[i] == u'\\')
-                    ++i;
-        } else if (c == u'{') {
+    qsizetype start = -1;
+    forEachBrace(text, name, [&](qsizetype pos, bool opens) {
+        if (opens) {
             if (++depth == 2)
-                blockStart = i;
-        } else if (c == u'}') {
-            if (depth == 2)
-                return {blockStart, i + 1};
-            if (--depth <= 0)
-                return whole;
+                start = pos;
+            return true;
         }
-    }
-    return whole;
+        if (depth == 2) {
+            block = {start, pos + 1};
+            return false;
+        }
+        return --depth > 0;
+    });
+    return block;
 }
 
 // Where the rows of the two tables stand in the frame, top to bottom.

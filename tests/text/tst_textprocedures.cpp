@@ -7,6 +7,8 @@ using namespace orv;
 class TestTextProcedures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void bracesOutsideCommentsAndStrings_data();
+    void bracesOutsideCommentsAndStrings();
     void replaceAll_data();
     void replaceAll();
     void toggleSwitch_data();
@@ -285,6 +287,32 @@ void TestTextProcedures::commentPositions() {
     QFETCH(int, pos);
     QFETCH(bool, inComment);
     QCOMPARE(orv::isInComment(text, pos), inComment);
+}
+
+void TestTextProcedures::bracesOutsideCommentsAndStrings_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("braces"); // each brace found: its position and { or }
+    QTest::newRow("nested") << "a{b{}c}"
+                            << "1{ 3{ 4} 6}";
+    QTest::newRow("in comments and strings") << "{ // }\n/* { */ \"}\" '{' `}` }"
+                                             << "0{ 27}";
+    QTest::newRow("an escaped quote") << "\"\\\"}\" {"
+                                      << "6{";
+    QTest::newRow("a string ends at its line end") << "'{\n}"
+                                                   << "3}";
+    QTest::newRow("an open block comment") << "{ /* }"
+                                           << "0{";
+}
+
+void TestTextProcedures::bracesOutsideCommentsAndStrings() {
+    QFETCH(QString, text);
+    QFETCH(QString, braces);
+    QStringList found;
+    orv::forEachBrace(text, 0, [&found](qsizetype pos, bool opens) {
+        found << QString::number(pos) + (opens ? u'{' : u'}');
+        return true;
+    });
+    QCOMPARE(found.join(u' '), braces);
 }
 
 QTEST_APPLESS_MAIN(TestTextProcedures)
