@@ -671,6 +671,33 @@
     </message>
 </context>
 <context>
+    <name>orv::CharacterTable</name>
+    <message>
+        <source>사냥터</source>
+        <translation>Hunting</translation>
+    </message>
+    <message>
+        <source>캐릭터</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>직업별 설정</source>
+        <translation>Class settings</translation>
+    </message>
+    <message>
+        <source>큐빙</source>
+        <translation>Cubing</translation>
+    </message>
+    <message>
+        <source>룬워드</source>
+        <translation>Runewords</translation>
+    </message>
+    <message>
+        <source>창고지기</source>
+        <translation>Mule</translation>
+    </message>
+</context>
+<context>
     <name>orv::CheckCommand</name>
     <message>
         <source>문법 오류: %1 (%2)</source>

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "catalog/settingentry.h"
+#include "catalog/settingscatalog.h"
+#include "text/assignmentreader.h"
+#include "text/uitext.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace orv {
+
+// What a topic of the catalog is called as a heading of settings ("사냥터").
+UiText topicName(SettingTopic topic);
+
+// Every character's settings side by side: one column per script, one row per key any of them
+// assigns. The known settings come first, named and grouped by their topic in the catalog's
+// order; every other key follows under the script's own heading it stands under (where it is
+// first met, column by column), in the order it is first met. A list built by
+// `KEY.push(VALUE);` lines is one row holding each script's pushed values.
+//
+// Built from the scripts' texts alone: each is read once (readAssignments), and a column is
+// read again on its own when its script changes.
+class CharacterTable {
+public:
+    struct Row {
+        QString key; // normalized ("Config.HealHP"); a list's name for pushes
+        bool pushList = false;
+        // The catalog's setting or list; both nullptr for a key the catalog does not know.
+        const CatalogSetting* setting = nullptr;
+        const ListEntry* list = nullptr;
+        // Known settings: their topic. Others: the heading they stand under (may be empty).
+        std::optional<SettingTopic> topic;
+        QString heading;
+        // The key as written where it was first met ("Config.HealHP", "Config.Recipes.push()").
+        QString shownKey;
+        // Two scripts differ on it: their values (compared as the bot reads them, so blanks
+        // outside strings do not count; a list by its values in order), or one assigns it and
+        // another does not.
+        bool differs = false;
+
+        bool isKnown() const { return setting != nullptr || list != nullptr; }
+        // What the windows call it, in the language in use; empty when none does.
+        QString name() const;
+    };
+
+    CharacterTable() = default;
+    explicit CharacterTable(const QStringList& texts);
+
+    int columnCount() const { return int(m_columns.size()); }
+    int rowCount() const { return int(m_rows.size()); }
+    const Row& row(int row) const { return m_rows[std::size_t(row)]; }
+    // The row of a normalized key in the given form; -1 when no script assigns it.
+    int rowOf(const QString& key, bool pushList = false) const;
+
+    // What column's script has read (its text, and the assignments a cell's occurrences index).
+    const Assignments& column(int column) const { return m_columns[std::size_t(column)].read; }
+    // The live assignments of the row's key in the column's script, in text order (indices into
+    // column()); empty when the script does not assign it.
+    const std::vector<int>& occurrences(int row, int column) const;
+    bool isAssigned(int row, int column) const { return !occurrences(row, column).empty(); }
+    // The assignment the bot ends up with (the last one); for a list, its first push.
+    const Assignment* shownAssignment(int row, int column) const;
+    // The value as written: of the last assignment, or a list's pushed values joined by ", ".
+    // Null when the script does not assign the key.
+    QString value(int row, int column) const;
+    // A list's pushed values, each as written; a key's values, one per assignment.
+    QStringList values(int row, int column) const;
+
+    // Reads one script again after its text changed. Returns true when rows came or went (the
+    // script gained or lost a key no other script has, or the first one), so a view must be
+    // reset; otherwise only that column's cells and the rows' differences changed.
+    bool setText(int column, const QString& text);
+
+private:
+    struct Column {
+        Assignments read;
+        // For each row, the indices of its assignments in read.
+        std::vector<std::vector<int>> cells;
+    };
+
+    static QString rowId(QStringView normalizedKey, bool pushList);
+    // Lays out the rows from every column's assignments, then files each column's cells.
+    void build();
+    void fileCells(Column& column) const;
+    void markDifferences(int row);
+    QString valueOf(const Column& column, int entry) const;
+
+    std::vector<Column> m_columns;
+    std::vector<Row> m_rows;
+    QHash<QString, int> m_rowOf;
+};
+
+} // namespace orv

@@ -1,0 +1,147 @@
+// Every character's settings side by side: the rows (known settings by topic, then the others
+// under their headings), the cells as each script writes them, the rows that differ, and a
+// column read again after its script changed.
+#include "catalog/charactertable.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/playersspacing.h"
+#include "text/textcodec.h"
+#include "text/u8.h"
+
+#include <QTest>
+
+using namespace orv;
+
+namespace {
+
+QString fixtureText(const QString& name) {
+    return decodeTextFile(test::fixtureBytes(name)).text;
+}
+
+// Each column's value of key, "-" where the script does not assign it.
+QStringList rowValues(const CharacterTable& table, const QString& key, bool push = false) {
+    const int row = table.rowOf(key, push);
+    if (row < 0)
+        return {QStringLiteral("no row")};
+    QStringList values;
+    for (int column = 0; column < table.columnCount(); ++column)
+        values << (table.isAssigned(row, column) ? table.value(row, column) : QStringLiteral("-"));
+    return values;
+}
+
+} // namespace
+
+class TestCharacterTable : public QObject {
+    Q_OBJECT
+private slots:
+    void cellsAndDifferences_data() {
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("push");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<bool>("differs");
+        const QString a =
+            QStringLiteral("Config.HealHP = 50;\r\nConfig.PickitFiles.push(\"a.nip\");\r\n");
+        QTest::newRow("same value, other spacing")
+            << QStringList{a, QStringLiteral("Config.HealHP=50;"),
+                           QStringLiteral("\tConfig.HealHP          = 50 ;")}
+            << "Config.HealHP" << false << QStringList{"50", "50", "50"} << false;
+        QTest::newRow("one value differs")
+            << QStringList{a, QStringLiteral("Config.HealHP = 65;")} << "Config.HealHP" << false
+            << QStringList{"50", "65"} << true;
+        QTest::newRow("a script without the key differs")
+            << QStringList{a, QStringLiteral("Config.UseMP = 30;")} << "Config.HealHP" << false
+            << QStringList{"50", "-"} << true;
+        QTest::newRow("set twice: the last one counts")
+            << QStringList{QStringLiteral("Config.HealHP = 40;\nConfig.HealHP = 50;"), a}
+            << "Config.HealHP" << false << QStringList{"50", "50"} << false;
+        QTest::newRow("blanks inside a list do not count")
+            << QStringList{QStringLiteral("Config.Inventory[0] = [1,1,0];"),
+                           QStringLiteral("Config.Inventory[0]  =  [ 1, 1, 0 ];")}
+            << "Config.Inventory[0]" << false << QStringList{"[1,1,0]", "[ 1, 1, 0 ]"} << false;
+        QTest::newRow("a string's blanks do")
+            << QStringList{QStringLiteral("Config.Leader = \"a b\";"),
+                           QStringLiteral("Config.Leader = \"ab\";")}
+            << "Config.Leader" << false << QStringList{"\"a b\"", "\"ab\""} << true;
+        QTest::newRow("pushed values, in order")
+            << QStringList{QStringLiteral("Config.PickitFiles.push(\"a.nip\");\n"
+                                          "Config.PickitFiles.push(\"b.nip\");"),
+                           QStringLiteral("Config.PickitFiles.push(\"b.nip\");\n"
+                                          "Config.PickitFiles.push(\"a.nip\");")}
+            << "Config.PickitFiles" << true
+            << QStringList{"\"a.nip\", \"b.nip\"", "\"b.nip\", \"a.nip\""} << true;
+        QTest::newRow("the same pushes") << QStringList{a, a} << "Config.PickitFiles" << true
+                                         << QStringList{"\"a.nip\"", "\"a.nip\""} << false;
+    }
+    void cellsAndDifferences() {
+        QFETCH(QStringList, scripts);
+        QFETCH(QString, key);
+        QFETCH(bool, push);
+        QFETCH(QStringList, values);
+        QFETCH(bool, differs);
+        const CharacterTable table(scripts);
+        QCOMPARE(rowValues(table, key, push), values);
+        QCOMPARE(table.row(table.rowOf(key, push)).differs, differs);
+    }
+
+    // Known settings come first, by topic in the catalog's order and named as the windows name
+    // them; the script's other keys follow under the heading they stand under.
+    void rowsAreGroupedByTopicThenHeading() {
+        const QString script = QStringLiteral("// Own things\r\n"
+                                              "Config.MyOwnThing = 1;\r\n"
+                                              "Config.HealHP = 50;\r\n"
+                                              "Scripts.Baal = true;\r\n"
+                                              "// More\r\n"
+                                              "Config.Another = 2;\r\n"
+                                              "Config.Recipes.push([Recipe.Gem, 560]);\r\n");
+        const CharacterTable table({script});
+        QStringList order;
+        for (int row = 0; row < table.rowCount(); ++row)
+            order << table.row(row).shownKey;
+        QCOMPARE(order, QStringList({"Scripts.Baal", "Config.HealHP", "Config.Recipes.push()",
+                                     "Config.MyOwnThing", "Config.Another"}));
+        const CharacterTable::Row& baal = table.row(0);
+        QCOMPARE(baal.topic, SettingTopic::Hunting);
+        QVERIFY(baal.isKnown());
+        QVERIFY(!baal.name().isEmpty());
+        QCOMPARE(table.row(2).topic, SettingTopic::Cubing);
+        QCOMPARE(table.row(2).name(), u8("큐빙"));
+        QVERIFY(!table.row(3).isKnown());
+        QCOMPARE(table.row(3).heading, QStringLiteral("Own things"));
+        QCOMPARE(table.row(4).heading, QStringLiteral("More"));
+    }
+
+    // The stock script in every spacing players use gives the same rows and no difference.
+    void playersSpacingChangesNothing() {
+        const QString stock = fixtureText(QStringLiteral("character-stock.js"));
+        QStringList scripts{stock};
+        for (const auto spacing :
+             {test::PlayersSpacing::Padded, test::PlayersSpacing::NoSpaces,
+              test::PlayersSpacing::TabSpaceBeforeEnd, test::PlayersSpacing::NoSemicolon})
+            scripts << test::respaced(stock, spacing);
+        const CharacterTable table(scripts);
+        QVERIFY(table.rowCount() > 100);
+        for (int row = 0; row < table.rowCount(); ++row)
+            QVERIFY2(!table.row(row).differs, qPrintable(table.row(row).shownKey));
+    }
+
+    void columnReadAgain() {
+        CharacterTable table({QStringLiteral("Config.HealHP = 50;\nConfig.A = 1;"),
+                              QStringLiteral("Config.HealHP = 50;")});
+        const int heal = table.rowOf(QStringLiteral("Config.HealHP"));
+        QVERIFY(!table.row(heal).differs);
+        // A value changed: the same rows, the difference shown.
+        QVERIFY(!table.setText(1, QStringLiteral("Config.HealHP = 65;")));
+        QCOMPARE(rowValues(table, QStringLiteral("Config.HealHP")), QStringList({"50", "65"}));
+        QVERIFY(table.row(heal).differs);
+        // A key no other script has: rows come.
+        QVERIFY(table.setText(1, QStringLiteral("Config.HealHP = 65;\nConfig.B = 2;")));
+        QCOMPARE(rowValues(table, QStringLiteral("Config.B")), QStringList({"-", "2"}));
+        // The only script with a key drops it: its row goes.
+        QVERIFY(table.setText(0, QStringLiteral("Config.HealHP = 65;")));
+        QCOMPARE(table.rowOf(QStringLiteral("Config.A")), -1);
+        QVERIFY(!table.row(table.rowOf(QStringLiteral("Config.HealHP"))).differs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCharacterTable)
+#include "tst_charactertable.moc"
