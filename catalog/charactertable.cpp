@@ -241,4 +241,41 @@ bool CharacterTable::setText(int column, const QString& text) {
     return false;
 }
 
+namespace {
+
+QString csvField(const QString& field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
+        !field.contains(u'\r'))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+void appendCsvLine(QString& out, const QStringList& fields) {
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += QLatin1Char(',');
+        out += csvField(fields[i]);
+    }
+    out += QLatin1String("\r\n");
+}
+
+} // namespace
+
+QString CharacterTable::csv(const QStringList& columnNames, bool differingOnly) const {
+    QString out;
+    appendCsvLine(out, QStringList{QStringLiteral("key"), QStringLiteral("name")} + columnNames);
+    for (int r = 0; r < rowCount(); ++r) {
+        const Row& line = row(r);
+        if (differingOnly && !line.differs)
+            continue;
+        QStringList fields{line.shownKey, line.name()};
+        for (int column = 0; column < columnCount(); ++column)
+            fields << value(r, column);
+        appendCsvLine(out, fields);
+    }
+    return out;
+}
+
 } // namespace orv

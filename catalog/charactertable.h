@@ -76,6 +76,12 @@ public:
     // reset; otherwise only that column's cells and the rows' differences changed.
     bool setText(int column, const QString& text);
 
+    // The table as CSV (RFC 4180: fields with a comma, a quote or a line end quoted, quotes
+    // doubled; lines end in CR LF): a header row ("key", "name", then columnNames), then one
+    // row per setting: its key as shown, its name, each script's value as written (empty where
+    // the script does not assign it). differingOnly leaves out the rows that do not differ.
+    QString csv(const QStringList& columnNames, bool differingOnly = false) const;
+
 private:
     struct Column {
         Assignments read;

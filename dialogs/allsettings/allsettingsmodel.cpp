@@ -227,11 +227,9 @@ AllSettingsModel::Refusal AllSettingsModel::writeLiteral(int row, const QString&
     const QString old = valueText(row);
     if (literal == old)
         return {};
-    if (!isOneValue(literal, assignment->form))
-        return QCoreApplication::translate(
-                   "orv::AllSettingsModel",
-                   "%1: 값 '%2'은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.")
-            .arg(keyAsShown(*assignment), literal);
+    if (QString refusal = refusalOfLiteral(keyAsShown(*assignment), assignment->form, literal);
+        !refusal.isEmpty())
+        return refusal;
     QString text = m_document.plainText();
     text.replace(assignment->valueStart, assignment->valueLength, literal);
     // A push's value is a line of its list: the new line comes in and the old one goes, which
@@ -259,37 +257,9 @@ AllSettingsModel::Refusal AllSettingsModel::writeTyped(int row, const QString& t
     const Assignment* assignment = assignmentAt(row);
     if (!assignment)
         return QCoreApplication::translate("orv::AllSettingsModel", "설정이 아닌 줄입니다.");
-    const QString old = valueText(row);
-    switch (assignment->kind) {
-    case Kind::Number: {
-        // A number stays in the form it was typed in: 12 over 0xF is 12. Only a typed hex
-        // number takes the old value's way of writing hex (its prefix and letter case).
-        const QStringView bare = QStringView(typed).trimmed();
-        const bool typedHex = bare.sliced(bare.startsWith(u'-') ? 1 : 0)
-                                  .startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
-        const std::optional<QString> number =
-            numberInFormOf(typedHex ? QStringView(old) : QStringView(), typed);
-        if (!number)
-            return QCoreApplication::translate(
-                       "orv::AllSettingsModel",
-                       "%1: '%2'은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.")
-                .arg(keyAsShown(*assignment), typed);
-        return writeLiteral(row, *number);
-    }
-    case Kind::String:
-        // An unchanged text keeps the literal as it was written (its quotes and escapes).
-        if (decodeStringLiteral(old) == typed)
-            return {};
-        return writeLiteral(row, encodeStringLiteral(typed));
-    case Kind::Boolean:
-        if (typed.trimmed() != QLatin1String("true") && typed.trimmed() != QLatin1String("false"))
-            return QCoreApplication::translate("orv::AllSettingsModel",
-                                               "%1: true 나 false 만 쓸 수 있습니다.")
-                .arg(keyAsShown(*assignment));
-        return writeLiteral(row, typed.trimmed());
-    default:
-        return writeLiteral(row, typed.trimmed());
-    }
+    const TypedLiteral written = literalForTyped(keyAsShown(*assignment), assignment->kind,
+                                                 assignment->form, valueText(row), typed);
+    return written.refusal.isEmpty() ? writeLiteral(row, written.literal) : written.refusal;
 }
 
 AllSettingsModel::Refusal AllSettingsModel::revertRow(int row) {

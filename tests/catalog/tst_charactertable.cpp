@@ -124,6 +124,17 @@ private slots:
             QVERIFY2(!table.row(row).differs, qPrintable(table.row(row).shownKey));
     }
 
+    void csvQuotesWhatItMust() {
+        const CharacterTable table({QStringLiteral("Config.A = [1, 2];\nConfig.B = \"x\";"),
+                                    QStringLiteral("Config.B = \"x\";")});
+        QCOMPARE(table.csv({QStringLiteral("one"), QStringLiteral("two, too")}),
+                 QStringLiteral("key,name,one,\"two, too\"\r\n"
+                                "Config.A,,\"[1, 2]\",\r\n"
+                                "Config.B,,\"\"\"x\"\"\",\"\"\"x\"\"\"\r\n"));
+        QCOMPARE(table.csv({QStringLiteral("one"), QStringLiteral("two")}, true),
+                 QStringLiteral("key,name,one,two\r\nConfig.A,,\"[1, 2]\",\r\n"));
+    }
+
     void columnReadAgain() {
         CharacterTable table({QStringLiteral("Config.HealHP = 50;\nConfig.A = 1;"),
                               QStringLiteral("Config.HealHP = 50;")});
