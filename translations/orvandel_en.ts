@@ -39,18 +39,6 @@
         <translation>This line is not a setting.</translation>
     </message>
     <message>
-        <source>%1: 값 &apos;%2&apos;은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
-        <translation>%1: &apos;%2&apos; cannot be written into the script as a value. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>%1: &apos;%2&apos;은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
-        <translation>%1: &apos;%2&apos; is not a number. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>%1: true 나 false 만 쓸 수 있습니다.</source>
-        <translation>%1: only true or false can be written.</translation>
-    </message>
-    <message>
         <source>열 때 없던 설정</source>
         <translation>Not in the script when opened</translation>
     </message>
@@ -2746,6 +2734,21 @@
     <message>
         <source>&apos;%1&apos; 칸: %2 (&apos;%3&apos;)</source>
         <translation>&apos;%1&apos;: %2 (&apos;%3&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::ValueCheck</name>
+    <message>
+        <source>%1: 값 &apos;%2&apos;은(는) 스크립트에 쓸 수 없는 값입니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: &apos;%2&apos; cannot be written into the script as a value. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos;은(는) 숫자가 아닙니다. 아무것도 쓰지 않았습니다.</source>
+        <translation>%1: &apos;%2&apos; is not a number. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1: true 나 false 만 쓸 수 있습니다.</source>
+        <translation>%1: only true or false can be written.</translation>
     </message>
 </context>
 <context>

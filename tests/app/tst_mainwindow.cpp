@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -167,9 +168,14 @@ void TestMainWindow::openLoadsScriptAndSwitchesState() {
 
     QCOMPARE(test::shownCaption(m_form.get()), test::nativePath(path));
     QCOMPARE(m_form->document().plainText(), QStringLiteral("Scripts.Baal = true;\r\n"));
-    QVERIFY(m_form->findChild<QLineEdit*>(QStringLiteral("rb"))
-                ->text()
-                .startsWith(QStringLiteral("Scripts.Baal")));
+    auto* rb = m_form->findChild<QLineEdit*>(QStringLiteral("rb"));
+    QVERIFY(rb->text().startsWith(QStringLiteral("Scripts.Baal")));
+    // Focus coming back to the strip (by Tab, as after a dialog) keeps the start in view: the
+    // whole text selected for a copy, the cursor at its beginning.
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(rb, &tabbedIn);
+    QCOMPARE(rb->selectedText(), rb->text());
+    QCOMPARE(rb->cursorPosition(), 0);
     QVERIFY(!button("cn1")->isEnabled());
     QVERIFY(button("cn2")->isEnabled());
     QVERIFY(button("cn3")->isEnabled());
