@@ -417,13 +417,39 @@ void CandyButton::RebuildShape() {
     }
 }
 
+QFont CandyButton::fittingCaptionFont(int width) const {
+    // A caption wider than the face inside its border (a larger scale, a wider fallback face,
+    // a longer translation) would run over the border: its font is made smaller, half a point
+    // at a time, until it fits. A caption that fits is drawn in the font as it is.
+    constexpr int kBorderRoom = 3; // the border and one pixel of face on each side
+    QFont fitted = font();
+    if (m_Caption.isEmpty())
+        return fitted;
+    const int room = width - 2 * kBorderRoom;
+    // A font may be sized in points or in pixels.
+    const bool inPixels = fitted.pointSizeF() <= 0;
+    const qreal step = inPixels ? 1.0 : 0.5;
+    const qreal smallest = inPixels ? 8.0 : 6.0;
+    qreal size = inPixels ? fitted.pixelSize() : fitted.pointSizeF();
+    while (size - step >= smallest &&
+           QFontMetrics(fitted, &m_surface).horizontalAdvance(m_Caption) > room) {
+        size -= step;
+        if (inPixels)
+            fitted.setPixelSize(int(size));
+        else
+            fitted.setPointSizeF(size);
+    }
+    return fitted;
+}
+
 void CandyButton::DrawIconWCaption(VisualState state) {
     const int w = width();
     const int h = height();
     const QImage picture = m_Picture.isNull() ? QImage() : m_Picture.toImage();
     const int iw = picture.width();
     const int ih = picture.height();
-    const QFontMetrics metrics(font(), &m_surface);
+    const QFont captionFont = fittingCaptionFont(w);
+    const QFontMetrics metrics(captionFont, &m_surface);
     const int tw = m_Caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_Caption);
     const int th = m_Caption.isEmpty() ? 0 : metrics.height();
 
@@ -456,7 +482,7 @@ void CandyButton::DrawIconWCaption(VisualState state) {
 
     QPainter p(&m_surface);
     if (!m_Caption.isEmpty()) {
-        p.setFont(font());
+        p.setFont(captionFont);
         const QPoint baseline = text + QPoint(0, metrics.ascent());
         if (!m_Enabled) {
             // Embossed: a light copy one pixel down and right under a shadowed one.

@@ -107,6 +107,8 @@ public:
     void setFont(const QFont& value);
 
     // Public operations.
+    // The font the caption is drawn in on a face width pixels wide.
+    QFont fittingCaptionFont(int width) const;
     void DrawIconWCaption(VisualState state);
     static OleColor BlendColors(OleColor color1, OleColor color2, int& percent);
     static RgbChannels GetRGB(OleColor color);

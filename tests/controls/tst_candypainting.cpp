@@ -58,6 +58,7 @@ private Q_SLOTS:
     void iconPlacement();
     void iconLooks();
     void captionLooks();
+    void wideCaptionStaysInsideTheBorder();
 
 private:
     ProbeButton* make(ButtonStyle style, int w, int h);
@@ -438,6 +439,26 @@ void TestCandyPainting::iconLooks() {
     m_button->redraw(Hover);
     QCOMPARE(px(40, 8), toQRgb(systemColor(16)));
     QCOMPARE(px(50, 18), toQRgb(systemColor(20)));
+}
+
+void TestCandyPainting::wideCaptionStaysInsideTheBorder() {
+    // A caption wider than its button (a larger scale, a wider fallback face) is drawn smaller,
+    // inside the border: the three outer columns on each side hold no caption.
+    make(Flat, 80, 25);
+    QFont font = m_button->font();
+    font.setPixelSize(16);
+    m_button->setFont(font);
+    m_button->setCaption(QStringLiteral("Script File Reset"));
+    const QImage& surface = m_button->surface();
+    bool drawn = false;
+    for (int x = 3; x < 77 && !drawn; ++x)
+        for (int y = 0; y < surface.height() && !drawn; ++y)
+            drawn = surface.pixel(x, y) != kBackground;
+    QVERIFY(drawn);
+    for (const int x : {0, 1, 2, 77, 78, 79})
+        for (int y = 0; y < surface.height(); ++y)
+            QVERIFY2(surface.pixel(x, y) == kBackground,
+                     qPrintable(QStringLiteral("x %1 y %2").arg(x).arg(y)));
 }
 
 void TestCandyPainting::captionLooks() {
