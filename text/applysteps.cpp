@@ -279,7 +279,8 @@ StepOutcome addListLine(QString& text, const EditStep& step, const KnownSettings
         return skipped(Reason::ListLineIncomplete);
     if (!contains(text, list->marker))
         return skipped(Reason::ListMarkerMissing);
-    text = insertBelowMarker(text, list->marker, step.line);
+    // Where the list editor puts a line: after the list's last live line, indented as it.
+    text = insertIntoList(text, list->marker, list->terminator, list->lineKey, step.line);
     return applied();
 }
 

@@ -72,8 +72,11 @@ void TestDeriveSteps::derive_data() {
         << QList{EditStep::switchStep(u8("써클렛"), "//Config.GambleItems.push(\"Circlet\");",
                                       "Config.GambleItems.push(\"Circlet\");", true)}
         << 0 << QList<SkippedChange>{} << true;
+    // After the list's last live line, indented as it.
+    const QString archon =
+        QStringLiteral("\tConfig.Recipes.push([Recipe.Socket.Armor, \"archonplate\", Roll.Eth]);");
     QTest::newRow("list line added as the list editor adds it")
-        << cubing << QStringList{marker, marker + "\r\n" + token}
+        << cubing << QStringList{archon, archon + "\r\n\t" + token}
         << QList{EditStep::listLineAdded(u8("큐빙"), marker, token)} << 0 << QList<SkippedChange>{}
         << true;
     // Typed by hand, indented and with a comment: added as its clean line.
