@@ -13,8 +13,6 @@ namespace orv {
 
 namespace {
 
-constexpr const char* kContext = "orv::UpgradeCommand";
-
 // A file's error names the file on its first line, as a message box shows it; the console's
 // line names it once, before the reason.
 QString reasonOf(const QString& path, const QString& error) {
@@ -40,20 +38,26 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
                QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        kContext, "각 캐릭터 스크립트 MINE에서 OLD_STOCK과 다르게 바꾼 설정을 NEW_STOCK에 "
-                  "옮겨 씁니다."));
-    parser.addPositionalArgument(QStringLiteral("OLD_STOCK"),
-                                 QCoreApplication::translate(kContext, "이전 기본 스크립트"));
-    parser.addPositionalArgument(QStringLiteral("NEW_STOCK"),
-                                 QCoreApplication::translate(kContext, "새 기본 스크립트"));
-    parser.addPositionalArgument(QStringLiteral("MINE..."),
-                                 QCoreApplication::translate(kContext, "옮길 캐릭터 스크립트들"));
+        "orv::UpgradeCommand",
+        "각 캐릭터 스크립트 MINE에서 OLD_STOCK과 다르게 바꾼 설정을 NEW_STOCK에 "
+        "옮겨 씁니다."));
+    parser.addPositionalArgument(
+        QStringLiteral("OLD_STOCK"),
+        QCoreApplication::translate("orv::UpgradeCommand", "이전 기본 스크립트"));
+    parser.addPositionalArgument(
+        QStringLiteral("NEW_STOCK"),
+        QCoreApplication::translate("orv::UpgradeCommand", "새 기본 스크립트"));
+    parser.addPositionalArgument(
+        QStringLiteral("MINE..."),
+        QCoreApplication::translate("orv::UpgradeCommand", "옮길 캐릭터 스크립트들"));
     const QCommandLineOption dryRun(
         QStringLiteral("dry-run"),
-        QCoreApplication::translate(kContext, "쓰지 않고 무엇을 옮길지만 보여줍니다."));
+        QCoreApplication::translate("orv::UpgradeCommand",
+                                    "쓰지 않고 무엇을 옮길지만 보여줍니다."));
     const QCommandLineOption outFolder(
         QStringLiteral("out"),
-        QCoreApplication::translate(kContext, "결과를 MINE 대신 이 폴더에 같은 이름으로 씁니다."),
+        QCoreApplication::translate("orv::UpgradeCommand",
+                                    "결과를 MINE 대신 이 폴더에 같은 이름으로 씁니다."),
         QStringLiteral("DIR"));
     parser.addOption(dryRun);
     parser.addOption(outFolder);
@@ -71,7 +75,7 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
     if (positional.size() < 4 || positional.first() != QStringLiteral("upgrade") ||
         (parser.isSet(outFolder) && parser.value(outFolder).isEmpty())) {
         err << QCoreApplication::translate(
-                   kContext,
+                   "orv::UpgradeCommand",
                    "사용법: orvandel upgrade OLD_STOCK NEW_STOCK MINE... [--dry-run] [--out DIR]")
             << Qt::endl;
         return UpgradeUsageError;
@@ -89,7 +93,7 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
         CharacterUpgrade character;
         QString error;
         if (!character.load(path, &error)) {
-            out << QCoreApplication::translate(kContext, "%1: 실패: %2")
+            out << QCoreApplication::translate("orv::UpgradeCommand", "%1: 실패: %2")
                        .arg(path, reasonOf(path, error))
                 << Qt::endl;
             failed = true;
@@ -102,18 +106,18 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
                                         QDir::toNativeSeparators(character.destination(out_));
         QString done;
         if (parser.isSet(dryRun)) {
-            done = QCoreApplication::translate(kContext, "미리보기, 쓰지 않음");
+            done = QCoreApplication::translate("orv::UpgradeCommand", "미리보기, 쓰지 않음");
         } else {
             switch (character.write(out_, versions, &error)) {
             case CharacterUpgrade::WriteResult::Written:
-                done = QCoreApplication::translate(kContext, "저장함");
+                done = QCoreApplication::translate("orv::UpgradeCommand", "저장함");
                 break;
             case CharacterUpgrade::WriteResult::NothingToDo:
-                done = QCoreApplication::translate(kContext, "할 일 없음");
+                done = QCoreApplication::translate("orv::UpgradeCommand", "할 일 없음");
                 break;
             case CharacterUpgrade::WriteResult::ChangedOnDisk:
             case CharacterUpgrade::WriteResult::Failed:
-                done = QCoreApplication::translate(kContext, "실패: %1")
+                done = QCoreApplication::translate("orv::UpgradeCommand", "실패: %1")
                            .arg(reasonOf(character.destination(out_), error));
                 failed = true;
                 break;
@@ -123,15 +127,16 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
             << QStringLiteral(")") << Qt::endl;
         if (character.needsUtf8())
             out << QStringLiteral("  ")
-                << QCoreApplication::translate(kContext, "%1 인코딩에 없는 글자가 있어 UTF-8 "
-                                                         "(BOM)로 씁니다")
+                << QCoreApplication::translate("orv::UpgradeCommand",
+                                               "%1 인코딩에 없는 글자가 있어 UTF-8 "
+                                               "(BOM)로 씁니다")
                        .arg(character.encoding())
                 << Qt::endl;
         for (const UpgradeItem& item : result.items)
             out << QStringLiteral("  ") << item.text(known) << Qt::endl;
         if (result.otherLines > 0)
             out << QStringLiteral("  ")
-                << QCoreApplication::translate(kContext,
+                << QCoreApplication::translate("orv::UpgradeCommand",
                                                "설정이 아닌 줄 %1개는 옮기지 않았습니다 (주석, "
                                                "빈 줄)")
                        .arg(result.otherLines)

@@ -162,22 +162,23 @@ QString statementLines(const SettingIndex& mine, const Assignment& entry,
 QString UpgradeItem::text(const KnownSettings& known) const {
     switch (kind) {
     case Kind::Carried:
-        return QCoreApplication::translate(kContext, "옮김: %1").arg(stepName(step, known));
+        return QCoreApplication::translate("orv::Upgrade", "옮김: %1").arg(stepName(step, known));
     case Kind::BothChanged: {
         // The step reads "NAME: OLD → MINE"; the new stock's value after it.
-        return QCoreApplication::translate(kContext, "둘 다 바뀜: %1 (새 기본 스크립트의 값 %2)")
+        return QCoreApplication::translate("orv::Upgrade",
+                                           "둘 다 바뀜: %1 (새 기본 스크립트의 값 %2)")
             .arg(stepName(step, known), newValue);
     }
     case Kind::NotInNewStock:
-        return QCoreApplication::translate(kContext, "새 기본 스크립트에 없음: %1").arg(line);
+        return QCoreApplication::translate("orv::Upgrade", "새 기본 스크립트에 없음: %1").arg(line);
     case Kind::Added:
-        return QCoreApplication::translate(kContext, "추가: %1").arg(line);
+        return QCoreApplication::translate("orv::Upgrade", "추가: %1").arg(line);
     case Kind::Undecided: {
         QString why = reason ? QCoreApplication::translate(kContext, reason)
                              : StepOutcome::reasonText(notFitting);
         if (reason == kCountDiffers)
             why = why.arg(oldCount).arg(mineCount).arg(newCount);
-        return QCoreApplication::translate(kContext, "정하지 못함: %1 (%2)").arg(key, why);
+        return QCoreApplication::translate("orv::Upgrade", "정하지 못함: %1 (%2)").arg(key, why);
     }
     }
     return {};
@@ -189,8 +190,9 @@ int UpgradeResult::count(UpgradeItem::Kind kind) const {
 }
 
 QString UpgradeResult::summary() const {
-    return QCoreApplication::translate(kContext, "옮김 %1, 둘 다 바뀜 %2, 새 기본 스크립트에 없음 "
-                                                 "%3, 추가 %4, 정하지 못함 %5, 기본값 그대로 %6")
+    return QCoreApplication::translate("orv::Upgrade",
+                                       "옮김 %1, 둘 다 바뀜 %2, 새 기본 스크립트에 없음 "
+                                       "%3, 추가 %4, 정하지 못함 %5, 기본값 그대로 %6")
         .arg(count(Kind::Carried))
         .arg(count(Kind::BothChanged))
         .arg(count(Kind::NotInNewStock))
