@@ -112,7 +112,7 @@ QString mineLineOf(const SettingIndex& mine, const EditStep& step) {
     case EditStep::Kind::Value:
         if (const std::optional<SettingKey> key = SettingKey::ofField(step.key, step.terminator)) {
             const std::vector<const Assignment*> found = mine.occurrences(key->name, key->form);
-            const QString line = entryLine(
+            QString line = entryLine(
                 found, key->form == SettingKey::Form::Push
                            ? 0
                            : (step.occurrences > 0 ? step.occurrence : int(found.size()) - 1));
@@ -129,7 +129,7 @@ QString mineLineOf(const SettingIndex& mine, const EditStep& step) {
             break;
         }
         const std::vector<const Assignment*> found = mine.occurrences(name);
-        const QString line =
+        QString line =
             entryLine(found, step.occurrences > 0 ? step.occurrence : int(found.size()) - 1);
         if (!line.isEmpty())
             return line;

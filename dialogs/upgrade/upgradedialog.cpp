@@ -95,6 +95,8 @@ UpgradeDialog::UpgradeDialog(const KnownSettings& known, PlatformServices& servi
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
+    // Rows as tall as their text, so that a player's characters show without scrolling.
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setSectionResizeMode(FileColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(ReportColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(ResultColumn, QHeaderView::ResizeToContents);
@@ -120,7 +122,7 @@ UpgradeDialog::UpgradeDialog(const KnownSettings& known, PlatformServices& servi
     charactersRow->addWidget(charactersLabel, 1);
     charactersRow->addWidget(addButton);
     layout->addLayout(charactersRow);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_table, 2);
     auto* previewLabel = new QLabel(this);
     ui::keep(previewLabel, "text",
              ORV_TEXT("orv::UpgradeDialog",
@@ -131,13 +133,13 @@ UpgradeDialog::UpgradeDialog(const KnownSettings& known, PlatformServices& servi
     split->addWidget(m_report);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
-    layout->addWidget(split, 3);
+    layout->addWidget(split, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_applyButton);
     buttons->addWidget(closeButton);
     layout->addLayout(buttons);
-    resize(900, 700);
+    resize(920, 760);
 
     const auto browse = [this](UiText title, void (UpgradeDialog::*set)(const QString&)) {
         const QStringList chosen = m_services.chooseFiles(title.shown(), QString(), scriptFilter());
