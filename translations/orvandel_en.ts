@@ -2744,7 +2744,7 @@
     <name>orv::Upgrade</name>
     <message>
         <source>이전 기본 스크립트는 %1번, 내 스크립트는 %2번, 새 기본 스크립트는 %3번 정합니다</source>
-        <translation>the old stock sets it %1 times, yours %2 times, the new stock %3 times</translation>
+        <translation>set %1× in the old stock, %2× in yours, %3× in the new stock</translation>
     </message>
     <message>
         <source>목록의 순서를 바꾸었습니다: 새 기본 스크립트의 순서로 둠</source>
