@@ -3,6 +3,7 @@
 #include "app/consoleoutput.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/upgradecommand.h"
 #include "app/versionscommand.h"
 #include "document/versionstore.h"
 #include "platform/qtservices.h"
@@ -27,6 +28,9 @@ void describe(QCommandLineParser& parser) {
         "orv::CommandLine", "봇 캐릭터 스크립트 설정 편집기.\n"
                             "  orvandel apply ORIGINAL EDITED TARGET... [--dry-run]\n"
                             "    바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).\n"
+                            "  orvandel upgrade OLD_STOCK NEW_STOCK MINE... [--dry-run] [--out "
+                            "DIR]\n"
+                            "    캐릭터들의 설정을 새 기본 스크립트로 옮깁니다.\n"
                             "  orvandel check SCRIPT...\n"
                             "    스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.\n"
                             "  orvandel versions PATH\n"
@@ -153,6 +157,11 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         useLanguage(app);
         return orv::runCheck(commandArguments(), out, err);
+    }
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("upgrade")) {
+        QCoreApplication app(argc, argv);
+        useLanguage(app);
+        return orv::runUpgrade(commandArguments(), orv::VersionStore::standard(), out, err);
     }
     if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("versions")) {
         QCoreApplication app(argc, argv);

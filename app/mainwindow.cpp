@@ -19,6 +19,7 @@
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/common/uitexts.h"
 #include "dialogs/mule/muledialog.h"
+#include "dialogs/upgrade/upgradedialog.h"
 #include "dialogs/versions/versionsdialog.h"
 #include "document/versionstore.h"
 #include "platform/filestore.h"
@@ -381,6 +382,13 @@ void MainWindow::buildFileAndEditMenus() {
     addMenuItem(file, ORV_TEXT("orv::MainWindow", "다른 스크립트에 적용"), {}, [this] {
         auto* dialog = new ApplyToScriptsDialog(m_document.recordedSteps(), m_document.filePath(),
                                                 knownSettings(), m_services, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
+    // Every character's settings carried into a new stock script the bot came with.
+    addMenuItem(file, ORV_TEXT("orv::MainWindow", "새 기본 스크립트로 옮기기"), {}, [this] {
+        auto* dialog =
+            new UpgradeDialog(knownSettings(), m_services, VersionStore::standard(), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });

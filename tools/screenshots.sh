@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves one PNG per window of the program (main window, every settings window, the changes
-# view, the versions window and the recovery question), opened over the sample scripts in
-# tests/fixtures, under Xvfb with a Korean font; then the same in English.
+# view, the versions window, the recovery question and the move to a new stock script),
+# opened over the sample scripts in tests/fixtures, under Xvfb with a Korean font; then the
+# same in English.
 #   tools/screenshots.sh [output folder]      (default: shots/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,7 @@ out=${1:-shots}
 tools/install-deps.sh --test imagemagick
 cmake -S . -B build >/dev/null
 cmake --build build -j2 --target orvandel_screenshots orvandel_screenshot_changes \
-    orvandel_screenshot_safekeeping
+    orvandel_screenshot_safekeeping orvandel_screenshot_upgrade
 mkdir -p "$out"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     build/tools/orvandel_screenshots tests/fixtures/sample-character.js tests/fixtures/sample-mule.js "$out"
@@ -17,11 +18,14 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     build/tools/orvandel_screenshot_changes tests/fixtures/sample-character.js "$out"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
     build/tools/orvandel_screenshot_safekeeping tests/fixtures/sample-character.js "$out"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
+    build/tools/orvandel_screenshot_upgrade tests/fixtures/upgrade "$out"
 # The same windows in English, in $out/en/.
 mkdir -p "$out/en"
 for shot in "orvandel_screenshots tests/fixtures/sample-character.js tests/fixtures/sample-mule.js" \
     "orvandel_screenshot_changes tests/fixtures/sample-character.js" \
-    "orvandel_screenshot_safekeeping tests/fixtures/sample-character.js"; do
+    "orvandel_screenshot_safekeeping tests/fixtures/sample-character.js" \
+    "orvandel_screenshot_upgrade tests/fixtures/upgrade"; do
     read -r program scripts <<<"$shot"
     # shellcheck disable=SC2086 # the scripts are separate arguments
     ORVANDEL_LANG=en QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \

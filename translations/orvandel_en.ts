@@ -686,6 +686,17 @@
     </message>
 </context>
 <context>
+    <name>orv::CharacterUpgrade</name>
+    <message>
+        <source>미리보기 뒤에 파일이 바뀌었습니다. 다시 추가해서 확인하세요.</source>
+        <translation>The file changed after the preview. Add it again to check it.</translation>
+    </message>
+    <message>
+        <source>폴더를 만들 수 없습니다.</source>
+        <translation>The folder cannot be made.</translation>
+    </message>
+</context>
+<context>
     <name>orv::CheckCommand</name>
     <message>
         <source>문법 오류: %1 (%2)</source>
@@ -856,6 +867,8 @@
         <source>봇 캐릭터 스크립트 설정 편집기.
   orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
     바뀐 설정을 다른 스크립트들에 적용합니다 (창 없이).
+  orvandel upgrade OLD_STOCK NEW_STOCK MINE... [--dry-run] [--out DIR]
+    캐릭터들의 설정을 새 기본 스크립트로 옮깁니다.
   orvandel check SCRIPT...
     스크립트에서 봇이 잘못 읽을 값과 실수를 찾습니다.
   orvandel versions PATH
@@ -865,6 +878,8 @@
         <translation>Settings editor for the bot&apos;s character scripts.
   orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
     Applies the changed settings to other scripts (no window).
+  orvandel upgrade OLD_STOCK NEW_STOCK MINE... [--dry-run] [--out DIR]
+    Moves the characters&apos; settings to a new stock script.
   orvandel check SCRIPT...
     Finds the values the bot would misread and other mistakes in scripts.
   orvandel versions PATH
@@ -2269,6 +2284,10 @@
         <source>%1은(는) 전용 설정 창이 없습니다. 모든 설정에서 이 캐릭터의 설정을 바꿀 수 있습니다.</source>
         <translation>%1 has no settings window of its own. Change this character&apos;s settings in All settings.</translation>
     </message>
+    <message>
+        <source>새 기본 스크립트로 옮기기</source>
+        <translation>Move to a new stock script</translation>
+    </message>
 </context>
 <context>
     <name>orv::MuleDialog</name>
@@ -2734,6 +2753,213 @@
     <message>
         <source>&apos;%1&apos; 칸: %2 (&apos;%3&apos;)</source>
         <translation>&apos;%1&apos;: %2 (&apos;%3&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::Upgrade</name>
+    <message>
+        <source>이전 기본 스크립트는 %1번, 내 스크립트는 %2번, 새 기본 스크립트는 %3번 정합니다</source>
+        <translation>set %1× in the old stock, %2× in yours, %3× in the new stock</translation>
+    </message>
+    <message>
+        <source>목록의 순서를 바꾸었습니다: 새 기본 스크립트의 순서로 둠</source>
+        <translation>you reordered the list: left in the new stock&apos;s order</translation>
+    </message>
+    <message>
+        <source>내 스크립트에서 지운 설정입니다: 새 기본 스크립트의 줄로 둠</source>
+        <translation>you removed this setting: the new stock&apos;s line is left</translation>
+    </message>
+    <message>
+        <source>옮김: %1</source>
+        <translation>Carried: %1</translation>
+    </message>
+    <message>
+        <source>둘 다 바뀜: %1 (새 기본 스크립트의 값 %2)</source>
+        <translation>Both changed: %1 (the new stock&apos;s value %2)</translation>
+    </message>
+    <message>
+        <source>새 기본 스크립트에 없음: %1</source>
+        <translation>Not in the new stock: %1</translation>
+    </message>
+    <message>
+        <source>추가: %1</source>
+        <translation>Added: %1</translation>
+    </message>
+    <message>
+        <source>정하지 못함: %1 (%2)</source>
+        <translation>Not decided, left at the new stock&apos;s value: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>옮김 %1, 둘 다 바뀜 %2, 새 기본 스크립트에 없음 %3, 추가 %4, 정하지 못함 %5, 기본값 그대로 %6</source>
+        <translation>carried %1, both changed %2, not in the new stock %3, added %4, not decided %5, unchanged from stock %6</translation>
+    </message>
+</context>
+<context>
+    <name>orv::UpgradeCommand</name>
+    <message>
+        <source>각 캐릭터 스크립트 MINE에서 OLD_STOCK과 다르게 바꾼 설정을 NEW_STOCK에 옮겨 씁니다.</source>
+        <translation>Carries every setting each character script MINE changed from OLD_STOCK into NEW_STOCK.</translation>
+    </message>
+    <message>
+        <source>이전 기본 스크립트</source>
+        <translation>The old stock script</translation>
+    </message>
+    <message>
+        <source>새 기본 스크립트</source>
+        <translation>The new stock script</translation>
+    </message>
+    <message>
+        <source>옮길 캐릭터 스크립트들</source>
+        <translation>The character scripts to move</translation>
+    </message>
+    <message>
+        <source>쓰지 않고 무엇을 옮길지만 보여줍니다.</source>
+        <translation>Only shows what would be carried, writing nothing.</translation>
+    </message>
+    <message>
+        <source>결과를 MINE 대신 이 폴더에 같은 이름으로 씁니다.</source>
+        <translation>Writes the results into this folder under MINE&apos;s name instead of over MINE.</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel upgrade OLD_STOCK NEW_STOCK MINE... [--dry-run] [--out DIR]</source>
+        <translation>Usage: orvandel upgrade OLD_STOCK NEW_STOCK MINE... [--dry-run] [--out DIR]</translation>
+    </message>
+    <message>
+        <source>%1: 실패: %2</source>
+        <translation>%1: Failed: %2</translation>
+    </message>
+    <message>
+        <source>미리보기, 쓰지 않음</source>
+        <translation>Preview, not written</translation>
+    </message>
+    <message>
+        <source>저장함</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>할 일 없음</source>
+        <translation>Nothing to do</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>%1 인코딩에 없는 글자가 있어 UTF-8 (BOM)로 씁니다</source>
+        <translation>Written in UTF-8 (BOM): the result has characters %1 cannot hold</translation>
+    </message>
+    <message>
+        <source>설정이 아닌 줄 %1개는 옮기지 않았습니다 (주석, 빈 줄)</source>
+        <translation>%1 lines that hold no setting were not carried (comments, blank lines)</translation>
+    </message>
+</context>
+<context>
+    <name>orv::UpgradeDialog</name>
+    <message>
+        <source>스크립트 (*.js *.rtf);;모든 파일 (*)</source>
+        <translation>Scripts (*.js *.rtf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>새 기본 스크립트로 옮기기</source>
+        <translation>Move to a new stock script</translation>
+    </message>
+    <message>
+        <source>찾아보기...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>이전 기본 스크립트</source>
+        <translation>Old stock script</translation>
+    </message>
+    <message>
+        <source>새 기본 스크립트</source>
+        <translation>New stock script</translation>
+    </message>
+    <message>
+        <source>캐릭터 스크립트</source>
+        <translation>Character script</translation>
+    </message>
+    <message>
+        <source>보고</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>결과</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>닫기</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>옮길 캐릭터 스크립트 (각자 자기 파일에 씁니다)</source>
+        <translation>Character scripts to move (each is written to its own file)</translation>
+    </message>
+    <message>
+        <source>선택한 캐릭터: 새 기본 스크립트와 달라지는 줄, 그리고 보고</source>
+        <translation>The selected character: its lines that differ from the new stock script, and its report</translation>
+    </message>
+    <message>
+        <source>이전 기본 스크립트 선택</source>
+        <translation>Choose the old stock script</translation>
+    </message>
+    <message>
+        <source>새 기본 스크립트 선택</source>
+        <translation>Choose the new stock script</translation>
+    </message>
+    <message>
+        <source>옮길 캐릭터 스크립트 선택</source>
+        <translation>Choose the character scripts to move</translation>
+    </message>
+    <message>
+        <source>읽을 수 없습니다</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>기본 스크립트를 고르세요</source>
+        <translation>Choose the stock scripts</translation>
+    </message>
+    <message>
+        <source>적용 전</source>
+        <translation>Not written yet</translation>
+    </message>
+    <message>
+        <source>할 일 없음</source>
+        <translation>Nothing to do</translation>
+    </message>
+    <message>
+        <source>저장함</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>쓰지 않음: 파일이 바뀜</source>
+        <translation>Not written: the file changed</translation>
+    </message>
+    <message>
+        <source>실패: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>%1 인코딩에 없는 글자가 있어 UTF-8 (BOM)로 씁니다</source>
+        <translation>Written in UTF-8 (BOM): the result has characters %1 cannot hold</translation>
+    </message>
+    <message>
+        <source>기본값 그대로: %1개</source>
+        <translation>Unchanged from stock: %1</translation>
+    </message>
+    <message>
+        <source>미리보기 뒤에 다른 프로그램이 바꾼 파일은 쓰지 않았습니다. 다시 추가해서 확인하세요:
+%1</source>
+        <translation>Files another program changed after the preview were not written. Add them again to check them:
+%1</translation>
     </message>
 </context>
 <context>
