@@ -285,7 +285,18 @@ StepOutcome addListLine(QString& text, const EditStep& step, const KnownSettings
 }
 
 StepOutcome removeListLine(QString& text, const EditStep& step) {
-    const QString removed = removeWholeLines(text, step.line);
+    QString removed = removeWholeLines(text, step.line);
+    if (removed == text) {
+        // The same line indented otherwise (another script's tabs or spaces) is the same item.
+        const QStringView wanted = QStringView(step.line).trimmed();
+        QStringList others;
+        for (const QStringView line : QStringView(text).split(QStringLiteral("\r\n")))
+            if (line != QStringView(step.line) && !wanted.isEmpty() && line.trimmed() == wanted &&
+                !others.contains(line))
+                others.append(line.toString());
+        for (const QString& line : std::as_const(others))
+            removed = removeWholeLines(removed, line);
+    }
     if (removed == text)
         return skipped(Reason::ListLineMissing);
     text = removed;

@@ -138,7 +138,10 @@ HuntingDialog::HuntingDialog(ScriptDocument& document, PlatformServices& service
         ui::keep(frame, "title", UiText{kContext, kFrames[i].caption});
         frame->setObjectName(QString::fromUtf8(kFrames[i].name));
         columns[i] = new QVBoxLayout(frame);
-        columns[i]->setContentsMargins(twips(kBoxLeft), twips(kFirstBoxTop - kBoxPitch / 2), 0, 0);
+        // Room on the right too: a caption as wide as the frame (a wider face, a translation)
+        // makes the frame grow instead of touching, or running over, its border.
+        columns[i]->setContentsMargins(twips(kBoxLeft), twips(kFirstBoxTop - kBoxPitch / 2),
+                                       twips(kBoxLeft / 2), 0);
         columns[i]->setSpacing(0);
         row->addWidget(frame);
     }

@@ -106,6 +106,16 @@ QStringList clippedTexts(QWidget* window) {
             label && (label->wordWrap() || label->text().isEmpty()))
             continue;
         const QSize hint = w->sizeHint();
+        // A caption that fits its widget must not touch its frame either: a face a little
+        // wider than measured (another system's) would be cut by the frame's border.
+        if (auto* frame = qobject_cast<QGroupBox*>(w->parentWidget())) {
+            const int right = w->geometry().left() + hint.width();
+            if (right > frame->contentsRect().right() - 2)
+                clipped << QStringLiteral("%1: ends at %2, its frame's border at %3")
+                               .arg(placeOf(w))
+                               .arg(right)
+                               .arg(frame->contentsRect().right());
+        }
         if (hint.width() > w->width() || hint.height() > w->height())
             clipped << QStringLiteral("%1: needs %2x%3, has %4x%5")
                            .arg(placeOf(w))

@@ -127,15 +127,21 @@ void TestApplySteps::applyOneStep_data() {
         << Status::Skipped << Reason::ValueInvalid << none << none;
 
     // Added list lines: below the marker, with the list editor's refusals.
-    QTest::newRow("list line added below the marker")
+    // Where the list editor puts it: after the list's last live line, indented as it.
+    const QString archon =
+        QStringLiteral("\tConfig.Recipes.push([Recipe.Socket.Armor, \"archonplate\", Roll.Eth]);");
+    QTest::newRow("list line added after the list's last live line")
         << cubing << added("//newcubing", "Config.Recipes.push([Recipe.Token]);") << Status::Applied
-        << Reason::None << "//newcubing"
-        << "//newcubing\r\nConfig.Recipes.push([Recipe.Token]);";
-    QTest::newRow("runeword line added below its marker")
+        << Reason::None << archon << archon + "\r\n\tConfig.Recipes.push([Recipe.Token]);";
+    const QString monarch = QStringLiteral(
+        "\tConfig.Runewords.push([Runeword.Spirit, \"Monarch\", Roll.NonEth]);\r\n\r\n");
+    QTest::newRow("runeword line added after the list's last live line")
         << runewords
         << added("//newruneword", "Config.Runewords.push([Runeword.Spirit, \"Crystal Sword\"]);")
-        << Status::Applied << Reason::None << "//newruneword"
-        << "//newruneword\r\nConfig.Runewords.push([Runeword.Spirit, \"Crystal Sword\"]);";
+        << Status::Applied << Reason::None << monarch
+        << QStringLiteral(
+               "\tConfig.Runewords.push([Runeword.Spirit, \"Monarch\", Roll.NonEth]);\r\n"
+               "\tConfig.Runewords.push([Runeword.Spirit, \"Crystal Sword\"]);\r\n\r\n");
     QTest::newRow("list line already there")
         << runewords
         << added("//newruneword",
@@ -172,8 +178,13 @@ void TestApplySteps::applyOneStep_data() {
         << mule << EditStep::assignmentStep("Config.Cubing", "false", "true") << Status::Skipped
         << Reason::KeyMissing << none << none;
     QTest::newRow("list line to remove not there")
-        << cubing << removed("Config.Recipes.push([Recipe.Rune, \"PulRune\"]);") << Status::Skipped
+        << cubing << removed("Config.Recipes.push([Recipe.Rune, \"JahRune\"]);") << Status::Skipped
         << Reason::ListLineMissing << none << none;
+    // The same item, indented otherwise in this script: removed all the same.
+    QTest::newRow("list line indented otherwise removed")
+        << cubing << removed("Config.Recipes.push([Recipe.Rune, \"PulRune\"]);") << Status::Applied
+        << Reason::None << QStringLiteral("\tConfig.Recipes.push([Recipe.Rune, \"PulRune\"]);\r\n")
+        << QString();
 
     // Push lists: a line after the list's last live push, indented as it; a line of its own
     // removed. The fixture has one live line and a commented-out one.
