@@ -39,7 +39,7 @@ public:
     // Writes every character ("적용").
     void applyToCharacters();
 
-    enum Column { FileColumn, ReportColumn, ResultColumn, ColumnCount };
+    enum Column { FileColumn, ResultColumn, ReportColumn, ColumnCount };
 
 protected:
     void changeEvent(QEvent* event) override;
