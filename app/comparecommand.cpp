@@ -17,65 +17,62 @@ QString shown(const char* source) {
     return QCoreApplication::translate("orv::CompareCommand", source);
 }
 
-void readInto(CharacterScript& entry) {
-    QString error;
-    if (!entry.script.load(entry.path, &error)) {
-        entry.error = reasonOf(entry.path, error);
-        return;
-    }
-    entry.read = readAssignments(entry.script.text());
-    entry.leftOut = whyNotACharacter(entry.read);
-}
-
 } // namespace
 
-std::vector<CharacterScript> characterScripts(const QStringList& paths) {
-    std::vector<CharacterScript> scripts;
+std::vector<NamedScript> namedScripts(const QStringList& paths) {
+    std::vector<NamedScript> files;
     QSet<QString> taken;
-    // A file already taken (under another name, or through its folder) is not read again.
+    // A file already taken (under another name, or through its folder) is not taken again.
     const auto add = [&](const QString& path) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
         if (!canonical.isEmpty() && taken.contains(canonical))
             return;
         if (!canonical.isEmpty())
             taken.insert(canonical);
-        CharacterScript entry;
-        entry.path = path;
-        readInto(entry);
-        scripts.push_back(std::move(entry));
+        files.push_back({path, QString()});
     };
     for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (!info.isDir()) {
+        if (!QFileInfo(path).isDir()) {
             add(path);
             continue;
         }
         const QDir folder(path);
         const QStringList names =
             folder.entryList({QStringLiteral("*.js")}, QDir::Files | QDir::Hidden, QDir::Name);
-        if (names.isEmpty()) {
-            CharacterScript entry;
-            entry.path = path;
-            entry.error = shown(
-                QT_TRANSLATE_NOOP("orv::CompareCommand", "이 폴더에 스크립트(*.js)가 없습니다."));
-            scripts.push_back(std::move(entry));
-            continue;
-        }
+        if (names.isEmpty())
+            files.push_back(
+                {path, shown(QT_TRANSLATE_NOOP("orv::CompareCommand",
+                                               "이 폴더에 스크립트(*.js)가 없습니다."))});
         for (const QString& name : names)
             add(folder.filePath(name));
     }
-    return scripts;
+    return files;
 }
 
-QStringList columnNames(const std::vector<const CharacterScript*>& scripts) {
+CharacterScript readCharacterScript(const NamedScript& file) {
+    CharacterScript read;
+    read.path = file.path;
+    read.error = file.error;
+    QString error;
+    if (!read.error.isEmpty()) {
+        return read;
+    }
+    if (!read.script.load(file.path, &error)) {
+        read.error = reasonOf(file.path, error);
+        return read;
+    }
+    read.read = readAssignments(read.script.text());
+    read.leftOut = whyNotACharacter(read.read);
+    return read;
+}
+
+QStringList columnNames(const QStringList& paths) {
     QStringList names;
-    for (const CharacterScript* script : scripts)
-        names << QFileInfo(script->path).fileName();
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
     QStringList shownNames;
     for (qsizetype i = 0; i < names.size(); ++i)
-        shownNames << (names.count(names[i]) > 1
-                           ? QDir::toNativeSeparators(scripts[std::size_t(i)]->path)
-                           : names[i]);
+        shownNames << (names.count(names[i]) > 1 ? QDir::toNativeSeparators(paths[i]) : names[i]);
     return shownNames;
 }
 
@@ -117,11 +114,12 @@ int runCompare(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return SideBySideUsageError;
     }
 
-    std::vector<CharacterScript> scripts = characterScripts(positional.mid(1));
     int exit = SideBySideDone;
-    std::vector<const CharacterScript*> characters;
+    QStringList characters;
     std::vector<Assignments> read;
-    for (CharacterScript& script : scripts) {
+    for (const NamedScript& file : namedScripts(positional.mid(1))) {
+        // Only what was read is kept, not the file's document.
+        const CharacterScript script = readCharacterScript(file);
         if (!script.error.isEmpty()) {
             err << script.path << ": " << script.error << Qt::endl;
             exit = SideBySideFailed;
@@ -130,7 +128,7 @@ int runCompare(const QStringList& arguments, QTextStream& out, QTextStream& err)
                        .arg(script.path, notACharacterText(*script.leftOut))
                 << Qt::endl;
         } else {
-            characters.push_back(&script);
+            characters << script.path;
             read.push_back(script.read);
         }
     }

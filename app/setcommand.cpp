@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QHash>
 
 #include <vector>
 
@@ -31,7 +32,27 @@ struct Planned {
     bool refused = false;
 };
 
-Planned plan(const CharacterScript& script, const QString& key, const QString& typed) {
+// The literal typed is written as over a script's own value of that kind; most characters'
+// scripts share their values, so each value is checked once.
+class TypedValue {
+public:
+    TypedValue(const QString& key, const QString& typed) : m_key(key), m_typed(typed) {}
+    const TypedLiteral& over(Assignment::Kind kind, const QString& old) {
+        const QString id = QString::number(int(kind)) + QLatin1Char(':') + old;
+        auto found = m_checked.find(id);
+        if (found == m_checked.end())
+            found = m_checked.insert(
+                id, literalForTyped(m_key, kind, Assignment::Form::Set, old, m_typed));
+        return *found;
+    }
+
+private:
+    QString m_key;
+    QString m_typed;
+    QHash<QString, TypedLiteral> m_checked;
+};
+
+Planned plan(const CharacterScript& script, const QString& key, TypedValue& typed) {
     std::vector<const Assignment*> found;
     for (const Assignment& entry : script.read)
         if (entry.form == Assignment::Form::Set && normalizedKey(entry.key) == key)
@@ -45,7 +66,7 @@ Planned plan(const CharacterScript& script, const QString& key, const QString& t
     const Assignment& last = *found.back();
     const QString old =
         QStringView(script.read.text()).mid(last.valueStart, last.valueLength).toString();
-    const TypedLiteral written = literalForTyped(key, last.kind, Assignment::Form::Set, old, typed);
+    const TypedLiteral& written = typed.over(last.kind, old);
     if (!written.refusal.isEmpty())
         return {std::nullopt,
                 shown(QT_TRANSLATE_NOOP("orv::SetCommand", "%1: 실패: %2"))
@@ -95,12 +116,14 @@ int runSet(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             << Qt::endl;
         return SideBySideUsageError;
     }
-    const QString& typed = positional.at(2);
+    TypedValue typed(key, positional.at(2));
     const bool writing = !parser.isSet(dryRun);
     const KnownSettings& known = knownSettings();
 
     int exit = SideBySideDone;
-    for (CharacterScript& script : characterScripts(positional.mid(3))) {
+    for (const NamedScript& file : namedScripts(positional.mid(3))) {
+        // One script at a time: read, written, let go.
+        CharacterScript script = readCharacterScript(file);
         if (!script.error.isEmpty()) {
             out << shown(QT_TRANSLATE_NOOP("orv::SetCommand", "%1: 실패: %2"))
                        .arg(script.path, script.error)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <tuple>
 
 namespace orv {
@@ -71,24 +72,36 @@ void CharacterTable::build() {
     };
     std::vector<Row> rows;
     std::vector<Place> places;
-    QHash<QString, int> found;
+    // Rows by key, looked up as the key is written where it has no blanks (most are): views
+    // into the columns' texts, or into keys written again without their blanks.
+    QHash<QStringView, int> setRows;
+    QHash<QStringView, int> pushRows;
+    std::deque<QString> unblanked;
+    // Each column's entries' rows, in the order they are made here.
+    std::vector<std::vector<int>> entryRows(m_columns.size());
     QHash<QString, int> headingOrder;
     int met = 0;
-    for (const Column& column : m_columns) {
-        for (const Assignment& entry : column.read) {
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        entryRows[c].reserve(m_columns[c].read.size());
+        for (const Assignment& entry : m_columns[c].read) {
             const bool push = entry.form == Assignment::Form::Push;
-            const QString key = normalizedKey(entry.key);
-            const QString id = rowId(key, push);
-            if (found.contains(id))
+            QStringView key = entry.key;
+            if (std::any_of(key.begin(), key.end(), [](QChar ch) { return ch.isSpace(); }))
+                key = unblanked.emplace_back(normalizedKey(key));
+            QHash<QStringView, int>& found = push ? pushRows : setRows;
+            if (const auto row = found.constFind(key); row != found.cend()) {
+                entryRows[c].push_back(*row);
                 continue;
-            found.insert(id, int(rows.size()));
+            }
+            entryRows[c].push_back(int(rows.size()));
+            found.insert(key, int(rows.size()));
             Row row;
-            row.key = key;
+            row.key = key.toString();
             row.pushList = push;
             row.shownKey = keyAsShown(entry);
             Place place;
-            const CatalogSetting* setting = catalog.find(key);
-            const ListEntry* list = push ? catalog.findList(key) : nullptr;
+            const CatalogSetting* setting = catalog.find(row.key);
+            const ListEntry* list = push ? catalog.findList(row.key) : nullptr;
             const bool pushSetting = setting && setting->kind() == SettingKind::PushList;
             if (list) {
                 row.list = list;
@@ -123,17 +136,24 @@ void CharacterTable::build() {
         const Place& y = places[std::size_t(b)];
         return std::tie(x.group, x.index) < std::tie(y.group, y.index);
     });
+    std::vector<int> sortedRow(rows.size());
     m_rows.clear();
     m_rows.reserve(rows.size());
     m_rowOf.clear();
     m_rowOf.reserve(qsizetype(rows.size()));
     for (const int i : order) {
         Row& row = rows[std::size_t(i)];
+        sortedRow[std::size_t(i)] = int(m_rows.size());
         m_rowOf.insert(rowId(row.key, row.pushList), int(m_rows.size()));
         m_rows.push_back(std::move(row));
     }
-    for (Column& column : m_columns)
-        fileCells(column);
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        std::vector<std::vector<int>>& cells = m_columns[c].cells;
+        cells.assign(m_rows.size(), {});
+        const std::vector<int>& rowOfEntry = entryRows[c];
+        for (std::size_t entry = 0; entry < rowOfEntry.size(); ++entry)
+            cells[std::size_t(sortedRow[std::size_t(rowOfEntry[entry])])].push_back(int(entry));
+    }
     for (int row = 0; row < rowCount(); ++row)
         markDifferences(row);
 }
@@ -191,7 +211,37 @@ QStringList CharacterTable::values(int row, int column) const {
     return result;
 }
 
+bool CharacterTable::writtenAlike(int row) const {
+    const std::vector<int>& first = m_columns.front().cells[std::size_t(row)];
+    const bool push = m_rows[std::size_t(row)].pushList;
+    const auto written = [this](const Column& column, int entry) {
+        const Assignment& assignment = column.read[std::size_t(entry)];
+        return QStringView(column.read.text()).mid(assignment.valueStart, assignment.valueLength);
+    };
+    for (std::size_t c = 1; c < m_columns.size(); ++c) {
+        const std::vector<int>& found = m_columns[c].cells[std::size_t(row)];
+        if (found.empty() != first.empty() || (push && found.size() != first.size()))
+            return false;
+        if (found.empty())
+            continue;
+        if (!push) {
+            if (written(m_columns[c], found.back()) != written(m_columns.front(), first.back()))
+                return false;
+            continue;
+        }
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (written(m_columns[c], found[i]) != written(m_columns.front(), first[i]))
+                return false;
+    }
+    return true;
+}
+
 void CharacterTable::markDifferences(int row) {
+    // Most rows are written alike in every script: no value need be read as the bot reads it.
+    if (m_columns.empty() || writtenAlike(row)) {
+        m_rows[std::size_t(row)].differs = false;
+        return;
+    }
     const bool push = m_rows[std::size_t(row)].pushList;
     std::optional<QString> first;
     bool differs = false;

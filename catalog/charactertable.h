@@ -103,6 +103,8 @@ private:
     void build();
     void fileCells(Column& column) const;
     void markDifferences(int row);
+    // Every script assigns the row's key (or none does) with the same characters.
+    bool writtenAlike(int row) const;
     QString valueOf(const Column& column, int entry) const;
 
     std::vector<Column> m_columns;

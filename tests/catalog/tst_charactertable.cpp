@@ -69,6 +69,10 @@ private slots:
                                           "Config.PickitFiles.push(\"a.nip\");")}
             << "Config.PickitFiles" << true
             << QStringList{"\"a.nip\", \"b.nip\"", "\"b.nip\", \"a.nip\""} << true;
+        QTest::newRow("one push more")
+            << QStringList{a, a + QStringLiteral("Config.PickitFiles.push(\"b.nip\");")}
+            << "Config.PickitFiles" << true << QStringList{"\"a.nip\"", "\"a.nip\", \"b.nip\""}
+            << true;
         QTest::newRow("the same pushes") << QStringList{a, a} << "Config.PickitFiles" << true
                                          << QStringList{"\"a.nip\"", "\"a.nip\""} << false;
     }
