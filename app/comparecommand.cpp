@@ -53,10 +53,9 @@ CharacterScript readCharacterScript(const NamedScript& file) {
     CharacterScript read;
     read.path = file.path;
     read.error = file.error;
-    QString error;
-    if (!read.error.isEmpty()) {
+    if (!read.error.isEmpty())
         return read;
-    }
+    QString error;
     if (!read.script.load(file.path, &error)) {
         read.error = reasonOf(file.path, error);
         return read;

@@ -38,7 +38,6 @@ struct CharacterScript {
     Assignments read;                     // every assignment of its text
     QString error;                        // why it could not be read; empty when it was
     std::optional<NotACharacter> leftOut; // why it is no character's script
-    bool isCharacter() const { return error.isEmpty() && !leftOut; }
 };
 CharacterScript readCharacterScript(const NamedScript& file);
 
