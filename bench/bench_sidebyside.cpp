@@ -173,11 +173,12 @@ void BM_SetIn50Scripts(benchmark::State& state) {
 
 } // namespace
 
+// The memory first: the CSV report's header names only the counters of the first benchmark.
+BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReaderOf50Scripts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableOf50Scripts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyTo50Copies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetIn50Scripts)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TableMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Earlier versions go to a data folder of the run's own, not the user's.
