@@ -1,8 +1,10 @@
 #include "app/applycommand.h"
 #include "app/checkcommand.h"
+#include "app/comparecommand.h"
 #include "app/consoleoutput.h"
 #include "app/language.h"
 #include "app/mainwindow.h"
+#include "app/setcommand.h"
 #include "app/upgradecommand.h"
 #include "app/versionscommand.h"
 #include "document/versionstore.h"
@@ -37,7 +39,11 @@ void describe(QCommandLineParser& parser) {
                             "    보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).\n"
                             "  orvandel restore PATH N\n"
                             "    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 "
-                            "보관)."));
+                            "보관).\n"
+                            "  orvandel compare FILE...|FOLDER [--differs] [--csv]\n"
+                            "    여러 캐릭터의 설정을 나란히 보여 줍니다.\n"
+                            "  orvandel set KEY VALUE FILE...|FOLDER [--dry-run]\n"
+                            "    설정 하나를 여러 스크립트에 같은 값으로 씁니다."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
@@ -172,6 +178,17 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         useLanguage(app);
         return orv::runRestore(commandArguments(), orv::VersionStore::standard(), out, err);
+    }
+    // And the commands on many characters' scripts at once.
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("compare")) {
+        QCoreApplication app(argc, argv);
+        useLanguage(app);
+        return orv::runCompare(commandArguments(), out, err);
+    }
+    if (arguments.size() > 1 && arguments.at(1) == QStringLiteral("set")) {
+        QCoreApplication app(argc, argv);
+        useLanguage(app);
+        return orv::runSet(commandArguments(), out, err);
     }
 
     // The command line is read before any window system is needed: help, version and a

@@ -50,6 +50,9 @@ public:
 
     CharacterTable() = default;
     explicit CharacterTable(const QStringList& texts);
+    // The same from scripts already read (each one's readAssignments), so that a script read
+    // to tell whether it is a character's is not read twice.
+    explicit CharacterTable(std::vector<Assignments> scripts);
 
     int columnCount() const { return int(m_columns.size()); }
     int rowCount() const { return int(m_rows.size()); }
@@ -81,6 +84,12 @@ public:
     // row per setting: its key as shown, its name, each script's value as written (empty where
     // the script does not assign it). differingOnly leaves out the rows that do not differ.
     QString csv(const QStringList& columnNames, bool differingOnly = false) const;
+    // The same rows as text for a terminal: a header row (the key, the name, then columnNames),
+    // then each setting under its topic's or heading's line, its cells lined up in columns (an
+    // East-Asian wide character counts as two), "*" before a row that differs, "-" where a
+    // script does not assign the key, a value of several lines on one, one longer than 40
+    // columns cut and ended with "...". Lines end in LF.
+    QString alignedText(const QStringList& columnNames, bool differingOnly = false) const;
 
 private:
     struct Column {
@@ -94,11 +103,25 @@ private:
     void build();
     void fileCells(Column& column) const;
     void markDifferences(int row);
+    // Every script assigns the row's key (or none does) with the same characters.
+    bool writtenAlike(int row) const;
     QString valueOf(const Column& column, int entry) const;
 
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     QHash<QString, int> m_rowOf;
 };
+
+// Why a script is not shown as a character's column, though found among them (a folder of
+// scripts): a mule's script (it names `MuleConfig`, the stash keepers' profiles, in its code:
+// the mule window edits it), or a script in which the reader finds no setting.
+enum class NotACharacter { Mule, NoSettings };
+std::optional<NotACharacter> whyNotACharacter(const Assignments& script);
+// The reason in the language in use ("창고지기 스크립트입니다").
+QString notACharacterText(NotACharacter why);
+
+// How many columns a terminal gives text: an East-Asian wide or full-width character two, a
+// combining mark none, any other one.
+int displayWidth(QStringView text);
 
 } // namespace orv

@@ -684,6 +684,26 @@
         <source>창고지기</source>
         <translation>Mule</translation>
     </message>
+    <message>
+        <source>그 밖의 설정</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>키</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>이름</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>창고지기 스크립트입니다 (창고지기설정 창에서 엽니다)</source>
+        <translation>a stash keeper (mule) script (open it in the stash keeper window)</translation>
+    </message>
+    <message>
+        <source>설정을 찾지 못했습니다</source>
+        <translation>no settings found</translation>
+    </message>
 </context>
 <context>
     <name>orv::CharacterUpgrade</name>
@@ -874,7 +894,11 @@
   orvandel versions PATH
     보관된 이전 버전들을 보여 줍니다 (1이 가장 최근).
   orvandel restore PATH N
-    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).</source>
+    N번 이전 버전을 파일에 되돌려 씁니다 (지금 내용은 버전으로 보관).
+  orvandel compare FILE...|FOLDER [--differs] [--csv]
+    여러 캐릭터의 설정을 나란히 보여 줍니다.
+  orvandel set KEY VALUE FILE...|FOLDER [--dry-run]
+    설정 하나를 여러 스크립트에 같은 값으로 씁니다.</source>
         <translation>Settings editor for the bot&apos;s character scripts.
   orvandel apply ORIGINAL EDITED TARGET... [--dry-run]
     Applies the changed settings to other scripts (no window).
@@ -885,7 +909,46 @@
   orvandel versions PATH
     Lists the earlier versions kept (1 is the latest).
   orvandel restore PATH N
-    Writes earlier version N back to the file (what it holds now is kept as a version).</translation>
+    Writes earlier version N back to the file (what it holds now is kept as a version).
+  orvandel compare FILE...|FOLDER [--differs] [--csv]
+    Shows several characters&apos; settings side by side.
+  orvandel set KEY VALUE FILE...|FOLDER [--dry-run]
+    Writes one setting with the same value into many scripts.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::CompareCommand</name>
+    <message>
+        <source>이 폴더에 스크립트(*.js)가 없습니다.</source>
+        <translation>This folder holds no scripts (*.js).</translation>
+    </message>
+    <message>
+        <source>여러 캐릭터 스크립트의 설정을 나란히 보여 줍니다: 한 줄에 설정 하나, 한 칸에 캐릭터 하나. 폴더를 주면 그 안의 스크립트(*.js)를 모두 봅니다 (창고지기 스크립트는 뺍니다).</source>
+        <translation>Shows the settings of several characters&apos; scripts side by side: one setting per line, one character per column. Given a folder, every script (*.js) in it is shown (stash keeper scripts are left out).</translation>
+    </message>
+    <message>
+        <source>비교할 스크립트들, 또는 그 폴더</source>
+        <translation>The scripts to compare, or their folder</translation>
+    </message>
+    <message>
+        <source>캐릭터마다 다른 설정만 보여 줍니다.</source>
+        <translation>Shows only the settings that differ between characters.</translation>
+    </message>
+    <message>
+        <source>CSV로 씁니다: 머리 줄(key, name, 파일 이름들) 다음에 설정마다 한 줄.</source>
+        <translation>Writes CSV: a header row (key, name, the file names), then one row per setting.</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel compare FILE...|FOLDER [--differs] [--csv]</source>
+        <translation>Usage: orvandel compare FILE...|FOLDER [--differs] [--csv]</translation>
+    </message>
+    <message>
+        <source>%1: 뺐습니다: %2</source>
+        <translation>%1: left out: %2</translation>
+    </message>
+    <message>
+        <source>비교할 캐릭터 스크립트가 없습니다.</source>
+        <translation>There is no character script to compare.</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2772,53 @@
     <message>
         <source>다른 이름으로 저장하시겠습니까?</source>
         <translation>Save it under another name?</translation>
+    </message>
+</context>
+<context>
+    <name>orv::SetCommand</name>
+    <message>
+        <source>%1: 건너뜀: 이 스크립트에 %2 키가 없습니다</source>
+        <translation>%1: skipped: this script has no key %2</translation>
+    </message>
+    <message>
+        <source>%1: 실패: %2</source>
+        <translation>%1: failed: %2</translation>
+    </message>
+    <message>
+        <source>설정 하나를 여러 스크립트에 같은 값으로 씁니다. 값은 모든 설정 표에 입력하듯이 씁니다 (숫자는 그대로, 글자는 따옴표 없이, 참/거짓 설정은 true 나 false). 키를 여러 번 정한 스크립트에서는 봇이 마지막으로 읽는 줄을 바꿉니다.</source>
+        <translation>Writes one setting with the same value into many scripts. Type the value as in the All settings table (a number as it is, a text without quotes, true or false for a true/false setting). In a script that sets the key several times, the line the bot reads last is changed.</translation>
+    </message>
+    <message>
+        <source>설정의 키 (예: Config.HealHP)</source>
+        <translation>The setting&apos;s key (for example Config.HealHP)</translation>
+    </message>
+    <message>
+        <source>쓸 값</source>
+        <translation>The value to write</translation>
+    </message>
+    <message>
+        <source>바꿀 스크립트들, 또는 그 폴더</source>
+        <translation>The scripts to change, or their folder</translation>
+    </message>
+    <message>
+        <source>쓰지 않고 바뀔 내용만 보여줍니다.</source>
+        <translation>Only shows what would change, writing nothing.</translation>
+    </message>
+    <message>
+        <source>사용법: orvandel set KEY VALUE FILE...|FOLDER [--dry-run]</source>
+        <translation>Usage: orvandel set KEY VALUE FILE...|FOLDER [--dry-run]</translation>
+    </message>
+    <message>
+        <source>%1: 뺐습니다: %2</source>
+        <translation>%1: left out: %2</translation>
+    </message>
+    <message>
+        <source>%1: 미리보기, 쓰지 않음: %2</source>
+        <translation>%1: preview, not written: %2</translation>
+    </message>
+    <message>
+        <source>%1: 저장함: %2</source>
+        <translation>%1: saved: %2</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,15 @@ private slots:
         QTest::newRow("apply without its scripts")
             << QStringList{QStringLiteral("apply")} << none << 2 << QString()
             << u8("사용법: orvandel apply ORIGINAL EDITED TARGET... [--dry-run]");
+        QTest::newRow("compare without its scripts")
+            << QStringList{QStringLiteral("compare")} << none << 2 << QString()
+            << u8("사용법: orvandel compare FILE...|FOLDER [--differs] [--csv]");
+        QTest::newRow("set without its value and scripts")
+            << QStringList{QStringLiteral("set"), QStringLiteral("Config.HealHP")} << none << 2
+            << QString() << u8("사용법: orvandel set KEY VALUE FILE...|FOLDER [--dry-run]");
+        QTest::newRow("help names compare and set")
+            << QStringList{QStringLiteral("--help")} << none << 0
+            << u8("orvandel compare FILE...|FOLDER [--differs] [--csv]") << QString();
         QTest::newRow("two scripts to open")
             << QStringList{QStringLiteral("a.js"), QStringLiteral("b.js")} << offscreen << 2
             << QString() << u8("스크립트는 하나만 열 수 있습니다.");
@@ -152,6 +161,14 @@ private slots:
                                                 QStringLiteral("restore"), help}
                                  << QStringLiteral("Usage: orvandel restore [options] PATH N")
                                  << QStringLiteral("orvandel versions PATH");
+        QTest::newRow("compare") << QStringList{QStringLiteral("--lang"), en,
+                                                QStringLiteral("compare"), help}
+                                 << QStringLiteral("Usage: orvandel compare [options] FILE...")
+                                 << QStringLiteral("--differs");
+        QTest::newRow("set") << QStringList{QStringLiteral("--lang"), en, QStringLiteral("set"),
+                                            help}
+                             << QStringLiteral("Usage: orvandel set [options] KEY VALUE FILE...")
+                             << QStringLiteral("--dry-run");
         QTest::newRow("restore after its path")
             << QStringList{QStringLiteral("--lang"), en, QStringLiteral("restore"),
                            QStringLiteral("my.js"), help}
@@ -314,6 +331,49 @@ private slots:
         QVERIFY2(run.err.contains(u8("9번 버전이 없습니다")), qPrintable(run.err));
         run = runProgram({QStringLiteral("restore"), target}, none, data);
         QCOMPARE(run.exitCode, 2);
+    }
+
+    // Set and compare without a display: a folder's characters set to one value, then shown
+    // alike; the mule's script beside them left alone and named; the earlier versions kept.
+    void setThenCompareAFolder() {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString folder = dir.filePath(QStringLiteral("chars"));
+        QVERIFY(QDir().mkpath(folder));
+        auto write = [&](const QString& name, const QByteArray& bytes) {
+            QFile file(folder + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        write(QStringLiteral("a.js"), "Config.HealHP = 50;\r\nConfig.UseMP = 30;\r\n");
+        write(QStringLiteral("b.js"), "\tConfig.HealHP=70;\n\tConfig.UseMP = 30;\n");
+        write(QStringLiteral("mule.js"),
+              "var MuleConfig = {\n\t\"Mule1\": {\n\t\trealm: \"asia\",\n"
+              "\t}\n};\n");
+        const QString none = QStringLiteral("no-such-platform");
+
+        Run run = runProgram({QStringLiteral("--lang"), QStringLiteral("en"),
+                              QStringLiteral("compare"), QStringLiteral("--differs"), folder},
+                             none, data);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("* Config.HealHP")), qPrintable(run.out));
+        QVERIFY2(!run.out.contains(QStringLiteral("Config.UseMP")), qPrintable(run.out));
+        QVERIFY2(run.err.contains(QStringLiteral("mule.js")), qPrintable(run.err));
+
+        run = runProgram(
+            {QStringLiteral("set"), QStringLiteral("Config.HealHP"), QStringLiteral("65"), folder},
+            none, data);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        QCOMPARE(run.out.count(u8(": 저장함: ")), 2);
+
+        run = runProgram({QStringLiteral("compare"), QStringLiteral("--csv"), folder}, none, data);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(u8("Config.HealHP,포탈 치킨 설정 HP,65,65\r\n")),
+                 qPrintable(run.out));
+        // Each script written keeps its earlier version.
+        run =
+            runProgram({QStringLiteral("versions"), folder + QStringLiteral("/b.js")}, none, data);
+        QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 1);
     }
 };
 

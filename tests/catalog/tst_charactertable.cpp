@@ -69,6 +69,10 @@ private slots:
                                           "Config.PickitFiles.push(\"a.nip\");")}
             << "Config.PickitFiles" << true
             << QStringList{"\"a.nip\", \"b.nip\"", "\"b.nip\", \"a.nip\""} << true;
+        QTest::newRow("one push more")
+            << QStringList{a, a + QStringLiteral("Config.PickitFiles.push(\"b.nip\");")}
+            << "Config.PickitFiles" << true << QStringList{"\"a.nip\"", "\"a.nip\", \"b.nip\""}
+            << true;
         QTest::newRow("the same pushes") << QStringList{a, a} << "Config.PickitFiles" << true
                                          << QStringList{"\"a.nip\"", "\"a.nip\""} << false;
     }
@@ -151,6 +155,112 @@ private slots:
         QVERIFY(table.setText(0, QStringLiteral("Config.HealHP = 65;")));
         QCOMPARE(table.rowOf(QStringLiteral("Config.A")), -1);
         QVERIFY(!table.row(table.rowOf(QStringLiteral("Config.HealHP"))).differs);
+    }
+
+    // The terminal's text: rows under their topic's or heading's line, the mark of a row that
+    // differs, "-" where a script lacks the key, a value of several lines on one.
+    void alignedText() {
+        const CharacterTable table(
+            {QStringLiteral("Scripts.Baal = true;\r\nConfig.HealHP = 50;\r\n// Town\r\n"
+                            "Config.Mine = {\r\n\ta: 1,\r\n\tb: 2\r\n};\r\n"),
+             QStringLiteral("Config.HealHP=50;\nScripts.Baal = false;\n")});
+        const QStringList names{QStringLiteral("a.js"), QStringLiteral("b.js")};
+        QCOMPARE(table.alignedText(names),
+                 u8("  키             이름               a.js            b.js\n"
+                    "[사냥터]\n"
+                    "* Scripts.Baal   바알 사냥          true            false\n"
+                    "[캐릭터]\n"
+                    "  Config.HealHP  포탈 치킨 설정 HP  50              50\n"
+                    "[Town]\n"
+                    "* Config.Mine                       { a: 1, b: 2 }  -\n"));
+        QCOMPARE(table.alignedText(names, true),
+                 u8("  키            이름       a.js            b.js\n"
+                    "[사냥터]\n"
+                    "* Scripts.Baal  바알 사냥  true            false\n"
+                    "[Town]\n"
+                    "* Config.Mine              { a: 1, b: 2 }  -\n"));
+    }
+
+    // Wide characters take two columns: every line's cells start where the header's do.
+    void alignedTextLinesUpWideCharacters() {
+        const CharacterTable table({QStringLiteral("Config.A = \"가나다라\";\nConfig.B = 1;"),
+                                    QStringLiteral("Config.A = \"x\";\nConfig.B = 2;")});
+        const QStringList lines = table.alignedText({u8("첫째.js"), QStringLiteral("second.js")})
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4); // header, the group's line, two rows
+        const auto columnOf = [](const QString& line, const QString& cell) {
+            const qsizetype at = line.lastIndexOf(cell);
+            return at < 0 ? -1 : displayWidth(QStringView(line).left(at));
+        };
+        const int second = columnOf(lines[0], QStringLiteral("second.js"));
+        QVERIFY(second > 0);
+        QCOMPARE(columnOf(lines[2], QStringLiteral("\"x\"")), second);
+        QCOMPARE(columnOf(lines[3], QStringLiteral("2")), second);
+    }
+
+    // A long list's values are cut in the text, never in the CSV.
+    void alignedTextCutsLongValues() {
+        QString pushes;
+        for (int i = 0; i < 30; ++i)
+            pushes += QStringLiteral("Config.PickitFiles.push(\"%1.nip\");\n").arg(i);
+        const CharacterTable table({pushes, QStringLiteral("Config.PickitFiles.push(\"a\");")});
+        const QString line = table.alignedText({QStringLiteral("a"), QStringLiteral("b")})
+                                 .section(u'\n', 2, 2); // under the header and the group
+        const qsizetype cut = line.indexOf(QStringLiteral("..."));
+        QVERIFY2(cut > 0, qPrintable(line));
+        QVERIFY2(line.mid(cut + 3).trimmed() == QStringLiteral("\"a\""), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("\"0.nip\", \"1.nip\"")), qPrintable(line));
+        QVERIFY(table.csv({QStringLiteral("a"), QStringLiteral("b")})
+                    .contains(QStringLiteral("\"\"29.nip\"\"")));
+        // The cell, with its "...", is 40 columns wide.
+        const qsizetype start = line.indexOf(QStringLiteral("\"0.nip"));
+        QCOMPARE(displayWidth(QStringView(line).mid(start, cut + 3 - start)), 40);
+    }
+
+    void displayWidthOf_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("ASCII") << QStringLiteral("Config.HealHP") << 13;
+        QTest::newRow("Hangul syllables") << u8("바알 사냥") << 9;
+        QTest::newRow("full-width letters") << u8("ＡＢ") << 4;
+        QTest::newRow("a combining mark") << QStringLiteral("e\u0301") << 1;
+        QTest::newRow("Hangul in jamo") << QStringLiteral("\u1100\u1161\u11A8") << 2;
+        QTest::newRow("outside the BMP, wide") << QStringLiteral("\U00020000x") << 3;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void displayWidthOf() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QCOMPARE(displayWidth(text), width);
+    }
+
+    // The mule's script is told apart from a character's by the object it sets, in code only.
+    void notACharacter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("why"); // -1: a character's script
+        const int character = -1;
+        const int mule = int(NotACharacter::Mule);
+        const int none = int(NotACharacter::NoSettings);
+        QTest::newRow("the stock mule script")
+            << fixtureText(QStringLiteral("mule-stock.js")) << mule;
+        QTest::newRow("the stock character script")
+            << fixtureText(QStringLiteral("character-stock.js")) << character;
+        QTest::newRow("the players' long script")
+            << fixtureText(QStringLiteral("player-long.js")) << character;
+        QTest::newRow("set field by field")
+            << QStringLiteral("MuleConfig.Mule1.realm = \"asia\";") << mule;
+        QTest::newRow("named in a comment only")
+            << QStringLiteral("// see MuleConfig in mule.js\nConfig.HealHP = 50;") << character;
+        QTest::newRow("a longer name")
+            << QStringLiteral("Config.MuleConfigured = true;") << character;
+        QTest::newRow("no setting") << QStringLiteral("// nothing here\nvar x = 1;\n") << none;
+        QTest::newRow("empty") << QString() << none;
+    }
+    void notACharacter() {
+        QFETCH(QString, text);
+        QFETCH(int, why);
+        const std::optional<NotACharacter> found = whyNotACharacter(readAssignments(text));
+        QCOMPARE(found ? int(*found) : -1, why);
     }
 };
 
