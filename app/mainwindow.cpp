@@ -488,7 +488,11 @@ SideBySideDialog* MainWindow::sideBySideInFront() const {
                                                                         : nullptr;
 }
 
-SideBySideDialog* MainWindow::showSideBySide(const QStringList& paths) {
+QString MainWindow::sideBySideRecoveryRoot() const {
+    return m_recovery.root() + QStringLiteral("/sidebyside");
+}
+
+SideBySideDialog* MainWindow::sideBySideWindow() {
     if (!m_sideBySide) {
         // A window of its own, without owner, as the settings windows are; it goes when closed.
         m_sideBySide = new SideBySideDialog(m_services);
@@ -496,7 +500,13 @@ SideBySideDialog* MainWindow::showSideBySide(const QStringList& paths) {
         m_sideBySide->setWindowIcon(windowIcon());
         QUndoStack* stack = m_sideBySide->undoStack();
         connect(stack, &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
+        m_sideBySide->setRecoveryRoot(sideBySideRecoveryRoot());
     }
+    return m_sideBySide;
+}
+
+SideBySideDialog* MainWindow::showSideBySide(const QStringList& paths) {
+    sideBySideWindow();
     m_sideBySide->show();
     m_sideBySide->raise();
     m_sideBySide->activateWindow();
@@ -713,6 +723,16 @@ bool MainWindow::offerRecovery() {
             EditStep::wholeText({}).named(ORV_TEXT("orv::MainWindow", "복구한 작업")), work.text);
         m_recovery.discard(orphan);
         recovered = true;
+    }
+    // The side-by-side window's work, asked about once for all its scripts.
+    if (!QDir(sideBySideRecoveryRoot()).isEmpty(QDir::Files)) {
+        const bool created = !m_sideBySide;
+        if (sideBySideWindow()->offerRecovery(sideBySideRecoveryRoot())) {
+            showSideBySide();
+            recovered = true;
+        } else if (created) {
+            delete m_sideBySide;
+        }
     }
     return recovered;
 }

@@ -68,6 +68,8 @@ public:
     // 캐릭터 한눈에 보기, brought forward (made on first use); with paths, showing the
     // characters found there (a folder's scripts, or the files named).
     SideBySideDialog* showSideBySide(const QStringList& paths = {});
+    // Where the side-by-side window keeps its unsaved work, beside the main window's.
+    QString sideBySideRecoveryRoot() const;
     RecoveryFile& recoveryFile() { return m_recovery; }
 
     static QIcon applicationIcon();
@@ -95,6 +97,8 @@ private:
     // The side-by-side window when it is the window in front: undo, redo and Ctrl+S act on its
     // scripts together.
     SideBySideDialog* sideBySideInFront() const;
+    // The side-by-side window, made on first use (not shown).
+    SideBySideDialog* sideBySideWindow();
     // The edit menu's undo and redo items show the steps of the document in front.
     void followHistory(ScriptDocument& document);
     void updateEditCommands();

@@ -32,6 +32,9 @@ QString CrossFileEdit::description() const {
         what = QCoreApplication::translate("orv::CrossFileEdit", "%1에서 %2 빼기")
                    .arg(key, m_action.value);
         break;
+    case Action::Kind::Recovered:
+        what = QCoreApplication::translate("orv::CrossFileEdit", "복구한 작업");
+        break;
     }
     if (m_changes.size() == 1 && m_changes.front().document)
         return what + QStringLiteral(": ") +

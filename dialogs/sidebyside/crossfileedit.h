@@ -27,7 +27,7 @@ public:
     };
     // What the action did, named in the language in use when it is shown.
     struct Action {
-        enum class Kind { SetValue, AddToList, RemoveFromList };
+        enum class Kind { SetValue, AddToList, RemoveFromList, Recovered };
         Kind kind = Kind::SetValue;
         QString key;   // as the table shows it
         QString value; // as written

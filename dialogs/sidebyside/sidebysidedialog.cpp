@@ -6,6 +6,7 @@
 #include "dialogs/common/uitexts.h"
 #include "dialogs/sidebyside/crossfileedit.h"
 #include "dialogs/sidebyside/sidebysidemodel.h"
+#include "document/recoveryfile.h"
 #include "document/scriptdocument.h"
 #include "platform/filestore.h"
 #include "text/assignmentreader.h"
@@ -26,6 +27,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace orv {
@@ -250,11 +253,92 @@ SideBySideDialog::SideBySideDialog(PlatformServices& services, QWidget* parent)
     connect(m_table, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         report(m_model->toggle(index.row(), index.column()).refusal, {}, nullptr);
     });
+    // Unsaved work goes to the recovery files after each action, at most once a second.
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    m_recoveryTimer->setInterval(1000);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &SideBySideDialog::writeRecovery);
+    connect(undoStack(), &QUndoStack::indexChanged, this, &SideBySideDialog::scheduleRecoveryWrite);
     showCount();
     resize(1100, 640);
 }
 
-SideBySideDialog::~SideBySideDialog() = default;
+SideBySideDialog::~SideBySideDialog() {
+    // The window goes as the user meant it to (closed, or the program ended): nothing is left
+    // to recover.
+    removeRecovery();
+}
+
+void SideBySideDialog::scheduleRecoveryWrite() {
+    if (m_model->modifiedColumns().isEmpty()) {
+        m_recoveryTimer->stop();
+        removeRecovery();
+        return;
+    }
+    if (!m_recoveryTimer->isActive())
+        m_recoveryTimer->start();
+}
+
+void SideBySideDialog::writeRecovery() {
+    if (m_recoveryRoot.isEmpty())
+        return;
+    for (int column = 0; column < m_model->characterCount(); ++column) {
+        const ScriptDocument& document = m_model->document(column);
+        const auto held = m_recovery.find(document.filePath());
+        if (!document.isModified()) {
+            if (held != m_recovery.end()) {
+                held->second->remove();
+                m_recovery.erase(held);
+            }
+            continue;
+        }
+        std::unique_ptr<RecoveryFile>& file = m_recovery[document.filePath()];
+        if (!file)
+            file = std::make_unique<RecoveryFile>(m_recoveryRoot);
+        QString error;
+        if (!file->write({document.filePath(), document.fileBytes(), document.plainText()}, &error))
+            m_services.logError(QStringLiteral("Orvandel"), error);
+    }
+}
+
+void SideBySideDialog::removeRecovery() {
+    for (auto& [path, file] : m_recovery)
+        file->remove();
+    m_recovery.clear();
+}
+
+bool SideBySideDialog::offerRecovery(const QString& root) {
+    RecoveryFile finder(root);
+    const QList<RecoveryFile::Orphan> orphans = finder.takeOrphans();
+    if (orphans.isEmpty())
+        return false;
+    QStringList names;
+    QStringList paths;
+    for (const RecoveryFile::Orphan& orphan : orphans) {
+        names.append(QDir::toNativeSeparators(orphan.content.path));
+        paths.append(orphan.content.path);
+    }
+    const bool wanted = m_services.messageBox(
+                            translated("캐릭터 한눈에 보기에서 저장하지 않은 작업이 남아 있습니다. "
+                                       "복구하시겠습니까?") +
+                                kLineEnd + kLineEnd + names.join(kLineEnd),
+                            applicationTitle(), PlatformServices::Icon::Question,
+                            PlatformServices::Buttons::YesNo) == PlatformServices::Answer::Yes;
+    if (wanted && openPaths(paths)) {
+        QList<QPair<int, QString>> texts;
+        for (const RecoveryFile::Orphan& orphan : orphans)
+            for (int column = 0; column < m_model->characterCount(); ++column)
+                if (QFileInfo(m_model->document(column).filePath()) ==
+                    QFileInfo(orphan.content.path))
+                    texts.append({column, orphan.content.text});
+        m_model->takeUpRecovered(texts);
+    } else if (wanted) {
+        return false; // nothing taken up: the files stay for the next start
+    }
+    for (const RecoveryFile::Orphan& orphan : orphans)
+        finder.discard(orphan);
+    return wanted;
+}
 
 QUndoStack* SideBySideDialog::undoStack() const {
     return m_model->undoStack();
@@ -284,6 +368,7 @@ bool SideBySideDialog::openPaths(const QStringList& paths) {
                               PlatformServices::Buttons::Ok);
         return false;
     }
+    removeRecovery();
     m_leftOut = gathered.leftOut;
     m_model->setDocuments(std::move(gathered.documents));
     for (int column = 0; column < m_model->characterCount(); ++column)
@@ -332,6 +417,7 @@ bool SideBySideDialog::saveAll() {
         file.nameTheFileInQuestions();
         file.saveInPlace();
     }
+    scheduleRecoveryWrite();
     return m_model->modifiedColumns().isEmpty();
 }
 
@@ -527,6 +613,9 @@ void SideBySideDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Saved or discarded: the user has decided about the work.
+    m_recoveryTimer->stop();
+    removeRecovery();
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 class QUndoStack;
 
 namespace orv {
 
+class RecoveryFile;
 class ScriptDocument;
 class SideBySideModel;
 
@@ -63,6 +66,14 @@ public:
     // Brings the window forward with the search box focused.
     void focusSearch();
 
+    // While a script has unsaved changes, its text goes to a recovery file under root (one
+    // file per script, written at most once a second), so that a crash loses none of it.
+    void setRecoveryRoot(const QString& root) { m_recoveryRoot = root; }
+    // Offers the work a side-by-side window of a run that did not end left under root: one
+    // question naming the scripts; Yes shows them here with that work as one step. True when
+    // work was taken up.
+    bool offerRecovery(const QString& root);
+
     // What undo would take back and redo would do again, in the language in use.
     QString undoDescription() const;
     QString redoDescription() const;
@@ -88,6 +99,9 @@ private:
     QList<int> selectedColumns() const;
     void report(const QString& refusal, const QStringList& skipped, const char* skippedWhy);
     void fillTopics();
+    void scheduleRecoveryWrite();
+    void writeRecovery();
+    void removeRecovery();
 
     PlatformServices& m_services;
     SideBySideModel* m_model = nullptr;
@@ -102,6 +116,10 @@ private:
     QLineEdit* m_listValue = nullptr;
     QStringList m_leftOut;
     QString m_csvFolder;
+    QString m_recoveryRoot;
+    // One per script with unsaved changes, by its path.
+    std::map<QString, std::unique_ptr<RecoveryFile>> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "text/applysteps.h"
 #include "text/editstep.h"
 #include "text/settingindex.h"
+#include "text/uitext.h"
 
 #include <QBrush>
 #include <QColor>
@@ -322,6 +323,24 @@ SideBySideModel::Outcome SideBySideModel::copyValue(int row, int fromColumn,
         if (column != fromColumn && !targets.contains(column))
             targets.append(column);
     return writeLiteral(at, targets, m_table.value(at, fromColumn));
+}
+
+void SideBySideModel::takeUpRecovered(const QList<QPair<int, QString>>& texts) {
+    std::vector<CrossFileEdit::Change> changes;
+    for (const auto& [column, text] : texts) {
+        ScriptDocument& target = document(column);
+        if (text == target.plainText())
+            continue;
+        changes.push_back(
+            {&target,
+             target.plainText(),
+             text,
+             {EditStep::wholeText({}).named(ORV_TEXT("orv::SideBySideModel", "복구한 작업"))}});
+    }
+    if (!changes.empty())
+        push(std::make_unique<CrossFileEdit>(
+            CrossFileEdit::Action{CrossFileEdit::Action::Kind::Recovered, {}, {}},
+            std::move(changes)));
 }
 
 SideBySideModel::Outcome SideBySideModel::toggle(int row, int column) {

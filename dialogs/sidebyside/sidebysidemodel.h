@@ -75,6 +75,9 @@ public:
     // A list row: value (typed as in a cell) added to or removed from the lists of columns.
     Outcome addToList(int row, const QList<int>& columns, const QString& typed);
     Outcome removeFromList(int row, const QList<int>& columns, const QString& typed);
+    // Work a run that did not end left behind: each column's text as it was then, put in
+    // place as one step (the scripts show as changed; nothing is written until saved).
+    void takeUpRecovered(const QList<QPair<int, QString>>& texts);
     // Turns a true/false cell over.
     Outcome toggle(int row, int column);
 

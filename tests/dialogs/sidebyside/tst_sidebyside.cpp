@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "dialogs/sidebyside/sidebysidedialog.h"
 #include "dialogs/sidebyside/sidebysidemodel.h"
+#include "document/recoveryfile.h"
 #include "document/scriptdocument.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/fixtures.h"
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void keyboardFromTheSearchToATickBox();
     void tableSavedAsCsv();
     void mainWindowOpensItAndCtrlZTakesTheStepBack();
+    void unsavedWorkIsKeptAsideUntilSaved();
+    void workOfARunThatDidNotEndComesBackAsOneStep();
 
 private:
     // The fixtures copied into a fresh folder, opened as a folder.
@@ -673,6 +676,82 @@ void TestSideBySide::mainWindowOpensItAndCtrlZTakesTheStepBack() {
     QVERIFY(model->modifiedColumns().isEmpty());
     QVERIFY(test::readBytes(path(QStringLiteral("char-ama.js"))).contains("Config.HealHP = 65;"));
     delete window;
+}
+
+void TestSideBySide::unsavedWorkIsKeptAsideUntilSaved() {
+    const QString root = path(QStringLiteral("recovery"));
+    m_window->setRecoveryRoot(root);
+    openFolder();
+    const auto kept = [&root] {
+        return QDir(root).entryList({QStringLiteral("*.recovery")}, QDir::Files);
+    };
+    QVERIFY(kept().isEmpty()); // nothing to lose yet
+    selectCells(cell(QStringLiteral("Config.UseHP"), QStringLiteral("char-sorc.js")),
+                {cell(QStringLiteral("Config.UseHP"), QStringLiteral("char-barb.js"))});
+    QVERIFY(m_model->setData(cell(QStringLiteral("Config.UseHP"), QStringLiteral("char-sorc.js")),
+                             QStringLiteral("80"), Qt::EditRole));
+    m_window->fillSelected();
+    QTRY_COMPARE(kept().size(), 2);
+    QStringList paths;
+    for (const QString& file : kept()) {
+        RecoveryFile::Content content;
+        QVERIFY(RecoveryFile::decode(test::readBytes(QDir(root).filePath(file)), &content));
+        paths.append(QFileInfo(content.path).fileName());
+        QCOMPARE(content.text, text(QFileInfo(content.path).fileName()));
+        QCOMPARE(content.fileBytes, fixture(QFileInfo(content.path).fileName()));
+    }
+    paths.sort();
+    QCOMPARE(paths, (QStringList{QStringLiteral("char-barb.js"), QStringLiteral("char-sorc.js")}));
+    // The barbarian's step undone: only the sorceress's work is kept aside.
+    m_window->undoStack()->undo();
+    QTRY_COMPARE(kept().size(), 1);
+    QVERIFY(m_window->saveAll());
+    QVERIFY(kept().isEmpty());
+}
+
+void TestSideBySide::workOfARunThatDidNotEndComesBackAsOneStep() {
+    m_window.reset();
+    MainWindow form(*m_services);
+    form.recoveryFile().setRoot(path(QStringLiteral("recovery")));
+    const QString pala = path(QStringLiteral("char-pala.js"));
+    const QString ama = path(QStringLiteral("char-ama.js"));
+    const QString palaWork =
+        ScriptDocument::textOfFile(pala, fixture(QStringLiteral("char-pala.js")))
+            .replace(QStringLiteral("= 65;"), QStringLiteral("= 80;"));
+    const QString amaWork = ScriptDocument::textOfFile(ama, fixture(QStringLiteral("char-ama.js")))
+                                .replace(QStringLiteral("= 70;"), QStringLiteral("= 80;"));
+    // What a side-by-side window of an editor that was killed left behind.
+    for (const auto& [script, work] : {std::pair{pala, palaWork}, std::pair{ama, amaWork}}) {
+        RecoveryFile ended(form.sideBySideRecoveryRoot());
+        QString error;
+        QVERIFY2(ended.write({script, test::readBytes(script), work}, &error), qPrintable(error));
+    }
+    m_services->answers << PlatformServices::Answer::Yes;
+    QVERIFY(form.offerRecovery());
+    QCOMPARE(m_services->messages.size(), 1);
+    QVERIFY(m_services->messages.first().text.contains(QDir::toNativeSeparators(pala)));
+    QVERIFY(m_services->messages.first().text.contains(QDir::toNativeSeparators(ama)));
+    SideBySideDialog* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<SideBySideDialog*>(widget))
+            window = found;
+    QVERIFY(window && window->isVisible());
+    SideBySideModel* model = window->model();
+    QCOMPARE(model->characterCount(), 2);
+    QCOMPARE(model->modifiedColumns().size(), 2);
+    QCOMPARE(window->undoStack()->count(), 1);
+    QCOMPARE(window->undoDescription(), u8("복구한 작업: 캐릭터 2개"));
+    QCOMPARE(model->index(model->rowOfKey(QStringLiteral("Config.HealHP")), 0).data().toString(),
+             QStringLiteral("80"));
+    // Nothing is written until saved, and the work is offered no more.
+    QCOMPARE(test::readBytes(pala), fixture(QStringLiteral("char-pala.js")));
+    window->undoStack()->undo();
+    QVERIFY(model->modifiedColumns().isEmpty());
+    QTRY_VERIFY(QDir(form.sideBySideRecoveryRoot())
+                    .entryList({QStringLiteral("*.recovery")}, QDir::Files)
+                    .isEmpty());
+    delete window;
+    QVERIFY(!form.offerRecovery());
 }
 
 QTEST_MAIN(TestSideBySide)
