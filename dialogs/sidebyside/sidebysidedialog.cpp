@@ -47,14 +47,15 @@ const QString kLineEnd = QStringLiteral("\r\n");
 QString whyLeftOut(const ScriptDocument& document) {
     const QString& text = document.plainText();
     if (text.contains(QChar(QChar::Null)))
-        return translated("텍스트가 아닌 파일");
+        return QCoreApplication::translate("orv::SideBySideDialog", "텍스트가 아닌 파일");
     const Assignments read = readAssignments(text);
     for (const Assignment& entry : read)
         if (entry.key.startsWith(QLatin1String("MuleConfig")))
-            return translated("창고지기 스크립트");
+            return QCoreApplication::translate("orv::SideBySideDialog", "창고지기 스크립트");
     if (read.empty())
-        return text.contains(QLatin1String("MuleConfig")) ? translated("창고지기 스크립트")
-                                                          : translated("설정을 찾지 못함");
+        return text.contains(QLatin1String("MuleConfig"))
+                   ? QCoreApplication::translate("orv::SideBySideDialog", "창고지기 스크립트")
+                   : QCoreApplication::translate("orv::SideBySideDialog", "설정을 찾지 못함");
     return {};
 }
 
@@ -318,12 +319,14 @@ bool SideBySideDialog::offerRecovery(const QString& root) {
         names.append(QDir::toNativeSeparators(orphan.content.path));
         paths.append(orphan.content.path);
     }
-    const bool wanted = m_services.messageBox(
-                            translated("캐릭터 한눈에 보기에서 저장하지 않은 작업이 남아 있습니다. "
-                                       "복구하시겠습니까?") +
-                                kLineEnd + kLineEnd + names.join(kLineEnd),
-                            applicationTitle(), PlatformServices::Icon::Question,
-                            PlatformServices::Buttons::YesNo) == PlatformServices::Answer::Yes;
+    const bool wanted =
+        m_services.messageBox(QCoreApplication::translate(
+                                  "orv::SideBySideDialog",
+                                  "캐릭터 한눈에 보기에서 저장하지 않은 작업이 남아 있습니다. "
+                                  "복구하시겠습니까?") +
+                                  kLineEnd + kLineEnd + names.join(kLineEnd),
+                              applicationTitle(), PlatformServices::Icon::Question,
+                              PlatformServices::Buttons::YesNo) == PlatformServices::Answer::Yes;
     if (wanted && openPaths(paths)) {
         QList<QPair<int, QString>> texts;
         for (const RecoveryFile::Orphan& orphan : orphans)
@@ -347,12 +350,14 @@ QUndoStack* SideBySideDialog::undoStack() const {
 void SideBySideDialog::fillTopics() {
     const int chosen = m_topic->currentIndex();
     m_topic->clear();
-    m_topic->addItem(translated("모든 주제"), SideBySideModel::kAllTopics);
+    m_topic->addItem(QCoreApplication::translate("orv::SideBySideDialog", "모든 주제"),
+                     SideBySideModel::kAllTopics);
     for (const SettingTopic topic :
          {SettingTopic::Hunting, SettingTopic::Character, SettingTopic::ClassExtras,
           SettingTopic::Cubing, SettingTopic::Runewords, SettingTopic::Mule})
         m_topic->addItem(topicName(topic).shown(), int(topic));
-    m_topic->addItem(translated("그 밖의 설정"), SideBySideModel::kOtherSettings);
+    m_topic->addItem(QCoreApplication::translate("orv::SideBySideDialog", "그 밖의 설정"),
+                     SideBySideModel::kOtherSettings);
     m_topic->setCurrentIndex(std::max(0, chosen));
 }
 
@@ -361,7 +366,8 @@ bool SideBySideDialog::openPaths(const QStringList& paths) {
         return false;
     GatheredScripts gathered = gatherScripts(paths);
     if (gathered.documents.empty()) {
-        QString text = translated("캐릭터 스크립트를 찾지 못했습니다.");
+        QString text = QCoreApplication::translate("orv::SideBySideDialog",
+                                                   "캐릭터 스크립트를 찾지 못했습니다.");
         if (!gathered.leftOut.isEmpty())
             text += kLineEnd + kLineEnd + gathered.leftOut.join(kLineEnd);
         m_services.messageBox(text, dialogTitle(), PlatformServices::Icon::Warning,
@@ -382,8 +388,8 @@ void SideBySideDialog::chooseFolder() {
     const QString start = m_model->characterCount() > 0
                               ? QFileInfo(m_model->document(0).filePath()).absolutePath()
                               : m_services.programFolder();
-    const QString folder =
-        m_services.chooseFolder(translated("캐릭터 스크립트가 있는 폴더"), start);
+    const QString folder = m_services.chooseFolder(
+        QCoreApplication::translate("orv::SideBySideDialog", "캐릭터 스크립트가 있는 폴더"), start);
     if (!folder.isEmpty())
         openPaths({folder});
 }
@@ -392,9 +398,10 @@ void SideBySideDialog::chooseFiles() {
     const QString start = m_model->characterCount() > 0
                               ? QFileInfo(m_model->document(0).filePath()).absolutePath()
                               : m_services.programFolder();
-    const QStringList files =
-        m_services.chooseFiles(translated("캐릭터 스크립트 고르기"), start,
-                               translated("파일(js)") + QStringLiteral("|*.js;"));
+    const QStringList files = m_services.chooseFiles(
+        QCoreApplication::translate("orv::SideBySideDialog", "캐릭터 스크립트 고르기"), start,
+        QCoreApplication::translate("orv::SideBySideDialog", "파일(js)") +
+            QStringLiteral("|*.js;"));
     if (!files.isEmpty())
         openPaths(files);
 }
@@ -405,9 +412,10 @@ void SideBySideDialog::showLeftOut() {
         m_leftOutLabel->setToolTip({});
         return;
     }
-    m_leftOutLabel->setText(translated("캐릭터가 아니라서 뺀 파일 %1개: %2")
-                                .arg(m_leftOut.size())
-                                .arg(m_leftOut.join(QStringLiteral(", "))));
+    m_leftOutLabel->setText(
+        QCoreApplication::translate("orv::SideBySideDialog", "캐릭터가 아니라서 뺀 파일 %1개: %2")
+            .arg(m_leftOut.size())
+            .arg(m_leftOut.join(QStringLiteral(", "))));
     m_leftOutLabel->setToolTip(m_leftOut.join(u'\n'));
 }
 
@@ -428,11 +436,12 @@ bool SideBySideDialog::settleUnsavedChanges() {
     QStringList names;
     for (const int column : modified)
         names.append(QDir::toNativeSeparators(m_model->document(column).filePath()));
-    switch (
-        m_services.messageBox(translated("저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?") +
-                                  kLineEnd + kLineEnd + names.join(kLineEnd),
-                              applicationTitle(), PlatformServices::Icon::Warning,
-                              PlatformServices::Buttons::YesNoCancel)) {
+    switch (m_services.messageBox(
+        QCoreApplication::translate("orv::SideBySideDialog",
+                                    "저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?") +
+            kLineEnd + kLineEnd + names.join(kLineEnd),
+        applicationTitle(), PlatformServices::Icon::Warning,
+        PlatformServices::Buttons::YesNoCancel)) {
     case PlatformServices::Answer::Yes:
         return saveAll();
     case PlatformServices::Answer::No:
@@ -518,7 +527,7 @@ bool SideBySideDialog::saveCsv() {
     if (m_model->characterCount() == 0)
         return false;
     FileDialogState state;
-    state.title = translated("표를 CSV로 저장");
+    state.title = QCoreApplication::translate("orv::SideBySideDialog", "표를 CSV로 저장");
     state.filter = QStringLiteral("CSV|*.csv");
     state.initialDir = m_csvFolder.isEmpty()
                            ? QFileInfo(m_model->document(0).filePath()).absolutePath()
@@ -571,7 +580,9 @@ void SideBySideDialog::applyFilter() {
 }
 
 void SideBySideDialog::showCount() {
-    m_count->setText(translated("%1 / %2개").arg(m_model->shownCount()).arg(m_model->totalCount()));
+    m_count->setText(QCoreApplication::translate("orv::SideBySideDialog", "%1 / %2개")
+                         .arg(m_model->shownCount())
+                         .arg(m_model->totalCount()));
 }
 
 void SideBySideDialog::spanHeadings() {

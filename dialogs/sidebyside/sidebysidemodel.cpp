@@ -20,12 +20,6 @@ namespace orv {
 
 namespace {
 
-constexpr char kContext[] = "orv::SideBySideModel";
-
-QString translated(const char* source) {
-    return QCoreApplication::translate(kContext, source);
-}
-
 QString rowId(const QString& key, bool pushList) {
     return pushList ? key + u'(' : key;
 }
@@ -152,7 +146,9 @@ QString SideBySideModel::headingOf(int tableRow) const {
     const CharacterTable::Row& row = m_table.row(tableRow);
     if (row.topic)
         return topicName(*row.topic).shown();
-    return row.heading.isEmpty() ? translated("그 밖의 설정") : row.heading;
+    return row.heading.isEmpty()
+               ? QCoreApplication::translate("orv::SideBySideModel", "그 밖의 설정")
+               : row.heading;
 }
 
 bool SideBySideModel::matches(int tableRow) const {
@@ -259,7 +255,8 @@ SideBySideModel::Outcome SideBySideModel::writeLiteral(int tableRow, const QList
     Outcome outcome;
     const CharacterTable::Row& row = m_table.row(tableRow);
     if (row.pushList) {
-        outcome.refusal = translated("목록의 값은 목록에 추가하거나 목록에서 빼서 바꿉니다.");
+        outcome.refusal = QCoreApplication::translate(
+            "orv::SideBySideModel", "목록의 값은 목록에 추가하거나 목록에서 빼서 바꿉니다.");
         return outcome;
     }
     if (QString refusal = refusalOfLiteral(row.shownKey, Assignment::Form::Set, literal);
@@ -299,10 +296,14 @@ SideBySideModel::Outcome SideBySideModel::writeLiteral(int tableRow, const QList
 SideBySideModel::Outcome SideBySideModel::writeTyped(int row, int column, const QString& typed) {
     const int at = tableRow(row);
     if (at < 0 || column < 0 || column >= characterCount())
-        return {translated("설정이 아닌 줄입니다."), {}, 0};
+        return {
+            QCoreApplication::translate("orv::SideBySideModel", "설정이 아닌 줄입니다."), {}, 0};
     const Assignment* assignment = m_table.shownAssignment(at, column);
     if (!assignment)
-        return {translated("이 캐릭터의 스크립트에는 이 설정이 없습니다."), {}, 0};
+        return {QCoreApplication::translate("orv::SideBySideModel",
+                                            "이 캐릭터의 스크립트에는 이 설정이 없습니다."),
+                {},
+                0};
     const TypedLiteral written =
         literalForTyped(keyAsShown(*assignment), assignment->kind, assignment->form,
                         m_table.value(at, column), typed);
@@ -315,9 +316,13 @@ SideBySideModel::Outcome SideBySideModel::copyValue(int row, int fromColumn,
                                                     const QList<int>& columns) {
     const int at = tableRow(row);
     if (at < 0)
-        return {translated("설정이 아닌 줄입니다."), {}, 0};
+        return {
+            QCoreApplication::translate("orv::SideBySideModel", "설정이 아닌 줄입니다."), {}, 0};
     if (!m_table.isAssigned(at, fromColumn))
-        return {translated("이 캐릭터의 스크립트에는 이 설정이 없습니다."), {}, 0};
+        return {QCoreApplication::translate("orv::SideBySideModel",
+                                            "이 캐릭터의 스크립트에는 이 설정이 없습니다."),
+                {},
+                0};
     QList<int> targets;
     for (const int column : columns)
         if (column != fromColumn && !targets.contains(column))
@@ -370,7 +375,8 @@ SideBySideModel::Outcome SideBySideModel::changeLists(int row, const QList<int>&
     Outcome outcome;
     const int at = tableRow(row);
     if (at < 0 || !m_table.row(at).pushList) {
-        outcome.refusal = translated("목록(push 줄)인 설정을 고르십시오.");
+        outcome.refusal = QCoreApplication::translate("orv::SideBySideModel",
+                                                      "목록(push 줄)인 설정을 고르십시오.");
         return outcome;
     }
     const CharacterTable::Row& line = m_table.row(at);
@@ -476,16 +482,20 @@ QVariant SideBySideModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole: {
         QStringList tips;
         if (!assignment) {
-            tips.append(translated("이 스크립트에는 이 설정이 없습니다."));
+            tips.append(QCoreApplication::translate("orv::SideBySideModel",
+                                                    "이 스크립트에는 이 설정이 없습니다."));
         } else if (const int count = int(m_table.occurrences(at, column).size());
                    count > 1 && !line.pushList) {
-            tips.append(translated("이 스크립트는 이 설정을 %1번 씁니다: %2. 봇은 마지막 값을 "
-                                   "씁니다.")
+            tips.append(QCoreApplication::translate(
+                            "orv::SideBySideModel",
+                            "이 스크립트는 이 설정을 %1번 씁니다: %2. 봇은 마지막 값을 "
+                            "씁니다.")
                             .arg(count)
                             .arg(m_table.values(at, column).join(QStringLiteral(", "))));
         }
         if (isChanged(row, column))
-            tips.append(translated("열 때 값: %1").arg(baselineValue(at, column)));
+            tips.append(QCoreApplication::translate("orv::SideBySideModel", "열 때 값: %1")
+                            .arg(baselineValue(at, column)));
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(u'\n'));
     }
     default:
@@ -561,7 +571,9 @@ QVariant SideBySideModel::headerData(int section, Qt::Orientation orientation, i
         return line.differs ? QStringLiteral("≠ ") + shown : shown;
     }
     case Qt::ToolTipRole:
-        return line.differs ? line.shownKey + u'\n' + translated("캐릭터마다 값이 다릅니다.")
+        return line.differs ? line.shownKey + u'\n' +
+                                  QCoreApplication::translate("orv::SideBySideModel",
+                                                              "캐릭터마다 값이 다릅니다.")
                             : line.shownKey;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
