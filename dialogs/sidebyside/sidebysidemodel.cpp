@@ -54,7 +54,8 @@ void SideBySideModel::setDocuments(std::vector<std::unique_ptr<ScriptDocument>> 
                 [this, column] { columnChanged(column); });
         // Saved (a new baseline: nothing bold) or changed: the header's `*` follows.
         connect(document, &ScriptDocument::modifiedChanged, this, [this, column] {
-            columnChanged(column);
+            rebuildBaseline(column);
+            showRebuiltRows();
             Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
         });
     }
@@ -214,9 +215,6 @@ void SideBySideModel::setFilter(const QString& search, bool changedOnly, bool di
 
 void SideBySideModel::showLanguage() {
     rebuildHaystacks();
-    for (Shown& row : m_rows)
-        if (row.tableRow < 0)
-            row.heading.clear();
     // The headings are named anew; the rows stay unless the search now finds others.
     beginResetModel();
     rebuildRows();

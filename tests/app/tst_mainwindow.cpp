@@ -113,7 +113,7 @@ void TestMainWindow::menuBarHasEveryCommand() {
          {QStringLiteral("스크립트 열기"), QStringLiteral("저장"),
           QStringLiteral("다른 이름으로 저장..."), QStringLiteral("최근 파일"),
           QStringLiteral("이전 버전..."), QString(), QStringLiteral("다른 스크립트에 적용"),
-          QString(), QStringLiteral("언어 / Language")}},
+          QStringLiteral("캐릭터 한눈에 보기"), QString(), QStringLiteral("언어 / Language")}},
         {QStringLiteral("편집(&E)"),
          {QStringLiteral("실행 취소"), QStringLiteral("다시 실행"), QString(),
           QStringLiteral("변경 내용 보기"), QString(), QStringLiteral("모든 설정"),
