@@ -143,8 +143,26 @@ void BM_FilterKeystroke(benchmark::State& state) {
     int turn = 0;
     for (auto _ : state) {
         search->setText(words[turn++ % 2]);
-        benchmark::DoNotOptimize(window.model()->shownCount());
+        // Drawn as the player sees it.
+        benchmark::DoNotOptimize(window.table()->viewport()->grab());
     }
+}
+
+// "This value to all" over fifty scripts, and taken back (Ctrl+Z), without saving.
+void BM_ValueToAll50AndUndo(benchmark::State& state) {
+    Fixture& f = fixture();
+    SideBySideDialog window(f.services);
+    window.show();
+    window.openPaths({f.folder.path()});
+    SideBySideModel* model = window.model();
+    const int row = model->rowOfKey(QStringLiteral("Config.HealHP"));
+    model->writeTyped(row, 0, QStringLiteral("65"));
+    window.table()->setCurrentIndex(model->index(row, 0));
+    for (auto _ : state) {
+        window.fillAll();
+        window.undoStack()->undo();
+    }
+    window.undoStack()->clear();
 }
 
 // "This value to all" over fifty scripts, then all of them saved (each checked, its earlier
@@ -194,6 +212,7 @@ BENCHMARK(BM_ReaderOver50Scripts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open50ScriptsAndShowTheTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueToAll50AndUndo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueToAllAndSave50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyCommandTo50)->Unit(benchmark::kMillisecond);
 

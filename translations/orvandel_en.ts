@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>캐릭터가 아니라서 뺀 파일 %1개: %2</source>
-        <translation>%1 files left out (not a character): %2</translation>
+        <translation>Left out, not characters (%1): %2</translation>
     </message>
     <message>
         <source>저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?</source>

@@ -7,8 +7,8 @@
 
 namespace orv {
 
-CrossFileEdit::CrossFileEdit(Action action, std::vector<Change> changes)
-    : m_action(std::move(action)), m_changes(std::move(changes)) {
+CrossFileEdit::CrossFileEdit(Action action, std::vector<Change> changes, Batch batch)
+    : m_action(std::move(action)), m_changes(std::move(changes)), m_batch(std::move(batch)) {
     setText(description());
 }
 
@@ -45,23 +45,27 @@ QString CrossFileEdit::description() const {
 }
 
 void CrossFileEdit::redo() {
-    for (const Change& change : m_changes) {
-        if (!change.document)
-            continue;
-        if (!m_done)
-            change.document->applyEdit(change.steps, change.after);
-        else if (change.document->plainText() == change.before)
-            change.document->history()->redo();
-    }
+    m_batch([this] {
+        for (const Change& change : m_changes) {
+            if (!change.document)
+                continue;
+            if (!m_done)
+                change.document->applyEdit(change.steps, change.after);
+            else if (change.document->plainText() == change.before)
+                change.document->history()->redo();
+        }
+    });
     m_done = true;
 }
 
 void CrossFileEdit::undo() {
     // Only this window edits its scripts, so each one's last edit is this command's; a script
     // that no longer holds what this command made of it is left alone.
-    for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
-        if (change->document && change->document->plainText() == change->after)
-            change->document->history()->undo();
+    m_batch([this] {
+        for (auto change = m_changes.rbegin(); change != m_changes.rend(); ++change)
+            if (change->document && change->document->plainText() == change->after)
+                change->document->history()->undo();
+    });
 }
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -33,7 +34,10 @@ public:
         QString value; // as written
     };
 
-    CrossFileEdit(Action action, std::vector<Change> changes);
+    // batch runs what it is given, and shows the scripts' new state once after it (rather
+    // than after each script).
+    using Batch = std::function<void(const std::function<void()>&)>;
+    CrossFileEdit(Action action, std::vector<Change> changes, Batch batch);
 
     // "HealHP → 65: 캐릭터 12개", "HealHP → 65: sorc.js" when one script was touched.
     QString description() const;
@@ -45,6 +49,7 @@ public:
 private:
     Action m_action;
     std::vector<Change> m_changes;
+    Batch m_batch;
     bool m_done = false; // applied once: later redos go through each script's own history
 };
 

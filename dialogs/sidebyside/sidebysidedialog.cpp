@@ -420,11 +420,13 @@ void SideBySideDialog::showLeftOut() {
 }
 
 bool SideBySideDialog::saveAll() {
-    for (const int column : m_model->modifiedColumns()) {
-        ScriptFile file(m_model->document(column), m_services);
-        file.nameTheFileInQuestions();
-        file.saveInPlace();
-    }
+    m_model->batch([this] {
+        for (const int column : m_model->modifiedColumns()) {
+            ScriptFile file(m_model->document(column), m_services);
+            file.nameTheFileInQuestions();
+            file.saveInPlace();
+        }
+    });
     scheduleRecoveryWrite();
     return m_model->modifiedColumns().isEmpty();
 }

@@ -46,17 +46,22 @@ void SideBySideModel::setDocuments(std::vector<std::unique_ptr<ScriptDocument>> 
         texts.append(document->plainText());
     m_table = CharacterTable(texts);
     m_baseline.assign(m_documents.size(), {});
+    m_textChanged.assign(m_documents.size(), false);
+    m_modifiedChanged.assign(m_documents.size(), false);
     m_baselineSource.assign(m_documents.size(), {});
     for (int column = 0; column < characterCount(); ++column) {
         rebuildBaseline(column);
         ScriptDocument* document = m_documents[std::size_t(column)].get();
-        connect(document, &ScriptDocument::changed, this,
-                [this, column] { columnChanged(column); });
+        connect(document, &ScriptDocument::changed, this, [this, column] {
+            m_textChanged[std::size_t(column)] = true;
+            if (m_batchDepth == 0)
+                showChangedColumns();
+        });
         // Saved (a new baseline: nothing bold) or changed: the header's `*` follows.
         connect(document, &ScriptDocument::modifiedChanged, this, [this, column] {
-            rebuildBaseline(column);
-            showRebuiltRows();
-            Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+            m_modifiedChanged[std::size_t(column)] = true;
+            if (m_batchDepth == 0)
+                showChangedColumns();
         });
     }
     rebuildHaystacks();
@@ -114,16 +119,36 @@ bool SideBySideModel::rowChanged(int tableRow) const {
     return false;
 }
 
-void SideBySideModel::columnChanged(int column) {
-    rebuildBaseline(column);
-    const bool rowsChanged = m_table.setText(column, document(column).plainText());
-    rebuildHaystacks();
+void SideBySideModel::batch(const std::function<void()>& work) {
+    ++m_batchDepth;
+    work();
+    if (--m_batchDepth == 0)
+        showChangedColumns();
+}
+
+void SideBySideModel::showChangedColumns() {
+    std::vector<std::pair<int, QString>> texts;
+    for (int column = 0; column < characterCount(); ++column) {
+        if (m_modifiedChanged[std::size_t(column)] || m_textChanged[std::size_t(column)])
+            rebuildBaseline(column);
+        if (m_textChanged[std::size_t(column)])
+            texts.emplace_back(column, document(column).plainText());
+    }
+    const bool rowsChanged = !texts.empty() && m_table.setTexts(texts);
+    if (!texts.empty())
+        rebuildHaystacks();
     if (rowsChanged) {
         beginResetModel();
         rebuildRows();
         endResetModel();
     } else {
         showRebuiltRows();
+    }
+    for (int column = 0; column < characterCount(); ++column) {
+        if (m_modifiedChanged[std::size_t(column)])
+            Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+        m_textChanged[std::size_t(column)] = false;
+        m_modifiedChanged[std::size_t(column)] = false;
     }
 }
 
@@ -248,6 +273,10 @@ void SideBySideModel::push(std::unique_ptr<CrossFileEdit> edit) {
     m_undo.push(edit.release());
 }
 
+CrossFileEdit::Batch SideBySideModel::batcher() {
+    return [this](const std::function<void()>& work) { batch(work); };
+}
+
 SideBySideModel::Outcome SideBySideModel::writeLiteral(int tableRow, const QList<int>& columns,
                                                        const QString& literal) {
     Outcome outcome;
@@ -287,7 +316,7 @@ SideBySideModel::Outcome SideBySideModel::writeLiteral(int tableRow, const QList
     if (!changes.empty())
         push(std::make_unique<CrossFileEdit>(
             CrossFileEdit::Action{CrossFileEdit::Action::Kind::SetValue, row.shownKey, literal},
-            std::move(changes)));
+            std::move(changes), batcher()));
     return outcome;
 }
 
@@ -343,7 +372,7 @@ void SideBySideModel::takeUpRecovered(const QList<QPair<int, QString>>& texts) {
     if (!changes.empty())
         push(std::make_unique<CrossFileEdit>(
             CrossFileEdit::Action{CrossFileEdit::Action::Kind::Recovered, {}, {}},
-            std::move(changes)));
+            std::move(changes), batcher()));
 }
 
 SideBySideModel::Outcome SideBySideModel::toggle(int row, int column) {
@@ -421,7 +450,7 @@ SideBySideModel::Outcome SideBySideModel::changeLists(int row, const QList<int>&
             CrossFileEdit::Action{add ? CrossFileEdit::Action::Kind::AddToList
                                       : CrossFileEdit::Action::Kind::RemoveFromList,
                                   line.key, shownLiteral},
-            std::move(changes)));
+            std::move(changes), batcher()));
     return outcome;
 }
 
@@ -439,13 +468,9 @@ QVariant SideBySideModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     const int column = index.column();
     if (isHeading(row)) {
-        if (role == Qt::DisplayRole && column == 0)
-            return m_rows[std::size_t(row)].heading;
-        if (role == Qt::FontRole) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
+        // The heading's name stands in the names' column; its row is a band across.
+        if (role == Qt::BackgroundRole)
+            return QColor(0xe8, 0xe8, 0xe8);
         return {};
     }
     const int at = tableRow(row);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     // Work a run that did not end left behind: each column's text as it was then, put in
     // place as one step (the scripts show as changed; nothing is written until saved).
     void takeUpRecovered(const QList<QPair<int, QString>>& texts);
+    // Runs work that changes several scripts (an action, its undo, saving them all) and shows
+    // their new state once after it.
+    void batch(const std::function<void()>& work);
     // Turns a true/false cell over.
     Outcome toggle(int row, int column);
 
@@ -99,7 +103,8 @@ private:
         int tableRow = -1; // -1: a heading
         QString heading;
     };
-    void columnChanged(int column);
+    // After a batch: the columns changed in it read again, the views told once.
+    void showChangedColumns();
     void rebuildBaseline(int column);
     void rebuildHaystacks();
     void rebuildRows();
@@ -113,6 +118,7 @@ private:
     Outcome writeLiteral(int tableRow, const QList<int>& columns, const QString& literal);
     Outcome changeLists(int row, const QList<int>& columns, const QString& typed, bool add);
     void push(std::unique_ptr<CrossFileEdit> edit);
+    std::function<void(const std::function<void()>&)> batcher();
 
     std::vector<std::unique_ptr<ScriptDocument>> m_documents;
     CharacterTable m_table;
@@ -126,6 +132,9 @@ private:
     bool m_differingOnly = false;
     int m_topic = kAllTopics;
     QUndoStack m_undo;
+    int m_batchDepth = 0;
+    std::vector<bool> m_textChanged;     // in the batch running, by column
+    std::vector<bool> m_modifiedChanged; // in the batch running, by column
 };
 
 } // namespace orv
