@@ -132,6 +132,43 @@ void BM_Open50ScriptsAndShowTheTable(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * textBytes());
 }
 
+// The resident memory the window takes with fifty scripts open, beside the scripts' text as the
+// program holds it (UTF-16): counters, read from /proc on Linux (zero elsewhere).
+qint64 residentBytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+void BM_MemoryWith50ScriptsOpen(benchmark::State& state) {
+    Fixture& f = fixture();
+    qint64 grown = 0;
+    qint64 text = 0;
+    {
+        // The window's own first-time costs (fonts, style, the platform's buffers) apart.
+        SideBySideDialog empty(f.services);
+        empty.show();
+        benchmark::DoNotOptimize(empty.table()->viewport()->grab());
+    }
+    for (auto _ : state) {
+        const qint64 before = residentBytes();
+        SideBySideDialog window(f.services);
+        window.show();
+        window.openPaths({f.folder.path()});
+        benchmark::DoNotOptimize(window.table()->viewport()->grab());
+        grown = residentBytes() - before;
+        text = 0;
+        for (int column = 0; column < window.model()->characterCount(); ++column)
+            text += window.model()->document(column).plainText().size() * 2;
+    }
+    state.counters["rss_growth_KiB"] = double(grown) / 1024;
+    state.counters["text_KiB"] = double(text) / 1024;
+}
+
 // One key typed into the search box over 50 x 400 cells: the rows filtered and the view reset.
 void BM_FilterKeystroke(benchmark::State& state) {
     Fixture& f = fixture();
@@ -208,6 +245,8 @@ void BM_ApplyCommandTo50(benchmark::State& state) {
     }
 }
 
+// First, before any other has grown the heap.
+BENCHMARK(BM_MemoryWith50ScriptsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReaderOver50Scripts)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyWindowShown)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Open50ScriptsAndShowTheTable)->Unit(benchmark::kMillisecond);

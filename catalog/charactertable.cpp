@@ -40,6 +40,13 @@ CharacterTable::CharacterTable(const QStringList& texts) {
     build();
 }
 
+CharacterTable::CharacterTable(std::vector<Assignments> read) {
+    m_columns.resize(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        m_columns[i].read = std::move(read[i]);
+    build();
+}
+
 QString CharacterTable::rowId(QStringView normalizedKey, bool pushList) {
     QString id;
     id.reserve(normalizedKey.size() + 1);

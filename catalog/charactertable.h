@@ -51,6 +51,9 @@ public:
 
     CharacterTable() = default;
     explicit CharacterTable(const QStringList& texts);
+    // The same from the scripts as readAssignments read them (each text read once by a caller
+    // that read it already).
+    explicit CharacterTable(std::vector<Assignments> read);
 
     int columnCount() const { return int(m_columns.size()); }
     int rowCount() const { return int(m_rows.size()); }

@@ -43,12 +43,11 @@ QString translated(const char* source) {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-// Why a file is no character's script; empty when it is one.
-QString whyLeftOut(const ScriptDocument& document) {
+// Why a file is no character's script (read: its assignments); empty when it is one.
+QString whyLeftOut(const ScriptDocument& document, const Assignments& read) {
     const QString& text = document.plainText();
     if (text.contains(QChar(QChar::Null)))
         return QCoreApplication::translate("orv::SideBySideDialog", "텍스트가 아닌 파일");
-    const Assignments read = readAssignments(text);
     for (const Assignment& entry : read)
         if (entry.key.startsWith(QLatin1String("MuleConfig")))
             return QCoreApplication::translate("orv::SideBySideDialog", "창고지기 스크립트");
@@ -93,11 +92,13 @@ GatheredScripts gatherScripts(const QStringList& paths) {
             gathered.leftOut.append(name + QStringLiteral(": ") + error);
             continue;
         }
-        if (const QString why = whyLeftOut(*document); !why.isEmpty()) {
+        Assignments read = readAssignments(document->plainText());
+        if (const QString why = whyLeftOut(*document, read); !why.isEmpty()) {
             gathered.leftOut.append(name + QStringLiteral(": ") + why);
             continue;
         }
         gathered.documents.push_back(std::move(document));
+        gathered.read.push_back(std::move(read));
     }
     return gathered;
 }
@@ -376,7 +377,7 @@ bool SideBySideDialog::openPaths(const QStringList& paths) {
     }
     removeRecovery();
     m_leftOut = gathered.leftOut;
-    m_model->setDocuments(std::move(gathered.documents));
+    m_model->setDocuments(std::move(gathered.documents), std::move(gathered.read));
     for (int column = 0; column < m_model->characterCount(); ++column)
         m_table->setColumnHidden(column, false);
     m_report->clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "text/assignmentreader.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,7 @@ class SideBySideModel;
 // window's characters, and the files left out, each with why ("mule.js: 창고지기 스크립트").
 struct GatheredScripts {
     std::vector<std::unique_ptr<ScriptDocument>> documents;
+    std::vector<Assignments> read; // each document's, as read when it was gathered
     QStringList leftOut;
 };
 GatheredScripts gatherScripts(const QStringList& paths);

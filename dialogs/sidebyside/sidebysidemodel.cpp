@@ -37,20 +37,22 @@ SideBySideModel::~SideBySideModel() {
     m_undo.clear();
 }
 
-void SideBySideModel::setDocuments(std::vector<std::unique_ptr<ScriptDocument>> documents) {
+void SideBySideModel::setDocuments(std::vector<std::unique_ptr<ScriptDocument>> documents,
+                                   std::vector<Assignments> read) {
     beginResetModel();
     m_undo.clear();
     m_documents = std::move(documents);
-    QStringList texts;
-    for (const auto& document : m_documents)
-        texts.append(document->plainText());
-    m_table = CharacterTable(texts);
+    if (read.size() != m_documents.size()) {
+        read.clear();
+        for (const auto& document : m_documents)
+            read.push_back(readAssignments(document->plainText()));
+    }
+    m_table = CharacterTable(std::move(read));
     m_baseline.assign(m_documents.size(), {});
     m_textChanged.assign(m_documents.size(), false);
     m_modifiedChanged.assign(m_documents.size(), false);
     m_baselineSource.assign(m_documents.size(), {});
     for (int column = 0; column < characterCount(); ++column) {
-        rebuildBaseline(column);
         ScriptDocument* document = m_documents[std::size_t(column)].get();
         connect(document, &ScriptDocument::changed, this, [this, column] {
             m_textChanged[std::size_t(column)] = true;
@@ -81,10 +83,11 @@ QList<int> SideBySideModel::modifiedColumns() const {
     return columns;
 }
 
-void SideBySideModel::rebuildBaseline(int column) {
+void SideBySideModel::rebuildBaseline(int column) const {
     const QString& saved = document(column).savedText();
     QString& source = m_baselineSource[std::size_t(column)];
-    if (!source.isNull() && source == saved)
+    // Asked for every cell shown: the same text is most often the very same string.
+    if (!source.isNull() && (source.constData() == saved.constData() || source == saved))
         return;
     source = saved.isNull() ? QStringLiteral("") : saved;
     // The same values the table shows: a key's last assignment, a list's pushes in order.
@@ -103,18 +106,23 @@ void SideBySideModel::rebuildBaseline(int column) {
 }
 
 QString SideBySideModel::baselineValue(int tableRow, int column) const {
+    // Read when first asked for: a script as it was opened needs none.
+    rebuildBaseline(column);
     const CharacterTable::Row& row = m_table.row(tableRow);
     return m_baseline[std::size_t(column)].value(rowId(row.key, row.pushList));
 }
 
 bool SideBySideModel::isChanged(int row, int column) const {
     const int at = tableRow(row);
-    return at >= 0 && !sameValue(m_table.value(at, column), baselineValue(at, column));
+    // A script that is its file's text holds no changed value.
+    return at >= 0 && document(column).isModified() &&
+           !sameValue(m_table.value(at, column), baselineValue(at, column));
 }
 
 bool SideBySideModel::rowChanged(int tableRow) const {
     for (int column = 0; column < characterCount(); ++column)
-        if (!sameValue(m_table.value(tableRow, column), baselineValue(tableRow, column)))
+        if (document(column).isModified() &&
+            !sameValue(m_table.value(tableRow, column), baselineValue(tableRow, column)))
             return true;
     return false;
 }
@@ -129,8 +137,6 @@ void SideBySideModel::batch(const std::function<void()>& work) {
 void SideBySideModel::showChangedColumns() {
     std::vector<std::pair<int, QString>> texts;
     for (int column = 0; column < characterCount(); ++column) {
-        if (m_modifiedChanged[std::size_t(column)] || m_textChanged[std::size_t(column)])
-            rebuildBaseline(column);
         if (m_textChanged[std::size_t(column)])
             texts.emplace_back(column, document(column).plainText());
     }

@@ -35,7 +35,9 @@ public:
     ~SideBySideModel() override;
 
     // The characters: loaded scripts, one column each in this order; the model keeps them.
-    void setDocuments(std::vector<std::unique_ptr<ScriptDocument>> documents);
+    // read: each one's assignments where the caller read them already (else empty).
+    void setDocuments(std::vector<std::unique_ptr<ScriptDocument>> documents,
+                      std::vector<Assignments> read = {});
     int characterCount() const { return int(m_documents.size()); }
     ScriptDocument& document(int column) const { return *m_documents[std::size_t(column)]; }
     // The script's file name, as its column is headed.
@@ -105,7 +107,8 @@ private:
     };
     // After a batch: the columns changed in it read again, the views told once.
     void showChangedColumns();
-    void rebuildBaseline(int column);
+    // Reads the script's opened or saved text for its values, when that text changed since.
+    void rebuildBaseline(int column) const;
     void rebuildHaystacks();
     void rebuildRows();
     // Rows came or went, or only values changed: the views follow.
@@ -123,8 +126,8 @@ private:
     std::vector<std::unique_ptr<ScriptDocument>> m_documents;
     CharacterTable m_table;
     // Each script's values as opened or last saved, by row id (key, and "(" for a list).
-    std::vector<QHash<QString, QString>> m_baseline;
-    std::vector<QString> m_baselineSource;
+    mutable std::vector<QHash<QString, QString>> m_baseline;
+    mutable std::vector<QString> m_baselineSource;
     std::vector<QString> m_haystacks; // per table row, lower case
     std::vector<Shown> m_rows;
     SearchWords m_search;
