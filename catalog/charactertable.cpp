@@ -101,7 +101,7 @@ void CharacterTable::build() {
                 const auto heading = headingOrder.constFind(row.heading);
                 const int order =
                     heading == headingOrder.cend()
-                        ? int(headingOrder.insert(row.heading, headingOrder.size()).value())
+                        ? int(headingOrder.insert(row.heading, int(headingOrder.size())).value())
                         : *heading;
                 place = {1000 + order, met};
             }
