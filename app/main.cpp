@@ -51,6 +51,11 @@ void describe(QCommandLineParser& parser) {
         QCoreApplication::translate("orv::CommandLine",
                                     "이번 실행의 언어: ko (한국어) 또는 en (English)"),
         QStringLiteral("ko|en")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("side-by-side"),
+        QCoreApplication::translate("orv::CommandLine",
+                                    "캐릭터 한눈에 보기를 엽니다: PATH는 스크립트 여러 개 또는 "
+                                    "폴더 하나")));
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
         QCoreApplication::translate("orv::CommandLine", "시작할 때 열 스크립트"),
@@ -196,8 +201,9 @@ int main(int argc, char* argv[]) {
     {
         QCommandLineParser early;
         describe(early);
-        const bool understood =
-            early.parse(withoutQtOptions(arguments)) && early.positionalArguments().size() <= 1;
+        const bool understood = early.parse(withoutQtOptions(arguments)) &&
+                                (early.isSet(QStringLiteral("side-by-side")) ||
+                                 early.positionalArguments().size() <= 1);
         if (!understood || early.isSet(QStringLiteral("help")) ||
             early.isSet(QStringLiteral("version"))) {
             // The answer is read again with Qt's own words (the help's headings, the name of a
@@ -207,7 +213,8 @@ int main(int argc, char* argv[]) {
             QCommandLineParser parser;
             describe(parser);
             if (!parser.parse(withoutQtOptions(arguments)) ||
-                parser.positionalArguments().size() > 1) {
+                (!parser.isSet(QStringLiteral("side-by-side")) &&
+                 parser.positionalArguments().size() > 1)) {
                 err << (parser.errorText().isEmpty()
                             ? QCoreApplication::translate("orv::CommandLine",
                                                           "스크립트는 하나만 열 수 있습니다.")
@@ -239,7 +246,10 @@ int main(int argc, char* argv[]) {
     mark("program icon set");
     QCommandLineParser parser;
     describe(parser);
-    if (!parser.parse(commandArguments()) || parser.positionalArguments().size() > 1) {
+    const bool sideBySide =
+        parser.parse(commandArguments()) && parser.isSet(QStringLiteral("side-by-side"));
+    if (!parser.parse(commandArguments()) ||
+        (!sideBySide && parser.positionalArguments().size() > 1)) {
         err << (parser.errorText().isEmpty()
                     ? QCoreApplication::translate("orv::CommandLine",
                                                   "스크립트는 하나만 열 수 있습니다.")
@@ -257,7 +267,9 @@ int main(int argc, char* argv[]) {
     // Work a run that did not end left behind comes first; a script named on the command line
     // then opens as any other, through the unsaved-changes question when work was taken up.
     window.offerRecovery();
-    if (!parser.positionalArguments().isEmpty())
+    if (sideBySide)
+        window.showSideBySide(parser.positionalArguments());
+    else if (!parser.positionalArguments().isEmpty())
         window.openScriptFile(parser.positionalArguments().first());
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@
 #include "dialogs/common/settingsdialog.h"
 #include "dialogs/common/uitexts.h"
 #include "dialogs/mule/muledialog.h"
+#include "dialogs/sidebyside/sidebysidedialog.h"
 #include "dialogs/upgrade/upgradedialog.h"
 #include "dialogs/versions/versionsdialog.h"
 #include "document/versionstore.h"
@@ -270,6 +271,7 @@ MainWindow::~MainWindow() {
     // Settings windows have no owner; they edit this window's document, so they go with it.
     for (SettingsDialog* window : openSettingsWindows())
         delete window;
+    delete m_sideBySide;
 }
 
 SettingsDialog* MainWindow::settingsWindow(const char* id) {
@@ -392,6 +394,10 @@ void MainWindow::buildFileAndEditMenus() {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
+    // Every character's script side by side, edited across them.
+    addMenuItem(file, ORV_TEXT("orv::MainWindow", "캐릭터 한눈에 보기"),
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, [this] { showSideBySide(); })
+        ->setShortcutContext(Qt::ApplicationShortcut);
     file->addSeparator();
     buildLanguageMenu(file);
 
@@ -399,12 +405,21 @@ void MainWindow::buildFileAndEditMenus() {
     // every window of the program: the script's, or the mule window's own.
     QMenu* edit = addTopMenu(ORV_TEXT("orv::MainWindow", "편집(&E)"));
     m_undoAction = addMenuItem(edit, ORV_TEXT("orv::MainWindow", "실행 취소"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                               [this] { documentInFront().history()->undo(); });
+                               {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] {
+                                   if (SideBySideDialog* window = sideBySideInFront())
+                                       window->undoStack()->undo();
+                                   else
+                                       documentInFront().history()->undo();
+                               });
     m_redoAction = addMenuItem(
         edit, ORV_TEXT("orv::MainWindow", "다시 실행"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        [this] { documentInFront().history()->redo(); });
+        [this] {
+            if (SideBySideDialog* window = sideBySideInFront())
+                window->undoStack()->redo();
+            else
+                documentInFront().history()->redo();
+        });
     followHistory(m_document);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::updateEditCommands);
     updateEditCommands();
@@ -476,6 +491,38 @@ ScriptDocument& MainWindow::documentInFront() {
     return m_document;
 }
 
+SideBySideDialog* MainWindow::sideBySideInFront() const {
+    return m_sideBySide && QApplication::activeWindow() == m_sideBySide ? m_sideBySide.data()
+                                                                        : nullptr;
+}
+
+QString MainWindow::sideBySideRecoveryRoot() const {
+    return m_recovery.root() + QStringLiteral("/sidebyside");
+}
+
+SideBySideDialog* MainWindow::sideBySideWindow() {
+    if (!m_sideBySide) {
+        // A window of its own, without owner, as the settings windows are; it goes when closed.
+        m_sideBySide = new SideBySideDialog(m_services);
+        m_sideBySide->setAttribute(Qt::WA_DeleteOnClose);
+        m_sideBySide->setWindowIcon(windowIcon());
+        QUndoStack* stack = m_sideBySide->undoStack();
+        connect(stack, &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
+        m_sideBySide->setRecoveryRoot(sideBySideRecoveryRoot());
+    }
+    return m_sideBySide;
+}
+
+SideBySideDialog* MainWindow::showSideBySide(const QStringList& paths) {
+    sideBySideWindow();
+    m_sideBySide->show();
+    m_sideBySide->raise();
+    m_sideBySide->activateWindow();
+    if (!paths.isEmpty())
+        m_sideBySide->openPaths(paths);
+    return m_sideBySide;
+}
+
 void MainWindow::followHistory(ScriptDocument& document) {
     connect(document.history(), &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
     connect(document.history(), &QUndoStack::cleanChanged, this, &MainWindow::updateEditCommands);
@@ -487,6 +534,14 @@ void MainWindow::updateEditCommands() {
         return step.isEmpty() ? command : command + QStringLiteral(": ") + step;
     };
     // Described anew each time, so that they follow a change of language.
+    if (SideBySideDialog* window = sideBySideInFront()) {
+        m_undoAction->setEnabled(window->undoStack()->canUndo());
+        m_undoAction->setText(label(tr("실행 취소"), window->undoDescription()));
+        m_redoAction->setEnabled(window->undoStack()->canRedo());
+        m_redoAction->setText(label(tr("다시 실행"), window->redoDescription()));
+        m_saveAction->setEnabled(true);
+        return;
+    }
     ScriptDocument& document = documentInFront();
     m_undoAction->setEnabled(document.history()->canUndo());
     m_undoAction->setText(label(tr("실행 취소"), document.undoDescription()));
@@ -496,7 +551,8 @@ void MainWindow::updateEditCommands() {
 }
 
 void MainWindow::updateSaveCommand() {
-    m_saveAction->setEnabled(&documentInFront() != &m_document || m_scriptLoaded);
+    m_saveAction->setEnabled(sideBySideInFront() || &documentInFront() != &m_document ||
+                             m_scriptLoaded);
 }
 
 void MainWindow::rebuildRecentMenu() {
@@ -588,6 +644,11 @@ bool MainWindow::settleUnsavedChanges() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The side-by-side window asks about its own scripts first.
+    if (m_sideBySide && m_sideBySide->isVisible() && !m_sideBySide->close()) {
+        event->ignore();
+        return;
+    }
     // The settings windows close first: their own closing questions may write back, and
     // those write-backs are changes too.
     for (SettingsDialog* window : openSettingsWindows()) {
@@ -670,6 +731,16 @@ bool MainWindow::offerRecovery() {
             EditStep::wholeText({}).named(ORV_TEXT("orv::MainWindow", "복구한 작업")), work.text);
         m_recovery.discard(orphan);
         recovered = true;
+    }
+    // The side-by-side window's work, asked about once for all its scripts.
+    if (!QDir(sideBySideRecoveryRoot()).isEmpty(QDir::Files)) {
+        const bool created = !m_sideBySide;
+        if (sideBySideWindow()->offerRecovery(sideBySideRecoveryRoot())) {
+            showSideBySide();
+            recovered = true;
+        } else if (created) {
+            delete m_sideBySide;
+        }
     }
     return recovered;
 }
@@ -758,6 +829,8 @@ bool MainWindow::saveInPlace() {
 }
 
 bool MainWindow::saveInPlaceInFront() {
+    if (SideBySideDialog* window = sideBySideInFront())
+        return window->saveAll();
     if (auto* window = qobject_cast<SettingsDialog*>(QApplication::activeWindow());
         window && &window->editedDocument() != &m_document)
         return window->saveOwnDocumentInPlace();

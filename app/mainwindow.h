@@ -26,6 +26,7 @@ namespace orv {
 class CandyButton;
 class ChangesView;
 class SettingsDialog;
+class SideBySideDialog;
 class VersionsDialog;
 
 // The main window: it owns the script document, opens, resets and saves it, and opens every
@@ -64,6 +65,11 @@ public:
     void chooseClass(const QString& caption);
     // Offers the unsaved work a run that did not end left behind; true when it was taken up.
     bool offerRecovery();
+    // 캐릭터 한눈에 보기, brought forward (made on first use); with paths, showing the
+    // characters found there (a folder's scripts, or the files named).
+    SideBySideDialog* showSideBySide(const QStringList& paths = {});
+    // Where the side-by-side window keeps its unsaved work, beside the main window's.
+    QString sideBySideRecoveryRoot() const;
     RecoveryFile& recoveryFile() { return m_recovery; }
 
     static QIcon applicationIcon();
@@ -88,6 +94,11 @@ private:
     bool showSaved(ScriptFile::Result result);
     // The document undo, redo and the changes view act on: the one of the window in front.
     ScriptDocument& documentInFront();
+    // The side-by-side window when it is the window in front: undo, redo and Ctrl+S act on its
+    // scripts together.
+    SideBySideDialog* sideBySideInFront() const;
+    // The side-by-side window, made on first use (not shown).
+    SideBySideDialog* sideBySideWindow();
     // The edit menu's undo and redo items show the steps of the document in front.
     void followHistory(ScriptDocument& document);
     void updateEditCommands();
@@ -150,6 +161,7 @@ private:
     QPointer<ChangesView> m_changesView;
     QAction* m_versionsAction = nullptr;
     QPointer<VersionsDialog> m_versionsView;
+    QPointer<SideBySideDialog> m_sideBySide;
     RecoveryFile m_recovery;
     QTimer* m_recoveryTimer = nullptr;
     QElapsedTimer m_sinceRecoveryWrite;

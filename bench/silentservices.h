@@ -10,6 +10,7 @@ public:
     Answer messageBox(const QString&, const QString&, Icon, Buttons) override { return Answer::No; }
     bool runFileDialog(FileDialogState&, FileDialogMode) override { return false; }
     QStringList chooseFiles(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
     void setClipboardText(const QString&) override {}
     QString clipboardText() const override { return {}; }
     void logError(const QString&, const QString&) override {}

@@ -267,35 +267,37 @@ void CharacterTable::markDifferences(int row) {
 }
 
 bool CharacterTable::setText(int column, const QString& text) {
-    Column& changed = m_columns[std::size_t(column)];
-    changed.read = readAssignments(text);
-    // Rows come or go when the script now assigns a key no row has, or no longer assigns the
-    // only one of its key.
-    QSet<int> assigned;
+    return setTexts({{column, text}});
+}
+
+bool CharacterTable::setTexts(const std::vector<std::pair<int, QString>>& texts) {
+    // Rows come or go when a script now assigns a key no row has, or when no script assigns a
+    // row's key any more.
     bool rowsChanged = false;
-    for (const Assignment& entry : changed.read) {
-        const int row = rowOf(normalizedKey(entry.key), entry.form == Assignment::Form::Push);
-        if (row < 0) {
-            rowsChanged = true;
-            break;
+    for (const auto& [column, text] : texts) {
+        Column& changed = m_columns[std::size_t(column)];
+        changed.read = readAssignments(text);
+        for (const Assignment& entry : changed.read) {
+            if (rowOf(normalizedKey(entry.key), entry.form == Assignment::Form::Push) < 0) {
+                rowsChanged = true;
+                break;
+            }
         }
-        assigned.insert(row);
     }
     if (!rowsChanged) {
+        for (const auto& [column, text] : texts)
+            fileCells(m_columns[std::size_t(column)]);
         for (int row = 0; row < rowCount() && !rowsChanged; ++row) {
-            if (assigned.contains(row))
-                continue;
-            bool elsewhere = false;
-            for (int c = 0; c < columnCount() && !elsewhere; ++c)
-                elsewhere = c != column && isAssigned(row, c);
-            rowsChanged = !elsewhere;
+            bool assigned = false;
+            for (int column = 0; column < columnCount() && !assigned; ++column)
+                assigned = isAssigned(row, column);
+            rowsChanged = !assigned;
         }
     }
     if (rowsChanged) {
         build();
         return true;
     }
-    fileCells(changed);
     for (int row = 0; row < rowCount(); ++row)
         markDifferences(row);
     return false;

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -78,6 +79,8 @@ public:
     // script gained or lost a key no other script has, or the first one), so a view must be
     // reset; otherwise only that column's cells and the rows' differences changed.
     bool setText(int column, const QString& text);
+    // The same for several scripts at once (the rows' differences marked once, after all).
+    bool setTexts(const std::vector<std::pair<int, QString>>& texts);
 
     // The table as CSV (RFC 4180: fields with a comma, a quote or a line end quoted, quotes
     // doubled; lines end in CR LF): a header row ("key", "name", then columnNames), then one

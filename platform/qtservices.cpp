@@ -109,6 +109,16 @@ QStringList QtServices::chooseFiles(const QString& title, const QString& folder,
     return dialog.selectedFiles();
 }
 
+QString QtServices::chooseFolder(const QString& title, const QString& folder) {
+    QFileDialog dialog(nullptr, title, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void QtServices::setClipboardText(const QString& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();

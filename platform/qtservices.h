@@ -18,6 +18,7 @@ public:
     bool runFileDialog(FileDialogState& state, FileDialogMode mode) override;
     QStringList chooseFiles(const QString& title, const QString& folder,
                             const QString& filter) override;
+    QString chooseFolder(const QString& title, const QString& folder) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
     void logError(const QString& source, const QString& message) override;

@@ -43,6 +43,8 @@ public:
     // when cancelled.
     virtual QStringList chooseFiles(const QString& title, const QString& folder,
                                     const QString& filter) = 0;
+    // Shows a dialog choosing one folder, starting in folder; empty when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& folder) = 0;
     // Clears the clipboard, then puts text on it.
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() const = 0;

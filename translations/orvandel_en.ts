@@ -915,6 +915,10 @@
   orvandel set KEY VALUE FILE...|FOLDER [--dry-run]
     Writes one setting with the same value into many scripts.</translation>
     </message>
+    <message>
+        <source>캐릭터 한눈에 보기를 엽니다: PATH는 스크립트 여러 개 또는 폴더 하나</source>
+        <translation>Opens Characters side by side: PATH is several scripts or one folder</translation>
+    </message>
 </context>
 <context>
     <name>orv::CompareCommand</name>
@@ -949,6 +953,29 @@
     <message>
         <source>비교할 캐릭터 스크립트가 없습니다.</source>
         <translation>There is no character script to compare.</translation>
+    </message>
+</context>
+<context>
+    <name>orv::CrossFileEdit</name>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1에 %2 추가</source>
+        <translation>%2 added to %1</translation>
+    </message>
+    <message>
+        <source>%1에서 %2 빼기</source>
+        <translation>%2 removed from %1</translation>
+    </message>
+    <message>
+        <source>복구한 작업</source>
+        <translation>Recovered work</translation>
+    </message>
+    <message>
+        <source>%1: 캐릭터 %2개</source>
+        <translation>%1: %2 characters</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +2378,10 @@
         <source>새 기본 스크립트로 옮기기</source>
         <translation>Move to a new stock script</translation>
     </message>
+    <message>
+        <source>캐릭터 한눈에 보기</source>
+        <translation>Characters side by side</translation>
+    </message>
 </context>
 <context>
     <name>orv::MuleDialog</name>
@@ -2819,6 +2850,212 @@
     <message>
         <source>%1: 저장함: %2</source>
         <translation>%1: saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::SideBySideDialog</name>
+    <message>
+        <source>텍스트가 아닌 파일</source>
+        <translation>not a text file</translation>
+    </message>
+    <message>
+        <source>창고지기 스크립트</source>
+        <translation>a mule script</translation>
+    </message>
+    <message>
+        <source>설정을 찾지 못함</source>
+        <translation>no settings found</translation>
+    </message>
+    <message>
+        <source>캐릭터 한눈에 보기</source>
+        <translation>Characters side by side</translation>
+    </message>
+    <message>
+        <source>폴더 열기...</source>
+        <translation>Open folder...</translation>
+    </message>
+    <message>
+        <source>폴더에 있는 캐릭터 스크립트(.js)를 모두 엽니다</source>
+        <translation>Opens every character script (.js) in a folder</translation>
+    </message>
+    <message>
+        <source>파일 열기...</source>
+        <translation>Open files...</translation>
+    </message>
+    <message>
+        <source>찾기:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>설정, 이름 또는 값 (예: HealHP)</source>
+        <translation>Setting, name or value (e.g. HealHP)</translation>
+    </message>
+    <message>
+        <source>바뀐 설정만</source>
+        <translation>Changed only</translation>
+    </message>
+    <message>
+        <source>다른 것만</source>
+        <translation>Differing only</translation>
+    </message>
+    <message>
+        <source>캐릭터마다 값이 다른 설정만 보입니다</source>
+        <translation>Shows only the settings whose values differ between characters</translation>
+    </message>
+    <message>
+        <source>이 값을 모두에게</source>
+        <translation>This value to all</translation>
+    </message>
+    <message>
+        <source>고른 칸의 값을 이 설정이 있는 다른 캐릭터 모두에게 씁니다</source>
+        <translation>Writes the current cell&apos;s value to every other character that has this setting</translation>
+    </message>
+    <message>
+        <source>선택한 캐릭터에게</source>
+        <translation>To the selected characters</translation>
+    </message>
+    <message>
+        <source>현재 칸의 값을 같은 줄에서 함께 선택한 캐릭터들에게 씁니다</source>
+        <translation>Writes the current cell&apos;s value to the characters selected on the same row</translation>
+    </message>
+    <message>
+        <source>목록 값:</source>
+        <translation>List value:</translation>
+    </message>
+    <message>
+        <source>목록에 추가</source>
+        <translation>Add to list</translation>
+    </message>
+    <message>
+        <source>선택한 캐릭터들의 목록에 이 값을 한 줄 더합니다</source>
+        <translation>Adds a line with this value to the selected characters&apos; lists</translation>
+    </message>
+    <message>
+        <source>목록에서 빼기</source>
+        <translation>Remove from list</translation>
+    </message>
+    <message>
+        <source>선택한 캐릭터들의 목록에서 이 값의 줄을 뺍니다</source>
+        <translation>Removes the line with this value from the selected characters&apos; lists</translation>
+    </message>
+    <message>
+        <source>실행 취소</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>다시 실행</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>CSV로 저장...</source>
+        <translation>Save as CSV...</translation>
+    </message>
+    <message>
+        <source>저장</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>바뀐 스크립트를 모두 저장합니다 (Ctrl+S)</source>
+        <translation>Saves every changed script (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>캐릭터 한눈에 보기에서 저장하지 않은 작업이 남아 있습니다. 복구하시겠습니까?</source>
+        <translation>Unsaved work was left behind in Characters side by side. Recover it?</translation>
+    </message>
+    <message>
+        <source>모든 주제</source>
+        <translation>All topics</translation>
+    </message>
+    <message>
+        <source>그 밖의 설정</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>캐릭터 스크립트를 찾지 못했습니다.</source>
+        <translation>No character script was found.</translation>
+    </message>
+    <message>
+        <source>캐릭터 스크립트가 있는 폴더</source>
+        <translation>Folder of the character scripts</translation>
+    </message>
+    <message>
+        <source>캐릭터 스크립트 고르기</source>
+        <translation>Choose character scripts</translation>
+    </message>
+    <message>
+        <source>파일(js)</source>
+        <translation>Files (js)</translation>
+    </message>
+    <message>
+        <source>캐릭터가 아니라서 뺀 파일 %1개: %2</source>
+        <translation>Left out, not characters (%1): %2</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 변경 내용이 있습니다. 저장하시겠습니까?</source>
+        <translation>There are unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>이 설정이 없어 건너뛴 캐릭터: %1</source>
+        <translation>Skipped (the setting is not in their script): %1</translation>
+    </message>
+    <message>
+        <source>목록이 없거나 이미 그 값이 있어 건너뛴 캐릭터: %1</source>
+        <translation>Skipped (no such list, or the value is there already): %1</translation>
+    </message>
+    <message>
+        <source>목록에 그 값이 없어 건너뛴 캐릭터: %1</source>
+        <translation>Skipped (the value is not in their list): %1</translation>
+    </message>
+    <message>
+        <source>표를 CSV로 저장</source>
+        <translation>Save the table as CSV</translation>
+    </message>
+    <message>
+        <source>%1 / %2개</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>orv::SideBySideModel</name>
+    <message>
+        <source>그 밖의 설정</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>목록의 값은 목록에 추가하거나 목록에서 빼서 바꿉니다.</source>
+        <translation>A list&apos;s values are changed by adding them to the list or removing them from it.</translation>
+    </message>
+    <message>
+        <source>설정이 아닌 줄입니다.</source>
+        <translation>This line is not a setting.</translation>
+    </message>
+    <message>
+        <source>이 캐릭터의 스크립트에는 이 설정이 없습니다.</source>
+        <translation>This character&apos;s script does not have this setting.</translation>
+    </message>
+    <message>
+        <source>복구한 작업</source>
+        <translation>Recovered work</translation>
+    </message>
+    <message>
+        <source>목록(push 줄)인 설정을 고르십시오.</source>
+        <translation>Choose a setting that is a list (push lines).</translation>
+    </message>
+    <message>
+        <source>이 스크립트에는 이 설정이 없습니다.</source>
+        <translation>This script does not set this.</translation>
+    </message>
+    <message>
+        <source>이 스크립트는 이 설정을 %1번 씁니다: %2. 봇은 마지막 값을 씁니다.</source>
+        <translation>This script sets this %1 times: %2. The bot uses the last value.</translation>
+    </message>
+    <message>
+        <source>열 때 값: %1</source>
+        <translation>Value when opened: %1</translation>
+    </message>
+    <message>
+        <source>캐릭터마다 값이 다릅니다.</source>
+        <translation>The characters&apos; values differ.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "dialogs/allsettings/allsettingsdialog.h"
 
 #include "dialogs/allsettings/allsettingsmodel.h"
+#include "dialogs/common/settingstable.h"
 #include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "text/knownsettings.h"
@@ -20,38 +21,6 @@
 #include <QVBoxLayout>
 
 namespace orv {
-
-namespace {
-
-// The table of settings: the arrow keys, Page Up and Down, Home and End pass over the section
-// headings (they hold nothing to edit) and land on a setting's value.
-class SettingsTable : public QTableView {
-public:
-    using QTableView::QTableView;
-
-protected:
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-        // Home and End go to the first and the last setting: only the value takes the cursor,
-        // so the ends of a row are no place to go.
-        if (action == MoveHome || action == MoveEnd)
-            modifiers |= Qt::ControlModifier;
-        const QModelIndex moved = QTableView::moveCursor(action, modifiers);
-        const auto* settings = qobject_cast<const AllSettingsModel*>(model());
-        if (!moved.isValid() || !settings || !settings->isHeading(moved.row()))
-            return moved;
-        // On the way the key goes, or else back the other way (Up onto the first heading
-        // stays on the first setting).
-        const bool upwards =
-            action == MoveUp || action == MovePageUp || action == MoveEnd || action == MovePrevious;
-        for (const int step : {upwards ? -1 : 1, upwards ? 1 : -1})
-            for (int row = moved.row() + step; row >= 0 && row < settings->rowCount(); row += step)
-                if (!settings->isHeading(row))
-                    return settings->index(row, AllSettingsModel::ValueColumn);
-        return currentIndex();
-    }
-};
-
-} // namespace
 
 SettingNames settingNames(const KnownSettings& known) {
     SettingNames names;
@@ -124,7 +93,7 @@ AllSettingsDialog::AllSettingsDialog(ScriptDocument& document, PlatformServices&
     bar->addWidget(m_count);
     column->addLayout(bar);
 
-    m_table = new SettingsTable(this);
+    m_table = new SettingsTable([this](int row) { return m_model->isHeading(row); }, this);
     m_table->setObjectName(QStringLiteral("settings"));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);

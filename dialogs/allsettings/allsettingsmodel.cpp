@@ -148,10 +148,7 @@ bool AllSettingsModel::matches(const Entry& entry) const {
     if (m_changedOnly && m_document.plainText().mid(entry.assignment.valueStart,
                                                     entry.assignment.valueLength) == entry.baseline)
         return false;
-    for (const QString& word : m_words)
-        if (!entry.haystack.contains(word))
-            return false;
-    return true;
+    return m_search.foundIn(entry.haystack);
 }
 
 void AllSettingsModel::rebuildRows() {
@@ -172,7 +169,7 @@ void AllSettingsModel::rebuildRows() {
 
 void AllSettingsModel::setFilter(const QString& search, bool changedOnly) {
     beginResetModel();
-    m_words = search.toLower().split(u' ', Qt::SkipEmptyParts);
+    m_search = SearchWords(search);
     m_changedOnly = changedOnly;
     rebuildRows();
     endResetModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/common/settingstable.h"
 #include "text/assignmentreader.h"
 
 #include <QAbstractTableModel>
@@ -130,7 +131,7 @@ private:
     Assignments m_read; // what m_entries' keys, end-of-line comments and headings view
     std::vector<Entry> m_entries;
     std::vector<Row> m_rows;
-    QStringList m_words;
+    SearchWords m_search;
     bool m_changedOnly = false;
     // The opened or saved text, read once for the baselines: key and occurrence to value.
     QString m_baselineSource;

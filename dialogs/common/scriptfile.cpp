@@ -95,6 +95,8 @@ bool ScriptFile::confirmSyntax() {
         text += lines("봇이 잘못 읽을 값이 있습니다:\n%1").arg(shown.join(kLineEnd));
     }
     text += lines("\n\n그래도 저장하시겠습니까?");
+    if (m_nameFile)
+        text = QDir::toNativeSeparators(m_document.filePath()) + kLineEnd + text;
     return m_services.messageBox(text, applicationTitle(), PlatformServices::Icon::Warning,
                                  PlatformServices::Buttons::YesNoDefaultNo) ==
            PlatformServices::Answer::Yes;
@@ -203,11 +205,12 @@ ScriptFile::Result ScriptFile::write(const QString& path, bool* elsewhere) {
         QFileInfo(path).absoluteFilePath() == QFileInfo(m_document.filePath()).absoluteFilePath();
     if (sameFile && m_document.fileChangedOnDisk()) {
         // Deleted is not changed: writing it again loses nothing of anyone's.
+        const QString named = m_nameFile ? QDir::toNativeSeparators(path) + kLineEnd : QString();
         const QString question =
             QFileInfo::exists(path)
-                ? QCoreApplication::translate(
-                      "orv::ScriptFile",
-                      "파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?")
+                ? named + QCoreApplication::translate(
+                              "orv::ScriptFile",
+                              "파일이 다른 프로그램에서 변경되었습니다. 덮어쓰시겠습니까?")
                 : QDir::toNativeSeparators(path) + kLineEnd +
                       QCoreApplication::translate(
                           "orv::ScriptFile",

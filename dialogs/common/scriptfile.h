@@ -48,6 +48,9 @@ public:
         m_fallbackScript = std::move(script);
     }
 
+    // The questions a save asks name the file first (a window saving several scripts at once).
+    void nameTheFileInQuestions() { m_nameFile = true; }
+
     FileDialogState& dialogState() { return m_state; }
     const FileDialogState& dialogState() const { return m_state; }
     // The file the last open, load or save chose, as a full path.
@@ -72,6 +75,7 @@ private:
     PlatformServices& m_services;
     FileDialogState m_state;
     std::function<QString()> m_fallbackScript;
+    bool m_nameFile = false;
 };
 
 } // namespace orv

@@ -188,12 +188,19 @@ private:
 // Every window of the program, and how a user reaches it (see showWindow).
 static std::span<const std::pair<const char*, QString>> windowsToWalk() {
     static const std::pair<const char*, QString> windows[] = {
-        {"main window", QString()},        {"hunting", u8("사냥터설정")},
-        {"character", u8("캐릭터설정")},   {"necromancer", u8("class:네크로맨서")},
-        {"assassin", u8("class:어쌔신")},  {"sorceress", u8("class:소서리스")},
-        {"cubing", u8("큐빙설정")},        {"runewords", u8("룬워드설정")},
-        {"mule", u8("창고지기설정")},      {"all settings", u8("모든 설정")},
-        {"changes", u8("변경 내용 보기")}, {"apply", u8("다른 스크립트에 적용")},
+        {"main window", QString()},
+        {"hunting", u8("사냥터설정")},
+        {"character", u8("캐릭터설정")},
+        {"necromancer", u8("class:네크로맨서")},
+        {"assassin", u8("class:어쌔신")},
+        {"sorceress", u8("class:소서리스")},
+        {"cubing", u8("큐빙설정")},
+        {"runewords", u8("룬워드설정")},
+        {"mule", u8("창고지기설정")},
+        {"all settings", u8("모든 설정")},
+        {"changes", u8("변경 내용 보기")},
+        {"apply", u8("다른 스크립트에 적용")},
+        {"side by side", u8("캐릭터 한눈에 보기")},
     };
     return windows;
 }

@@ -262,6 +262,24 @@ private slots:
         const std::optional<NotACharacter> found = whyNotACharacter(readAssignments(text));
         QCOMPARE(found ? int(*found) : -1, why);
     }
+
+    // Several scripts read again together, as one action across them changes them: a row
+    // every one of them dropped at once goes, though each still had it while the other was
+    // read.
+    void columnsReadAgainTogether() {
+        CharacterTable table({QStringLiteral("Config.HealHP = 50;\nConfig.L.push(1);"),
+                              QStringLiteral("Config.HealHP = 60;\nConfig.L.push(1);"),
+                              QStringLiteral("Config.HealHP = 70;")});
+        QVERIFY(!table.setTexts({{0, QStringLiteral("Config.HealHP = 70;\nConfig.L.push(1);")},
+                                 {1, QStringLiteral("Config.HealHP = 70;\nConfig.L.push(1);")}}));
+        QCOMPARE(rowValues(table, QStringLiteral("Config.HealHP")),
+                 QStringList({"70", "70", "70"}));
+        QVERIFY(!table.row(table.rowOf(QStringLiteral("Config.HealHP"))).differs);
+        QVERIFY(table.setTexts({{0, QStringLiteral("Config.HealHP = 70;")},
+                                {1, QStringLiteral("Config.HealHP = 70;")}}));
+        QCOMPARE(table.rowOf(QStringLiteral("Config.L"), true), -1);
+        QCOMPARE(table.rowCount(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCharacterTable)

@@ -39,6 +39,14 @@ QStringList FakeServices::chooseFiles(const QString& title, const QString& folde
     return fileListAnswers.takeFirst();
 }
 
+QString FakeServices::chooseFolder(const QString& /*title*/, const QString& /*folder*/) {
+    if (folderAnswers.isEmpty()) {
+        ++unanswered;
+        return {};
+    }
+    return folderAnswers.takeFirst();
+}
+
 void FakeServices::setClipboardText(const QString& text) {
     ++clipboardClears;
     clipboard = text;

@@ -29,6 +29,7 @@ public:
     bool runFileDialog(FileDialogState& state, FileDialogMode mode) override;
     QStringList chooseFiles(const QString& title, const QString& folder,
                             const QString& filter) override;
+    QString chooseFolder(const QString& title, const QString& folder) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override { return clipboard; }
     void logError(const QString& source, const QString& message) override;
@@ -49,6 +50,9 @@ public:
         QString filter;
     };
     QList<ChooseFilesCall> chooseFilesCalls;
+    // Answers for folder choices, in order; an empty text cancels. When none is queued the
+    // choice is cancelled and counted in unanswered.
+    QStringList folderAnswers;
 
     QList<Message> messages;
     QList<FileDialogCall> fileDialogs;
