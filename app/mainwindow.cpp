@@ -434,6 +434,11 @@ void MainWindow::buildFileAndEditMenus() {
                 [this] { showSettingsWindow("all settings"); });
     QAction* find =
         addMenuItem(edit, ORV_TEXT("orv::MainWindow", "설정 찾기"), {QKeySequence::Find}, [this] {
+            // The side-by-side window searches its own table.
+            if (SideBySideDialog* window = sideBySideInFront()) {
+                window->focusSearch();
+                return;
+            }
             showSettingsWindow("all settings");
             static_cast<AllSettingsDialog*>(settingsWindow("all settings"))->focusSearch();
         });

@@ -675,6 +675,13 @@ void TestSideBySide::mainWindowOpensItAndCtrlZTakesTheStepBack() {
     QTest::keyClick(window->table(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(model->modifiedColumns().isEmpty());
     QVERIFY(test::readBytes(path(QStringLiteral("char-ama.js"))).contains("Config.HealHP = 65;"));
+    // Ctrl+F searches this window's table, and opens no table of the main window's script.
+    QTest::keyClick(window->table(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("search"))->hasFocus());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(widget->objectName() != QStringLiteral("AllSettingsDialog") ||
+                     !widget->isVisible(),
+                 "the table of every setting opened");
     delete window;
 }
 
