@@ -137,8 +137,8 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
         if (result.otherLines > 0)
             out << QStringLiteral("  ")
                 << QCoreApplication::translate("orv::UpgradeCommand",
-                                               "설정이 아닌 줄 %1개는 옮기지 않았습니다 (주석, "
-                                               "빈 줄)")
+                                               "모양만 다른 내 줄 %1개 (띄어쓰기, 주석, 빈 "
+                                               "줄)는 새 기본 스크립트의 모양을 따릅니다")
                        .arg(result.otherLines)
                 << Qt::endl;
     }

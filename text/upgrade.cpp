@@ -3,6 +3,7 @@
 #include "text/applysteps.h"
 #include "text/derivesteps.h"
 #include "text/settingindex.h"
+#include "text/textprocedures.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -206,7 +207,6 @@ UpgradeResult upgradeScript(const QString& oldStock, const QString& newStock, co
     UpgradeResult result;
     result.text = newStock;
     const DerivedSteps derived = deriveSteps(oldStock, mine, known);
-    result.otherLines = derived.otherLines;
     const SettingIndex oldIndex(oldStock);
     const SettingIndex newIndex(newStock);
     const SettingIndex mineIndex(mine);
@@ -401,6 +401,22 @@ UpgradeResult upgradeScript(const QString& oldStock, const QString& newStock, co
             normalizedValue(oldIndex.valueOf(*was)) == normalizedValue(mineIndex.valueOf(entry)))
             ++result.unchanged;
     }
+    // The character's own lines that the old stock does not have, but for the lines of the
+    // settings it carried, added or could not carry: they differ in their form alone (spacing,
+    // comments, blank lines), and the result has the new stock's form.
+    QHash<QStringView, int> oldLines;
+    for (const QStringView line : splitLines(oldStock))
+        ++oldLines[line];
+    int mineOnly = 0;
+    for (const QStringView line : splitLines(mine)) {
+        int& left = oldLines[line];
+        if (left > 0)
+            --left;
+        else
+            ++mineOnly;
+    }
+    const int settingLines = int(result.items.size()) - result.count(UpgradeItem::Kind::Undecided);
+    result.otherLines = std::max(0, mineOnly - settingLines);
     return result;
 }
 

@@ -50,8 +50,9 @@ struct UpgradeResult {
     QList<UpgradeItem> items;
     // The character's settings left as the old stock has them (nothing to carry).
     int unchanged = 0;
-    // Lines of the character that differ from the old stock and hold no setting (comments,
-    // blank lines): not carried.
+    // The character's lines that the old stock does not have and that hold no setting it
+    // carried, added or left undecided: they differ in form alone (spacing, comments, blank
+    // lines), and the result has the new stock's form.
     int otherLines = 0;
 
     int count(UpgradeItem::Kind kind) const;

@@ -3196,8 +3196,8 @@
         <translation>Written in UTF-8 (BOM): the result has characters %1 cannot hold</translation>
     </message>
     <message>
-        <source>설정이 아닌 줄 %1개는 옮기지 않았습니다 (주석, 빈 줄)</source>
-        <translation>%1 lines that hold no setting were not carried (comments, blank lines)</translation>
+        <source>모양만 다른 내 줄 %1개 (띄어쓰기, 주석, 빈 줄)는 새 기본 스크립트의 모양을 따릅니다</source>
+        <translation>%1 of your lines differ in form alone (spacing, comments, blank lines): they take the new stock script&apos;s form</translation>
     </message>
 </context>
 <context>

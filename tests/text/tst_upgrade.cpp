@@ -63,6 +63,8 @@ private Q_SLOTS:
     void sameStockGivesCharacterBack();
     void fixtureCharacterChangesOnlyItsSettings();
     void reportNamesTheThreeValues();
+    void linesDifferingInFormAreCountedOnce_data();
+    void linesDifferingInFormAreCountedOnce();
 };
 
 void TestUpgrade::rules_data() {
@@ -332,6 +334,29 @@ void TestUpgrade::reportNamesTheThreeValues() {
              qPrintable(both));
     QCOMPARE(result.items.at(1).line, QStringLiteral("Config.UseMP = 35;"));
     QVERIFY(result.summary().contains(QStringLiteral("1")));
+}
+
+// The character's lines that differ in form alone, each counted once, never the lines of what
+// was carried.
+void TestUpgrade::linesDifferingInFormAreCountedOnce_data() {
+    QTest::addColumn<QString>("mine");
+    QTest::addColumn<int>("otherLines");
+    const QString stock = QStringLiteral("// Town\n\tConfig.HealHP = 50;\n\tConfig.UseMP = 30;\n");
+    QTest::newRow("as the stock") << stock << 0;
+    QTest::newRow("a value changed") << QString(stock).replace("50", "70") << 0;
+    QTest::newRow("a comment changed") << QString(stock).replace("Town", "My town") << 1;
+    QTest::newRow("spacing of two lines") << QString(stock).replace(" = ", "          = ") << 2;
+    QTest::newRow("spacing, and a value changed on one of the lines")
+        << QString(stock).replace(" = ", "=").replace("50", "70") << 1;
+}
+
+void TestUpgrade::linesDifferingInFormAreCountedOnce() {
+    QFETCH(QString, mine);
+    QFETCH(int, otherLines);
+    const QString stock = QStringLiteral("// Town\n\tConfig.HealHP = 50;\n\tConfig.UseMP = 30;\n");
+    const UpgradeResult result =
+        upgradeScript(crlf(stock), crlf(stock), crlf(mine), knownSettings());
+    QCOMPARE(result.otherLines, otherLines);
 }
 
 QTEST_GUILESS_MAIN(TestUpgrade)
