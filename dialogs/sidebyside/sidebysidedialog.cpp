@@ -31,6 +31,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace orv {
 
 namespace {
@@ -67,6 +71,41 @@ QPushButton* button(QWidget* parent, UiText caption, UiText tip = {}) {
         ui::keep(made, "toolTip", tip);
     return made;
 }
+
+// The settings' names down the table's left side. The view asks how wide they want to be
+// each time the rows change; the plain header measures the drawn text of up to 200 of them for
+// that. Here the names are first sized by their characters (a wide one as two) and only the
+// widest few measured.
+class NamesHeader : public QHeaderView {
+public:
+    explicit NamesHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+        // As the table's own header: a click selects the row, the current one stands out.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override {
+        constexpr int kMeasured = 8;
+        std::vector<std::pair<int, int>> widest; // (characters' width, section), widest first
+        for (int section = 0; section < count(); ++section) {
+            if (isSectionHidden(section))
+                continue;
+            const int width = displayWidth(model()->headerData(section, orientation()).toString());
+            if (int(widest.size()) == kMeasured && width <= widest.back().first)
+                continue;
+            const auto at = std::find_if(
+                widest.begin(), widest.end(),
+                [width](const std::pair<int, int>& held) { return held.first < width; });
+            widest.insert(at, {width, section});
+            if (int(widest.size()) > kMeasured)
+                widest.pop_back();
+        }
+        QSize hint(0, 0);
+        for (const auto& [width, section] : widest)
+            hint = hint.expandedTo(sectionSizeFromContents(section));
+        return hint;
+    }
+};
 
 } // namespace
 
@@ -157,6 +196,7 @@ SideBySideDialog::SideBySideDialog(PlatformServices& services, QWidget* parent)
 
     m_table = new SettingsTable([this](int row) { return m_model->isHeading(row); }, this);
     m_table->setObjectName(QStringLiteral("settings"));
+    m_table->setVerticalHeader(new NamesHeader(m_table));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
