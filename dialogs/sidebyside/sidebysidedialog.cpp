@@ -84,7 +84,22 @@ public:
         setHighlightSections(true);
     }
 
+    void setModel(QAbstractItemModel* model) override {
+        QHeaderView::setModel(model);
+        forget();
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::modelReset, this, &NamesHeader::forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &NamesHeader::forget);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &NamesHeader::forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &NamesHeader::forget);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &NamesHeader::forget);
+    }
+
     QSize sizeHint() const override {
+        // Asked for again and again as the view lays itself out: kept until the names change.
+        if (m_hint.isValid())
+            return m_hint;
         constexpr int kMeasured = 8;
         std::vector<std::pair<int, int>> widest; // (characters' width, section), widest first
         for (int section = 0; section < count(); ++section) {
@@ -103,8 +118,21 @@ public:
         QSize hint(0, 0);
         for (const auto& [width, section] : widest)
             hint = hint.expandedTo(sectionSizeFromContents(section));
+        m_hint = hint;
         return hint;
     }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            forget();
+        return QHeaderView::event(event);
+    }
+
+private:
+    void forget() { m_hint = QSize(); }
+
+    mutable QSize m_hint; // invalid: not measured since the names changed
 };
 
 } // namespace
