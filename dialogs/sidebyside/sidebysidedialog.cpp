@@ -72,13 +72,14 @@ QPushButton* button(QWidget* parent, UiText caption, UiText tip = {}) {
     return made;
 }
 
-// The settings' names down the table's left side. The view asks how wide they want to be
-// each time the rows change; the plain header measures the drawn text of up to 200 of them for
-// that. Here the names are first sized by their characters (a wide one as two) and only the
-// widest few measured.
-class NamesHeader : public QHeaderView {
+// The table's headers: the settings' names down its left side, the characters' across its top.
+// The view asks how big a header wants to be each time it lays itself out; the plain header
+// measures the drawn text of up to 200 of its sections for that every time the rows or columns
+// change. Here the names are first sized by their characters (a wide one as two), only the
+// widest few measured, and the answer kept until the names change.
+class SampledHeader : public QHeaderView {
 public:
-    explicit NamesHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    SampledHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
         // As the table's own header: a click selects the row, the current one stands out.
         setSectionsClickable(true);
         setHighlightSections(true);
@@ -89,11 +90,13 @@ public:
         forget();
         if (!model)
             return;
-        connect(model, &QAbstractItemModel::modelReset, this, &NamesHeader::forget);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &NamesHeader::forget);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &NamesHeader::forget);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &NamesHeader::forget);
-        connect(model, &QAbstractItemModel::headerDataChanged, this, &NamesHeader::forget);
+        connect(model, &QAbstractItemModel::modelReset, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &SampledHeader::forget);
     }
 
     QSize sizeHint() const override {
@@ -224,7 +227,8 @@ SideBySideDialog::SideBySideDialog(PlatformServices& services, QWidget* parent)
 
     m_table = new SettingsTable([this](int row) { return m_model->isHeading(row); }, this);
     m_table->setObjectName(QStringLiteral("settings"));
-    m_table->setVerticalHeader(new NamesHeader(m_table));
+    m_table->setHorizontalHeader(new SampledHeader(Qt::Horizontal, m_table));
+    m_table->setVerticalHeader(new SampledHeader(Qt::Vertical, m_table));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
