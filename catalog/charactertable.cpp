@@ -172,13 +172,18 @@ void CharacterTable::fileEntries(Column& column, const std::vector<int>& rowOfEn
             column.entries[std::size_t(next[std::size_t(row)]++)] = int(entry);
 }
 
-void CharacterTable::fileCells(Column& column) const {
-    std::vector<int> rowOfEntry;
-    rowOfEntry.reserve(column.read.size());
-    for (const Assignment& entry : column.read)
-        rowOfEntry.push_back(m_rowOf.value(
-            rowId(normalizedKey(entry.key), entry.form == Assignment::Form::Push), -1));
-    fileEntries(column, rowOfEntry);
+std::vector<int> CharacterTable::rowsOfEntries(const Assignments& read) const {
+    std::vector<int> rows;
+    rows.reserve(read.size());
+    for (const Assignment& entry : read) {
+        // Most keys are written without blanks: their own text is the normalized key.
+        const QStringView key = entry.key;
+        const bool push = entry.form == Assignment::Form::Push;
+        const bool blanks =
+            std::any_of(key.begin(), key.end(), [](QChar ch) { return ch.isSpace(); });
+        rows.push_back(m_rowOf.value(rowId(blanks ? normalizedKey(key) : key, push), -1));
+    }
+    return rows;
 }
 
 int CharacterTable::rowOf(const QString& key, bool pushList) const {
@@ -285,19 +290,18 @@ bool CharacterTable::setTexts(const std::vector<std::pair<int, QString>>& texts)
     // Rows come or go when a script now assigns a key no row has, or when no script assigns a
     // row's key any more.
     bool rowsChanged = false;
+    std::vector<std::vector<int>> rows; // each changed script's entries' rows
+    rows.reserve(texts.size());
     for (const auto& [column, text] : texts) {
         Column& changed = m_columns[std::size_t(column)];
         changed.read = readAssignments(text);
-        for (const Assignment& entry : changed.read) {
-            if (rowOf(normalizedKey(entry.key), entry.form == Assignment::Form::Push) < 0) {
-                rowsChanged = true;
-                break;
-            }
-        }
+        rows.push_back(rowsOfEntries(changed.read));
+        rowsChanged = rowsChanged ||
+                      std::find(rows.back().begin(), rows.back().end(), -1) != rows.back().end();
     }
     if (!rowsChanged) {
-        for (const auto& [column, text] : texts)
-            fileCells(m_columns[std::size_t(column)]);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            fileEntries(m_columns[std::size_t(texts[i].first)], rows[i]);
         for (int row = 0; row < rowCount() && !rowsChanged; ++row) {
             bool assigned = false;
             for (int column = 0; column < columnCount() && !assigned; ++column)

@@ -111,7 +111,8 @@ private:
     static QString rowId(QStringView normalizedKey, bool pushList);
     // Lays out the rows from every column's assignments, then files each column's cells.
     void build();
-    void fileCells(Column& column) const;
+    // The row of each of a script's assignments; -1 for a key no row has.
+    std::vector<int> rowsOfEntries(const Assignments& read) const;
     // Files a column's assignments in their rows (rowOfEntry: each one's row, or -1 for none).
     void fileEntries(Column& column, const std::vector<int>& rowOfEntry) const;
     void markDifferences(int row);
