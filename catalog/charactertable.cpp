@@ -148,38 +148,54 @@ void CharacterTable::build() {
         m_rows.push_back(std::move(row));
     }
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        std::vector<std::vector<int>>& cells = m_columns[c].cells;
-        cells.assign(m_rows.size(), {});
-        const std::vector<int>& rowOfEntry = entryRows[c];
-        for (std::size_t entry = 0; entry < rowOfEntry.size(); ++entry)
-            cells[std::size_t(sortedRow[std::size_t(rowOfEntry[entry])])].push_back(int(entry));
+        std::vector<int>& rowOfEntry = entryRows[c];
+        for (int& row : rowOfEntry)
+            row = sortedRow[std::size_t(row)];
+        fileEntries(m_columns[c], rowOfEntry);
     }
     for (int row = 0; row < rowCount(); ++row)
         markDifferences(row);
 }
 
-void CharacterTable::fileCells(Column& column) const {
-    column.cells.assign(m_rows.size(), {});
-    int index = 0;
-    for (const Assignment& entry : column.read) {
-        const auto row = m_rowOf.constFind(
-            rowId(normalizedKey(entry.key), entry.form == Assignment::Form::Push));
-        if (row != m_rowOf.cend())
-            column.cells[std::size_t(*row)].push_back(index);
-        ++index;
+void CharacterTable::fileEntries(Column& column, const std::vector<int>& rowOfEntry) const {
+    // Counted first, so that every row's entries stand together in one block.
+    column.start.assign(m_rows.size() + 1, 0);
+    for (const int row : rowOfEntry)
+        if (row >= 0)
+            ++column.start[std::size_t(row) + 1];
+    for (std::size_t row = 1; row < column.start.size(); ++row)
+        column.start[row] += column.start[row - 1];
+    column.entries.assign(std::size_t(column.start.back()), 0);
+    std::vector<int> next(column.start.begin(), column.start.end() - 1);
+    for (std::size_t entry = 0; entry < rowOfEntry.size(); ++entry)
+        if (const int row = rowOfEntry[entry]; row >= 0)
+            column.entries[std::size_t(next[std::size_t(row)]++)] = int(entry);
+}
+
+std::vector<int> CharacterTable::rowsOfEntries(const Assignments& read) const {
+    std::vector<int> rows;
+    rows.reserve(read.size());
+    for (const Assignment& entry : read) {
+        // Most keys are written without blanks: their own text is the normalized key.
+        const QStringView key = entry.key;
+        const bool push = entry.form == Assignment::Form::Push;
+        const bool blanks =
+            std::any_of(key.begin(), key.end(), [](QChar ch) { return ch.isSpace(); });
+        rows.push_back(m_rowOf.value(rowId(blanks ? normalizedKey(key) : key, push), -1));
     }
+    return rows;
 }
 
 int CharacterTable::rowOf(const QString& key, bool pushList) const {
     return m_rowOf.value(rowId(key, pushList), -1);
 }
 
-const std::vector<int>& CharacterTable::occurrences(int row, int column) const {
-    return m_columns[std::size_t(column)].cells[std::size_t(row)];
+std::span<const int> CharacterTable::occurrences(int row, int column) const {
+    return m_columns[std::size_t(column)].cell(row);
 }
 
 const Assignment* CharacterTable::shownAssignment(int row, int column) const {
-    const std::vector<int>& found = occurrences(row, column);
+    const std::span<const int> found = occurrences(row, column);
     if (found.empty())
         return nullptr;
     const int entry = m_rows[std::size_t(row)].pushList ? found.front() : found.back();
@@ -194,7 +210,7 @@ QString CharacterTable::valueOf(const Column& column, int entry) const {
 }
 
 QString CharacterTable::value(int row, int column) const {
-    const std::vector<int>& found = occurrences(row, column);
+    const std::span<const int> found = occurrences(row, column);
     if (found.empty())
         return {};
     const Column& source = m_columns[std::size_t(column)];
@@ -212,14 +228,14 @@ QStringList CharacterTable::values(int row, int column) const {
 }
 
 bool CharacterTable::writtenAlike(int row) const {
-    const std::vector<int>& first = m_columns.front().cells[std::size_t(row)];
+    const std::span<const int> first = m_columns.front().cell(row);
     const bool push = m_rows[std::size_t(row)].pushList;
     const auto written = [this](const Column& column, int entry) {
         const Assignment& assignment = column.read[std::size_t(entry)];
         return QStringView(column.read.text()).mid(assignment.valueStart, assignment.valueLength);
     };
     for (std::size_t c = 1; c < m_columns.size(); ++c) {
-        const std::vector<int>& found = m_columns[c].cells[std::size_t(row)];
+        const std::span<const int> found = m_columns[c].cell(row);
         if (found.empty() != first.empty() || (push && found.size() != first.size()))
             return false;
         if (found.empty())
@@ -247,7 +263,7 @@ void CharacterTable::markDifferences(int row) {
     bool differs = false;
     for (std::size_t c = 0; c < m_columns.size() && !differs; ++c) {
         const Column& column = m_columns[c];
-        const std::vector<int>& found = column.cells[std::size_t(row)];
+        const std::span<const int> found = column.cell(row);
         QString compared;
         if (found.empty()) {
             compared = QString(); // null: not assigned
@@ -274,19 +290,18 @@ bool CharacterTable::setTexts(const std::vector<std::pair<int, QString>>& texts)
     // Rows come or go when a script now assigns a key no row has, or when no script assigns a
     // row's key any more.
     bool rowsChanged = false;
+    std::vector<std::vector<int>> rows; // each changed script's entries' rows
+    rows.reserve(texts.size());
     for (const auto& [column, text] : texts) {
         Column& changed = m_columns[std::size_t(column)];
         changed.read = readAssignments(text);
-        for (const Assignment& entry : changed.read) {
-            if (rowOf(normalizedKey(entry.key), entry.form == Assignment::Form::Push) < 0) {
-                rowsChanged = true;
-                break;
-            }
-        }
+        rows.push_back(rowsOfEntries(changed.read));
+        rowsChanged = rowsChanged ||
+                      std::find(rows.back().begin(), rows.back().end(), -1) != rows.back().end();
     }
     if (!rowsChanged) {
-        for (const auto& [column, text] : texts)
-            fileCells(m_columns[std::size_t(column)]);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            fileEntries(m_columns[std::size_t(texts[i].first)], rows[i]);
         for (int row = 0; row < rowCount() && !rowsChanged; ++row) {
             bool assigned = false;
             for (int column = 0; column < columnCount() && !assigned; ++column)

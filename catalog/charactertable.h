@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
     const Assignments& column(int column) const { return m_columns[std::size_t(column)].read; }
     // The live assignments of the row's key in the column's script, in text order (indices into
     // column()); empty when the script does not assign it.
-    const std::vector<int>& occurrences(int row, int column) const;
+    std::span<const int> occurrences(int row, int column) const;
     bool isAssigned(int row, int column) const { return !occurrences(row, column).empty(); }
     // The assignment the bot ends up with (the last one); for a list, its first push.
     const Assignment* shownAssignment(int row, int column) const;
@@ -97,14 +98,23 @@ public:
 private:
     struct Column {
         Assignments read;
-        // For each row, the indices of its assignments in read.
-        std::vector<std::vector<int>> cells;
+        // The indices of its assignments in read, row by row (in text order within a row): a
+        // row's are entries[start[row]] up to entries[start[row + 1]].
+        std::vector<int> start;
+        std::vector<int> entries;
+        std::span<const int> cell(int row) const {
+            const auto from = std::size_t(start[std::size_t(row)]);
+            return {entries.data() + from, std::size_t(start[std::size_t(row) + 1]) - from};
+        }
     };
 
     static QString rowId(QStringView normalizedKey, bool pushList);
     // Lays out the rows from every column's assignments, then files each column's cells.
     void build();
-    void fileCells(Column& column) const;
+    // The row of each of a script's assignments; -1 for a key no row has.
+    std::vector<int> rowsOfEntries(const Assignments& read) const;
+    // Files a column's assignments in their rows (rowOfEntry: each one's row, or -1 for none).
+    void fileEntries(Column& column, const std::vector<int>& rowOfEntry) const;
     void markDifferences(int row);
     // Every script assigns the row's key (or none does) with the same characters.
     bool writtenAlike(int row) const;

@@ -68,11 +68,13 @@ bool isConditional(QStringView text, qsizetype pos) {
 bool oneEditAway(QStringView a, QStringView b) {
     if (a == b)
         return false;
-    if (a.compare(b, Qt::CaseInsensitive) == 0)
-        return true;
+    // The sizes first: most names are far from the key in length, and told apart by it alone.
     const qsizetype sizeDifference = a.size() - b.size();
     if (sizeDifference < -1 || sizeDifference > 1)
         return false;
+    // Compared without case, each character is folded into one: the sizes are the same.
+    if (sizeDifference == 0 && a.compare(b, Qt::CaseInsensitive) == 0)
+        return true;
     qsizetype i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i])
         ++i;
@@ -134,10 +136,26 @@ QString kindMistake(const CatalogSetting& setting, const Assignment& assignment)
     return {};
 }
 
+// Names a slip of the keyboard may have been meant for, each also filed by its size: a name
+// one edit away from a key is at most one character longer or shorter.
+struct NameList {
+    QStringList names;
+    std::vector<std::vector<int>> bySize; // indices into names
+
+    bool contains(const QString& name) const { return names.contains(name); }
+    void append(const QString& name) {
+        const auto size = std::size_t(name.size());
+        if (bySize.size() <= size)
+            bySize.resize(size + 1);
+        bySize[size].push_back(int(names.size()));
+        names.append(name);
+    }
+};
+
 // The known keys and list names a slip of the keyboard may have been meant for.
 struct KnownNames {
-    QStringList keys;
-    QStringList lists;
+    NameList keys;
+    NameList lists;
 };
 
 const KnownNames& knownNames() {
@@ -165,11 +183,20 @@ const KnownNames& knownNames() {
     return names;
 }
 
-QString nearestKnown(const QString& key, const QStringList& known) {
-    for (const QString& each : known)
-        if (oneEditAway(key, each))
-            return each;
-    return {};
+// The first of the known names (in their order) one edit away from key; empty when none is.
+QString nearestKnown(const QString& key, const NameList& known) {
+    int nearest = -1;
+    for (qsizetype size = std::max<qsizetype>(0, key.size() - 1); size <= key.size() + 1; ++size) {
+        if (std::size_t(size) >= known.bySize.size())
+            break;
+        for (const int index : known.bySize[std::size_t(size)]) {
+            if (nearest >= 0 && index > nearest)
+                break;
+            if (oneEditAway(key, known.names[index]))
+                nearest = index;
+        }
+    }
+    return nearest < 0 ? QString() : known.names[nearest];
 }
 
 } // namespace

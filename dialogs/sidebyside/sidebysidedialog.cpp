@@ -31,6 +31,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace orv {
 
 namespace {
@@ -67,6 +71,72 @@ QPushButton* button(QWidget* parent, UiText caption, UiText tip = {}) {
         ui::keep(made, "toolTip", tip);
     return made;
 }
+
+// The table's headers: the settings' names down its left side, the characters' across its top.
+// The view asks how big a header wants to be each time it lays itself out; the plain header
+// measures the drawn text of up to 200 of its sections for that every time the rows or columns
+// change. Here the names are first sized by their characters (a wide one as two), only the
+// widest few measured, and the answer kept until the names change.
+class SampledHeader : public QHeaderView {
+public:
+    SampledHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+        // As the table's own header: a click selects the row, the current one stands out.
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    void setModel(QAbstractItemModel* model) override {
+        QHeaderView::setModel(model);
+        forget();
+        if (!model)
+            return;
+        connect(model, &QAbstractItemModel::modelReset, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, &SampledHeader::forget);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &SampledHeader::forget);
+    }
+
+    QSize sizeHint() const override {
+        // Asked for again and again as the view lays itself out: kept until the names change.
+        if (m_hint.isValid())
+            return m_hint;
+        constexpr int kMeasured = 8;
+        std::vector<std::pair<int, int>> widest; // (characters' width, section), widest first
+        for (int section = 0; section < count(); ++section) {
+            if (isSectionHidden(section))
+                continue;
+            const int width = displayWidth(model()->headerData(section, orientation()).toString());
+            if (int(widest.size()) == kMeasured && width <= widest.back().first)
+                continue;
+            const auto at = std::find_if(
+                widest.begin(), widest.end(),
+                [width](const std::pair<int, int>& held) { return held.first < width; });
+            widest.insert(at, {width, section});
+            if (int(widest.size()) > kMeasured)
+                widest.pop_back();
+        }
+        QSize hint(0, 0);
+        for (const auto& [width, section] : widest)
+            hint = hint.expandedTo(sectionSizeFromContents(section));
+        m_hint = hint;
+        return hint;
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            forget();
+        return QHeaderView::event(event);
+    }
+
+private:
+    void forget() { m_hint = QSize(); }
+
+    mutable QSize m_hint; // invalid: not measured since the names changed
+};
 
 } // namespace
 
@@ -157,6 +227,8 @@ SideBySideDialog::SideBySideDialog(PlatformServices& services, QWidget* parent)
 
     m_table = new SettingsTable([this](int row) { return m_model->isHeading(row); }, this);
     m_table->setObjectName(QStringLiteral("settings"));
+    m_table->setHorizontalHeader(new SampledHeader(Qt::Horizontal, m_table));
+    m_table->setVerticalHeader(new SampledHeader(Qt::Vertical, m_table));
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);

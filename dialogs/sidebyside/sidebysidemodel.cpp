@@ -66,7 +66,7 @@ void SideBySideModel::setDocuments(std::vector<std::unique_ptr<ScriptDocument>> 
                 showChangedColumns();
         });
     }
-    rebuildHaystacks();
+    forgetHaystacks();
     rebuildRows();
     endResetModel();
 }
@@ -142,7 +142,7 @@ void SideBySideModel::showChangedColumns() {
     }
     const bool rowsChanged = !texts.empty() && m_table.setTexts(texts);
     if (!texts.empty())
-        rebuildHaystacks();
+        forgetHaystacks();
     if (rowsChanged) {
         beginResetModel();
         rebuildRows();
@@ -158,20 +158,28 @@ void SideBySideModel::showChangedColumns() {
     }
 }
 
-void SideBySideModel::rebuildHaystacks() {
-    m_haystacks.assign(std::size_t(m_table.rowCount()), {});
-    for (int row = 0; row < m_table.rowCount(); ++row) {
-        const CharacterTable::Row& line = m_table.row(row);
-        // The name as the windows show it now, and as it reads in Korean.
-        QString haystack = line.shownKey + u'\n' + line.name();
-        if (line.setting)
-            haystack += u'\n' + line.setting->label().korean();
-        else if (line.list)
-            haystack += u'\n' + QString::fromUtf8(line.list->label);
-        for (int column = 0; column < characterCount(); ++column)
-            haystack += u'\n' + m_table.value(row, column);
-        m_haystacks[std::size_t(row)] = haystack.toLower();
+void SideBySideModel::forgetHaystacks() {
+    m_haystacks.clear();
+}
+
+const QString& SideBySideModel::haystack(int tableRow) const {
+    // Made on the first search after the table changed: opening and editing need none.
+    if (m_haystacks.empty()) {
+        m_haystacks.reserve(std::size_t(m_table.rowCount()));
+        for (int row = 0; row < m_table.rowCount(); ++row) {
+            const CharacterTable::Row& line = m_table.row(row);
+            // The name as the windows show it now, and as it reads in Korean.
+            QString haystack = line.shownKey + u'\n' + line.name();
+            if (line.setting)
+                haystack += u'\n' + line.setting->label().korean();
+            else if (line.list)
+                haystack += u'\n' + QString::fromUtf8(line.list->label);
+            for (int column = 0; column < characterCount(); ++column)
+                haystack += u'\n' + m_table.value(row, column);
+            m_haystacks.push_back(haystack.toLower());
+        }
     }
+    return m_haystacks[std::size_t(tableRow)];
 }
 
 QString SideBySideModel::headingOf(int tableRow) const {
@@ -193,7 +201,7 @@ bool SideBySideModel::matches(int tableRow) const {
         return false;
     if (m_changedOnly && !rowChanged(tableRow))
         return false;
-    return m_search.foundIn(m_haystacks[std::size_t(tableRow)]);
+    return m_search.isEmpty() || m_search.foundIn(haystack(tableRow));
 }
 
 void SideBySideModel::rebuildRows() {
@@ -245,7 +253,7 @@ void SideBySideModel::setFilter(const QString& search, bool changedOnly, bool di
 }
 
 void SideBySideModel::showLanguage() {
-    rebuildHaystacks();
+    forgetHaystacks();
     // The headings are named anew; the rows stay unless the search now finds others.
     beginResetModel();
     rebuildRows();

@@ -109,7 +109,10 @@ private:
     void showChangedColumns();
     // Reads the script's opened or saved text for its values, when that text changed since.
     void rebuildBaseline(int column) const;
-    void rebuildHaystacks();
+    // What each table row is searched by (its key, names and values, in lower case); forgotten
+    // when the table or the language changes.
+    void forgetHaystacks();
+    const QString& haystack(int tableRow) const;
     void rebuildRows();
     // Rows came or went, or only values changed: the views follow.
     void showRebuiltRows();
@@ -128,7 +131,7 @@ private:
     // Each script's values as opened or last saved, by row id (key, and "(" for a list).
     mutable std::vector<QHash<QString, QString>> m_baseline;
     mutable std::vector<QString> m_baselineSource;
-    std::vector<QString> m_haystacks; // per table row, lower case
+    mutable std::vector<QString> m_haystacks; // per table row; empty until searched
     std::vector<Shown> m_rows;
     SearchWords m_search;
     bool m_changedOnly = false;

@@ -80,6 +80,9 @@ private slots:
         QTest::newRow("a letter left out")
             << lines({"Scripts.Mephsto = true;"})
             << QStringList{QStringLiteral("1 warning Scripts.Mephsto")};
+        QTest::newRow("a letter too many")
+            << lines({"Config.HealHPP = 50;"})
+            << QStringList{QStringLiteral("1 warning Config.HealHPP")};
         QTest::newRow("two letters swapped")
             << lines({"Config.UesHP = 50;"})
             << QStringList{QStringLiteral("1 warning Config.UesHP")};
