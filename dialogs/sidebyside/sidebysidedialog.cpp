@@ -338,6 +338,11 @@ SideBySideDialog::SideBySideDialog(PlatformServices& services, QWidget* parent)
 }
 
 SideBySideDialog::~SideBySideDialog() {
+    // The model goes with the window's children, after this class's part of the window: what
+    // it signals then (its undo stack cleared) must reach no one, as no one may then take the
+    // half-gone window for this one.
+    undoStack()->disconnect();
+    m_model->disconnect(this);
     // The window goes as the user meant it to (closed, or the program ended): nothing is left
     // to recover.
     removeRecovery();
