@@ -284,19 +284,29 @@ StepOutcome addListLine(QString& text, const EditStep& step, const KnownSettings
     return applied();
 }
 
+// A line without the spaces and tabs that indent or trail it.
+QStringView unindented(QStringView line) {
+    qsizetype start = 0;
+    qsizetype end = line.size();
+    while (start < end && (line[start] == u' ' || line[start] == u'\t'))
+        ++start;
+    while (end > start && (line[end - 1] == u' ' || line[end - 1] == u'\t'))
+        --end;
+    return line.sliced(start, end - start);
+}
+
 StepOutcome removeListLine(QString& text, const EditStep& step) {
-    QString removed = removeWholeLines(text, step.line);
-    if (removed == text) {
-        // The same line indented otherwise (another script's tabs or spaces) is the same item.
-        const QStringView wanted = QStringView(step.line).trimmed();
-        QStringList others;
+    // The line as written and the same line indented otherwise (another script's tabs or
+    // spaces) are the same item: every one of them goes, so a second removal finds none.
+    const QStringView wanted = unindented(step.line);
+    QStringList variants{step.line};
+    if (!wanted.isEmpty())
         for (const QStringView line : QStringView(text).split(QStringLiteral("\r\n")))
-            if (line != QStringView(step.line) && !wanted.isEmpty() && line.trimmed() == wanted &&
-                !others.contains(line))
-                others.append(line.toString());
-        for (const QString& line : std::as_const(others))
-            removed = removeWholeLines(removed, line);
-    }
+            if (unindented(line) == wanted && !variants.contains(line))
+                variants.append(line.toString());
+    QString removed = text;
+    for (const QString& line : std::as_const(variants))
+        removed = removeWholeLines(removed, line);
     if (removed == text)
         return skipped(Reason::ListLineMissing);
     text = removed;

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void applyOneStep();
     void stepsApplyInOrderOnEachOthersText();
     void assignmentSetTwice();
+    void listLineRemovedInEveryIndentation();
     void ownValueToldWhereItDiffered_data();
     void ownValueToldWhereItDiffered();
     void switchStateReadsCommentedLines_data();
@@ -279,6 +280,20 @@ void TestApplySteps::assignmentSetTwice() {
     QCOMPARE(outcome.status, Status::Skipped);
     QCOMPARE(outcome.reason, Reason::KeySetTwiceDiffering);
     QCOMPARE(differing, before);
+}
+
+void TestApplySteps::listLineRemovedInEveryIndentation() {
+    // A hand-edited list holds the item as written and again indented with spaces: both go in
+    // one removal, so a second removal has nothing left to take.
+    const QString line = QStringLiteral("Config.Recipes.push([Recipe.Token]);");
+    QString text = QStringLiteral("//newcubing\r\n") + line + QStringLiteral("\r\n  ") + line +
+                   QStringLiteral(" \r\n\tConfig.Recipes.push([Recipe.Gem]);\r\n");
+    const EditStep step = EditStep::listLineRemoved(u8("큐빙"), line);
+    QCOMPARE(applyStep(text, step, test::stockSettings()).status, Status::Applied);
+    QCOMPARE(text, QStringLiteral("//newcubing\r\n\tConfig.Recipes.push([Recipe.Gem]);\r\n"));
+    const StepOutcome again = applyStep(text, step, test::stockSettings());
+    QCOMPARE(again.status, Status::Skipped);
+    QCOMPARE(again.reason, Reason::ListLineMissing);
 }
 
 void TestApplySteps::ownValueToldWhereItDiffered_data() {
