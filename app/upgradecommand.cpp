@@ -1,9 +1,11 @@
 #include "app/upgradecommand.h"
 
 #include "app/commandhelp.h"
+#include "catalog/charactertable.h"
 #include "catalog/settingscatalog.h"
 #include "document/characterupgrade.h"
 #include "document/scriptdocument.h"
+#include "text/assignmentreader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -97,6 +99,14 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
                        .arg(path, reasonOf(path, error))
                 << Qt::endl;
             failed = true;
+            continue;
+        }
+        // A mule's script, or a file with no setting in it, is named and left as it is.
+        if (const std::optional<NotACharacter> why =
+                whyNotACharacter(readAssignments(character.text()))) {
+            out << QCoreApplication::translate("orv::UpgradeCommand", "%1: 뺐습니다: %2")
+                       .arg(path, notACharacterText(*why))
+                << Qt::endl;
             continue;
         }
         const UpgradeResult& result = character.preview(oldStock, newStock, known);

@@ -3199,6 +3199,10 @@
         <source>모양만 다른 내 줄 %1개 (띄어쓰기, 주석, 빈 줄)는 새 기본 스크립트의 모양을 따릅니다</source>
         <translation>%1 of your lines differ in form alone (spacing, comments, blank lines): they take the new stock script&apos;s form</translation>
     </message>
+    <message>
+        <source>%1: 뺐습니다: %2</source>
+        <translation>%1: left out: %2</translation>
+    </message>
 </context>
 <context>
     <name>orv::UpgradeDialog</name>
@@ -3307,6 +3311,10 @@
 %1</source>
         <translation>Files another program changed after the preview were not written. Add them again to check them:
 %1</translation>
+    </message>
+    <message>
+        <source>뺐음: %1</source>
+        <translation>Left out: %1</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #include "dialogs/upgrade/upgradedialog.h"
 
+#include "catalog/charactertable.h"
 #include "dialogs/common/linedifference.h"
 #include "dialogs/common/tooltip.h"
 #include "dialogs/common/uitexts.h"
 #include "document/scriptdocument.h"
 #include "document/targetscript.h"
 #include "platform/services.h"
+#include "text/assignmentreader.h"
 #include "text/knownsettings.h"
 
 #include <QCoreApplication>
@@ -202,9 +204,17 @@ void UpgradeDialog::addCharacters(const QStringList& paths) {
         if (known)
             continue;
         Character character;
-        if (!character.upgrade.load(path, &character.loadError) && character.loadError.isEmpty())
-            character.loadError =
-                QCoreApplication::translate("orv::UpgradeDialog", "읽을 수 없습니다");
+        if (!character.upgrade.load(path, &character.loadError)) {
+            if (character.loadError.isEmpty())
+                character.loadError =
+                    QCoreApplication::translate("orv::UpgradeDialog", "읽을 수 없습니다");
+        } else if (const std::optional<NotACharacter> why =
+                       whyNotACharacter(readAssignments(character.upgrade.text()))) {
+            // A mule's script, or a file with no setting in it, is not made over into a
+            // character's stock script.
+            character.loadError = notACharacterText(*why);
+            character.leftOut = true;
+        }
         m_characters.push_back(std::move(character));
         const int row = m_table->rowCount();
         m_table->insertRow(row);
@@ -223,7 +233,7 @@ void UpgradeDialog::refreshPreviews() {
     for (int row = 0; row < int(m_characters.size()); ++row) {
         Character& character = m_characters[size_t(row)];
         if (!character.loadError.isEmpty()) {
-            character.result = Result::Failed;
+            character.result = character.leftOut ? Result::LeftOut : Result::Failed;
             character.failure = character.loadError;
         } else if (ready) {
             character.upgrade.preview(m_oldText, m_newText, m_known);
@@ -257,6 +267,10 @@ void UpgradeDialog::showResult(int row) {
     case Result::Failed:
         shown =
             QCoreApplication::translate("orv::UpgradeDialog", "실패: %1").arg(character.failure);
+        break;
+    case Result::LeftOut:
+        shown =
+            QCoreApplication::translate("orv::UpgradeDialog", "뺐음: %1").arg(character.failure);
         break;
     }
     shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');

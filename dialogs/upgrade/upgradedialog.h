@@ -45,10 +45,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    enum class Result { Waiting, ToWrite, NothingToDo, Written, ChangedOnDisk, Failed };
+    enum class Result { Waiting, ToWrite, NothingToDo, Written, ChangedOnDisk, Failed, LeftOut };
     struct Character {
         CharacterUpgrade upgrade;
         QString loadError;
+        bool leftOut = false; // read, but not a character's script (loadError says why)
         Result result = Result::Waiting;
         QString failure;
     };

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void dryRunWritesNothing();
     void outFolderLeavesTheCharactersAlone();
     void unreadableCharacterFailsTheOthersAreWritten();
+    void muleAndPlainScriptsAreLeftAlone();
     void sevenCharactersAsAProcess();
 
 private:
@@ -206,6 +207,27 @@ void TestUpgradeCommand::unreadableCharacterFailsTheOthersAreWritten() {
     QVERIFY2(m_out.startsWith(missing + u8(": 실패: ")), qPrintable(m_out));
     QVERIFY2(m_out.contains(mine + u8(": 저장함")), qPrintable(m_out));
     QVERIFY(test::readBytes(mine) != upgradeFixture(QStringLiteral("sorceress-padded.js")));
+}
+
+// A mule's script and a file the reader finds no setting in are no characters made from the
+// stock script: made over into the new stock they would lose everything they hold.
+void TestUpgradeCommand::muleAndPlainScriptsAreLeftAlone() {
+    const QString mule = path(QStringLiteral("mule.js"));
+    const QByteArray muleBytes = test::fixtureBytes(QStringLiteral("mule-stock.js"));
+    QVERIFY(test::writeBytes(mule, muleBytes));
+    const QString plain = path(QStringLiteral("plain.js"));
+    const QByteArray plainBytes("a = 1;\r\nb = 2;\nc = 3;\r\n");
+    QVERIFY(test::writeBytes(plain, plainBytes));
+    const QString mine = copy(QStringLiteral("sorceress-padded.js"));
+    QCOMPARE(run({copy(QStringLiteral("old-stock.js")), copy(QStringLiteral("new-stock.js")), mule,
+                  plain, mine}),
+             int(UpgradeDone));
+    QVERIFY2(m_out.startsWith(mule + u8(": 뺐습니다: 창고지기 스크립트입니다")), qPrintable(m_out));
+    QVERIFY2(m_out.contains(plain + u8(": 뺐습니다: 설정을 찾지 못했습니다\n")), qPrintable(m_out));
+    QVERIFY2(m_out.contains(mine + u8(": 저장함")), qPrintable(m_out));
+    QCOMPARE(test::readBytes(mule), muleBytes);
+    QCOMPARE(test::readBytes(plain), plainBytes);
+    QVERIFY(m_versions->versions(plain).isEmpty());
 }
 
 // The program itself, without a display: seven characters, then again (nothing to do).

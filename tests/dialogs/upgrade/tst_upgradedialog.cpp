@@ -25,6 +25,7 @@ class TestUpgradeDialog : public QObject {
 private Q_SLOTS:
     void chosenThroughTheButtonsPreviewedAndWritten();
     void unreadableStockSaysSoAndWritesNothing();
+    void muleScriptIsLeftOut();
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
 
@@ -110,6 +111,32 @@ void TestUpgradeDialog::unreadableStockSaysSoAndWritesNothing() {
     dialog->applyToCharacters();
     QCOMPARE(test::readBytes(sorceress),
              test::fixtureBytes(QStringLiteral("upgrade/sorceress-padded.js")));
+    dialog.reset();
+}
+
+// A mule's script added among the characters is named as such and never written over.
+void TestUpgradeDialog::muleScriptIsLeftOut() {
+    QTemporaryDir dir;
+    const QString mule = dir.filePath(QStringLiteral("mule.js"));
+    const QByteArray muleBytes = test::fixtureBytes(QStringLiteral("mule-stock.js"));
+    QVERIFY(test::writeBytes(mule, muleBytes));
+    const QString sorceress = copyFixture(dir, QStringLiteral("sorceress-padded.js"));
+    FakeServices services;
+    VersionStore versions(dir.filePath(QStringLiteral("versions")));
+    auto dialog = std::make_unique<UpgradeDialog>(knownSettings(), services, versions);
+    dialog->setOldStock(copyFixture(dir, QStringLiteral("old-stock.js")));
+    dialog->setNewStock(copyFixture(dir, QStringLiteral("new-stock.js")));
+    dialog->addCharacters({mule, sorceress});
+    auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("characters"));
+    QCOMPARE(table->item(0, UpgradeDialog::ResultColumn)->text(),
+             u8("뺐음: 창고지기 스크립트입니다 (창고지기설정 창에서 엽니다)"));
+    QVERIFY(table->item(0, UpgradeDialog::ReportColumn)->text().isEmpty());
+    dialog->applyToCharacters();
+    QCOMPARE(table->item(0, UpgradeDialog::ResultColumn)->text(),
+             u8("뺐음: 창고지기 스크립트입니다 (창고지기설정 창에서 엽니다)"));
+    QCOMPARE(table->item(1, UpgradeDialog::ResultColumn)->text(), u8("저장함"));
+    QCOMPARE(test::readBytes(mule), muleBytes);
+    QVERIFY(versions.versions(mule).isEmpty());
     dialog.reset();
 }
 
