@@ -62,17 +62,10 @@ int runApply(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         QStringLiteral("dry-run"),
         QCoreApplication::translate("orv::ApplyCommand", "쓰지 않고 바뀔 내용만 보여줍니다."));
     parser.addOption(dryRun);
-    const QCommandLineOption help = parser.addHelpOption();
-
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return ApplyUsageError;
-    }
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("apply"));
-        return ApplyDone;
-    }
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional;
+    if (const std::optional<int> ended =
+            readCommandOptions(parser, QStringLiteral("apply"), arguments, out, err, &positional))
+        return *ended;
     if (positional.size() < 4 || positional.first() != QStringLiteral("apply")) {
         err << QCoreApplication::translate(
                    "orv::ApplyCommand",

@@ -43,16 +43,10 @@ int runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.addPositionalArgument(
         QStringLiteral("SCRIPT..."),
         shown(QT_TRANSLATE_NOOP("orv::CheckCommand", "점검할 스크립트들")));
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return CheckUsageError;
-    }
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("check"));
-        return CheckClean;
-    }
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional;
+    if (const std::optional<int> ended =
+            readCommandOptions(parser, QStringLiteral("check"), arguments, out, err, &positional))
+        return *ended;
     if (positional.size() < 2 || positional.first() != QStringLiteral("check")) {
         err << shown(QT_TRANSLATE_NOOP("orv::CheckCommand", "사용법: orvandel check SCRIPT..."))
             << Qt::endl;

@@ -22,4 +22,20 @@ QString commandHelp(const QCommandLineParser& parser, const QString& command) {
     return usage + help.mid(lineEnd);
 }
 
+std::optional<int> readCommandOptions(QCommandLineParser& parser, const QString& command,
+                                      const QStringList& arguments, QTextStream& out,
+                                      QTextStream& err, QStringList* positional) {
+    const QCommandLineOption help = parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        err << parser.errorText() << Qt::endl;
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        out << commandHelp(parser, command);
+        return 0;
+    }
+    *positional = parser.positionalArguments();
+    return std::nullopt;
+}
+
 } // namespace orv

@@ -95,16 +95,10 @@ int runCompare(const QStringList& arguments, QTextStream& out, QTextStream& err)
                                 "한 줄.")));
     parser.addOption(differs);
     parser.addOption(csv);
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return SideBySideUsageError;
-    }
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("compare"));
-        return SideBySideDone;
-    }
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional;
+    if (const std::optional<int> ended =
+            readCommandOptions(parser, QStringLiteral("compare"), arguments, out, err, &positional))
+        return *ended;
     if (positional.size() < 2 || positional.first() != QStringLiteral("compare")) {
         err << shown(QT_TRANSLATE_NOOP("orv::CompareCommand",
                                        "사용법: orvandel compare FILE...|FOLDER [--differs] "

@@ -99,16 +99,10 @@ int runSet(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         QStringLiteral("dry-run"),
         shown(QT_TRANSLATE_NOOP("orv::SetCommand", "쓰지 않고 바뀔 내용만 보여줍니다.")));
     parser.addOption(dryRun);
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return SideBySideUsageError;
-    }
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("set"));
-        return SideBySideDone;
-    }
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional;
+    if (const std::optional<int> ended =
+            readCommandOptions(parser, QStringLiteral("set"), arguments, out, err, &positional))
+        return *ended;
     const QString key = positional.size() > 1 ? normalizedKey(positional.at(1)) : QString();
     if (positional.size() < 4 || positional.first() != QStringLiteral("set") || key.isEmpty()) {
         err << shown(QT_TRANSLATE_NOOP("orv::SetCommand",

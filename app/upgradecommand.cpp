@@ -63,17 +63,10 @@ int runUpgrade(const QStringList& arguments, const VersionStore& versions, QText
         QStringLiteral("DIR"));
     parser.addOption(dryRun);
     parser.addOption(outFolder);
-    const QCommandLineOption help = parser.addHelpOption();
-
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        return UpgradeUsageError;
-    }
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, QStringLiteral("upgrade"));
-        return UpgradeDone;
-    }
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional;
+    if (const std::optional<int> ended =
+            readCommandOptions(parser, QStringLiteral("upgrade"), arguments, out, err, &positional))
+        return *ended;
     if (positional.size() < 4 || positional.first() != QStringLiteral("upgrade") ||
         (parser.isSet(outFolder) && parser.value(outFolder).isEmpty())) {
         err << QCoreApplication::translate(

@@ -21,25 +21,6 @@ QString pathArgument() {
     return QCoreApplication::translate("orv::VersionsCommand", "스크립트 파일");
 }
 
-// Reads the command's options: its help (printed, *exit 0), a mistake (printed, *exit 2), or
-// neither (true, and positional holds the command's name and its arguments).
-bool readOptions(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
-                 QTextStream& out, QTextStream& err, QStringList* positional, int* exit) {
-    const QCommandLineOption help = parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        err << parser.errorText() << Qt::endl;
-        *exit = 2;
-        return false;
-    }
-    if (parser.isSet(help)) {
-        out << commandHelp(parser, command);
-        *exit = 0;
-        return false;
-    }
-    *positional = parser.positionalArguments();
-    return true;
-}
-
 } // namespace
 
 int runVersions(const QStringList& arguments, const VersionStore& store, QTextStream& out,
@@ -49,9 +30,9 @@ int runVersions(const QStringList& arguments, const VersionStore& store, QTextSt
         "orv::VersionsCommand", "보관된 이전 버전들을 보여 줍니다 (1이 가장 최근)."));
     parser.addPositionalArgument(QStringLiteral("PATH"), pathArgument());
     QStringList positional;
-    int exit = 0;
-    if (!readOptions(parser, QStringLiteral("versions"), arguments, out, err, &positional, &exit))
-        return exit;
+    if (const std::optional<int> ended = readCommandOptions(parser, QStringLiteral("versions"),
+                                                            arguments, out, err, &positional))
+        return *ended;
     if (positional.size() != 2) {
         err << QCoreApplication::translate("orv::VersionsCommand", "사용법: orvandel versions PATH")
             << Qt::endl;
@@ -88,9 +69,9 @@ int runRestore(const QStringList& arguments, const VersionStore& store, QTextStr
         QCoreApplication::translate("orv::VersionsCommand",
                                     "orvandel versions PATH가 보여 주는 번호"));
     QStringList positional;
-    int exit = 0;
-    if (!readOptions(parser, QStringLiteral("restore"), arguments, out, err, &positional, &exit))
-        return exit;
+    if (const std::optional<int> ended =
+            readCommandOptions(parser, QStringLiteral("restore"), arguments, out, err, &positional))
+        return *ended;
     bool numbered = false;
     const int number = positional.size() == 3 ? positional[2].toInt(&numbered) : 0;
     if (!numbered) {
