@@ -753,8 +753,10 @@ Assignment::Kind kindOfSpan(QStringView v, bool* hex, std::optional<qsizetype> g
 
 class Reader {
 public:
-    Reader(QStringView text, std::vector<Assignment>& out, std::vector<QString>& headings)
-        : m_c(text.utf16()), m_n(text.size()), m_out(out), m_headings(headings) {
+    Reader(QStringView text, std::vector<Assignment>& out, std::vector<QString>& headings,
+           bool readSections)
+        : m_c(text.utf16()), m_n(text.size()), m_out(out), m_headings(headings),
+          m_readSections(readSections) {
         // A script holds about one assignment per 70 characters, a dense one more; a huge text
         // of anything else reserves no more than a script of 12 MiB characters would.
         m_out.reserve(size_t(std::min<qsizetype>(m_n / 48, 1 << 18) + 8));
@@ -780,6 +782,7 @@ private:
     qsizetype m_n;
     std::vector<Assignment>& m_out;
     std::vector<QString>& m_headings;
+    bool m_readSections; // else comments are only passed over, and no heading is made
     // No key reaches back before m_floor: the end of the last statement, comment, '=' or '('.
     qsizetype m_floor = 0;
 
@@ -1034,6 +1037,8 @@ qsizetype Reader::atSlash(qsizetype at) {
             m_line += int(countLineFeeds(c, m_n, at, end));
         m_linePos = end;
     }
+    if (!m_readSections)
+        return end;
     // Only blanks before it on its line (and, for a block comment, after it).
     qsizetype k = at;
     while (k > 0 && isBlank(c[k - 1]))
@@ -1060,7 +1065,8 @@ qsizetype Reader::statement(qsizetype keyStart, qsizetype keyEnd, qsizetype valu
     m_floor = v.resume;
     if (!v.ok)
         return v.resume;
-    headingBefore(keyStart);
+    if (m_readSections)
+        headingBefore(keyStart);
 
     qsizetype end = v.resume;
     Comment note;
@@ -1416,10 +1422,10 @@ Assignment::Kind kindOfSpan(QStringView v, bool* hex, std::optional<qsizetype> g
 
 } // namespace
 
-Assignments readAssignments(const QString& text) {
+Assignments readAssignments(const QString& text, Sections sections) {
     Assignments read;
     read.m_text = text; // shared, not copied: the views below point into both alike
-    Reader(read.m_text, read.m_entries, read.m_headings).read();
+    Reader(read.m_text, read.m_entries, read.m_headings, sections == Sections::Read).read();
     return read;
 }
 

@@ -35,6 +35,10 @@ struct Assignment {
 // ".push()" ("Config.PickitFiles.push()"); as written in the script.
 QString keyAsShown(const Assignment& assignment);
 
+// Whether readAssignments gives each assignment the heading it stands under (Assignment::section)
+// or leaves every section empty, for a reader that looks settings up by key alone.
+enum class Sections { Read, Skip };
+
 // What readAssignments found in one text: its entries, and the text and headings they view.
 // Copying it is cheap (the texts are shared) and every copy keeps the views valid. It holds the
 // text as a copy of the QString given, so the caller may change or drop its own (a string made
@@ -61,7 +65,7 @@ public:
     }
 
 private:
-    friend Assignments readAssignments(const QString& text);
+    friend Assignments readAssignments(const QString& text, Sections sections);
 
     QString m_text;
     // The headings of more than one line (the others are views into the text), one after the
@@ -104,8 +108,9 @@ private:
 // left out, joined with "\n".
 //
 // One pass over the text; the work per statement is proportional to its length. Nothing is
-// copied but the headings of more than one line.
-Assignments readAssignments(const QString& text);
+// copied but the headings of more than one line. With Sections::Skip the comments are passed
+// over as comments only, and every section is empty.
+Assignments readAssignments(const QString& text, Sections sections = Sections::Read);
 
 // The kind of a value literal alone (spaces, tabs and line ends around it ignored), as
 // readAssignments gives it for a value's span: true or false; a number (an optional '-', then

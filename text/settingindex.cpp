@@ -125,7 +125,7 @@ SettingIndex::SettingIndex(const QString& text) : m_read(readAssignments(text)) 
 }
 
 SettingIndex::SettingIndex(const QString& text, const QList<QString>& wanted)
-    : m_read(readAssignments(text)) {
+    : m_read(readAssignments(text, Sections::Skip)) {
     QHash<QStringView, qsizetype> names;
     names.reserve(wanted.size());
     for (qsizetype i = 0; i < wanted.size(); ++i)

@@ -56,7 +56,7 @@ class SettingIndex {
 public:
     explicit SettingIndex(const QString& text);
     // Only the given normalized keys are found (a window's few dozen settings in a long script:
-    // no key of the others is copied).
+    // no key of the others is copied), and the assignments carry no section.
     SettingIndex(const QString& text, const QList<QString>& wanted);
 
     const Assignments& assignments() const { return m_read; }

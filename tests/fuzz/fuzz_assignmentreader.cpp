@@ -194,6 +194,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const orv::Assignments read = orv::readAssignments(text);
     checkEntries(text, read);
+    // Read without sections: the same entries, every section empty.
+    const orv::Assignments bare = orv::readAssignments(text, orv::Sections::Skip);
+    check(bare.size() == read.size(), "reading without sections found other entries");
+    for (size_t k = 0; k < read.size(); ++k) {
+        const orv::Assignment& a = bare[k];
+        const orv::Assignment& b = read[k];
+        check(a.key == b.key && a.form == b.form && a.valueStart == b.valueStart &&
+                  a.valueLength == b.valueLength && a.kind == b.kind &&
+                  a.hexNumber == b.hexNumber && a.description == b.description &&
+                  a.line == b.line && a.section.isEmpty(),
+              "reading without sections read an entry otherwise");
+    }
     if (!read.empty())
         checkReplacement(text, read, pick % read.size(),
                          quoted ? QStringLiteral("\"x\"") : QStringLiteral("0"));

@@ -236,6 +236,16 @@ void TestAssignmentReader::readsEveryAssignment() {
         QCOMPARE(a.section, e.section);
         QCOMPARE(a.form, e.form);
     }
+    // Read by key alone: the same entries without their sections.
+    const Assignments bare = readAssignments(text, Sections::Skip);
+    QCOMPARE(bare.size(), read.size());
+    for (size_t i = 0; i < bare.size(); ++i) {
+        QCOMPARE(bare[i].key, read[i].key);
+        QCOMPARE(bare[i].valueStart, read[i].valueStart);
+        QCOMPARE(bare[i].line, read[i].line);
+        QCOMPARE(bare[i].description, read[i].description);
+        QVERIFY(bare[i].section.isEmpty());
+    }
 }
 
 void TestAssignmentReader::keepsWhatItIsSureOf_data() {
