@@ -268,10 +268,6 @@
         <translation>Choose the scripts to apply to</translation>
     </message>
     <message>
-        <source>스크립트 (*.js *.rtf);;모든 파일 (*)</source>
-        <translation>Scripts (*.js *.rtf);;All files (*)</translation>
-    </message>
-    <message>
         <source>읽을 수 없습니다</source>
         <translation>cannot be read</translation>
     </message>
@@ -310,6 +306,10 @@
 %1</source>
         <translation>Files another program changed after the preview were not written. Add them again to check them:
 %1</translation>
+    </message>
+    <message>
+        <source>스크립트|*.js;*.rtf;|모든 파일|*;</source>
+        <translation>Scripts|*.js;*.rtf;|All files|*;</translation>
     </message>
 </context>
 <context>
@@ -3207,10 +3207,6 @@
 <context>
     <name>orv::UpgradeDialog</name>
     <message>
-        <source>스크립트 (*.js *.rtf);;모든 파일 (*)</source>
-        <translation>Scripts (*.js *.rtf);;All files (*)</translation>
-    </message>
-    <message>
         <source>새 기본 스크립트로 옮기기</source>
         <translation>Move to a new stock script</translation>
     </message>
@@ -3315,6 +3311,10 @@
     <message>
         <source>뺐음: %1</source>
         <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>스크립트|*.js;*.rtf;|모든 파일|*;</source>
+        <translation>Scripts|*.js;*.rtf;|All files|*;</translation>
     </message>
 </context>
 <context>

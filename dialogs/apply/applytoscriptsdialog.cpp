@@ -188,7 +188,7 @@ void ApplyToScriptsDialog::chooseTargets() {
         QCoreApplication::translate("orv::ApplyToScriptsDialog", "적용할 스크립트 선택"), folder,
         // The filters' patterns stay as they are in every language.
         QCoreApplication::translate("orv::ApplyToScriptsDialog",
-                                    "스크립트 (*.js *.rtf);;모든 파일 (*)")));
+                                    "스크립트|*.js;*.rtf;|모든 파일|*;")));
 }
 
 void ApplyToScriptsDialog::addTargets(const QStringList& paths) {

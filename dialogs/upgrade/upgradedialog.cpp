@@ -42,8 +42,7 @@ QPushButton* button(UiText caption, const QString& name, QWidget* parent) {
 
 QString scriptFilter() {
     // The filters' patterns stay as they are in every language.
-    return QCoreApplication::translate("orv::UpgradeDialog",
-                                       "스크립트 (*.js *.rtf);;모든 파일 (*)");
+    return QCoreApplication::translate("orv::UpgradeDialog", "스크립트|*.js;*.rtf;|모든 파일|*;");
 }
 
 } // namespace

@@ -4,6 +4,18 @@
 
 namespace orv::test {
 
+namespace {
+
+// The real dialogs read "description|patterns" pairs; a filter in any other form would show
+// them no file type at all.
+void requirePairs(const QString& filter) {
+    if (!filter.isEmpty() && filter.count(u'|') % 2 != 1)
+        qFatal("a file dialog's filter is not in the form description|patterns: %s",
+               qPrintable(filter));
+}
+
+} // namespace
+
 PlatformServices::Answer FakeServices::messageBox(const QString& text, const QString& title,
                                                   Icon icon, Buttons buttons) {
     messages.append({text, title, icon, buttons});
@@ -17,6 +29,7 @@ PlatformServices::Answer FakeServices::messageBox(const QString& text, const QSt
 }
 
 bool FakeServices::runFileDialog(FileDialogState& state, FileDialogMode mode) {
+    requirePairs(state.filter);
     fileDialogs.append({state, mode});
     if (fileAnswers.isEmpty()) {
         ++unanswered;
@@ -31,6 +44,7 @@ bool FakeServices::runFileDialog(FileDialogState& state, FileDialogMode mode) {
 
 QStringList FakeServices::chooseFiles(const QString& title, const QString& folder,
                                       const QString& filter) {
+    requirePairs(filter);
     chooseFilesCalls.append({title, folder, filter});
     if (fileListAnswers.isEmpty()) {
         ++unanswered;
