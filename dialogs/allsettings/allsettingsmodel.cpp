@@ -41,6 +41,11 @@ SettingCaption SettingNames::of(const Assignment& assignment, QStringView value)
 AllSettingsModel::AllSettingsModel(ScriptDocument& document, QObject* parent)
     : QAbstractTableModel(parent), m_document(document) {
     connect(&m_document, &ScriptDocument::changed, this, &AllSettingsModel::reread);
+    // A save makes the values written the ones nothing has changed from.
+    connect(&m_document, &ScriptDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified && m_baselineSource != m_document.savedText())
+            reread();
+    });
     reread();
 }
 

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void rowsAndStepsNamedAsTheWindowsNameThem_data();
     void rowsAndStepsNamedAsTheWindowsNameThem();
     void changedOnlyFilterAndCounts();
+    void savedValuesAreNoLongerChanged();
     void rowsFollowEveryChange_data();
     void rowsFollowEveryChange();
     void savesOnlyTheValuesBytes_data();
@@ -554,6 +555,29 @@ void TestAllSettings::changedOnlyFilterAndCounts() {
     // Grouped: the row stands under its section's heading.
     QVERIFY(window.model().isHeading(0));
     QCOMPARE(window.model().index(0, 0).data().toString(), QStringLiteral("Town settings"));
+}
+
+// 바뀐 설정만 and the bold rows compare with the file as last saved: a save makes the values
+// written the ones nothing has changed from, at once, before any other edit.
+void TestAllSettings::savedValuesAreNoLongerChanged() {
+    QTemporaryDir dir;
+    Window window;
+    QVERIFY(window.model().setData(window.valueOf(QStringLiteral("Config.HealHP")),
+                                   QStringLiteral("65"), Qt::EditRole));
+    window.dialog->findChild<QCheckBox*>(u8("바뀐 설정만"))->setChecked(true);
+    QCOMPARE(window.shownKeys(), QStringList{QStringLiteral("Config.HealHP")});
+    QString error;
+    QVERIFY2(window.document.save(dir.filePath(QStringLiteral("char.js")), &error),
+             qPrintable(error));
+    QCOMPARE(window.shownKeys(), QStringList());
+    window.dialog->findChild<QCheckBox*>(u8("바뀐 설정만"))->setChecked(false);
+    const QModelIndex heal = window.valueOf(QStringLiteral("Config.HealHP"));
+    QCOMPARE(heal.data().toString(), QStringLiteral("65"));
+    QVERIFY(!heal.data(Qt::FontRole).value<QFont>().bold());
+    // Undone after the save, the value differs from the saved file again.
+    window.document.history()->undo();
+    QVERIFY(
+        window.valueOf(QStringLiteral("Config.HealHP")).data(Qt::FontRole).value<QFont>().bold());
 }
 
 void TestAllSettings::rowsFollowEveryChange_data() {
