@@ -3,23 +3,20 @@
 //   orvandel_screenshot_changes <character script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
 #include "dialogs/changes/changesview.h"
-#include "app/language.h"
 #include "document/scriptdocument.h"
 #include "text/editstep.h"
 #include "text/textprocedures.h"
 #include "text/u8.h"
+#include "tools/screenshots/pictures.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QThread>
 
 using namespace orv;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
-    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
-                                                           : orv::Language::Korean);
+    pictures::useLanguageAsAsked(app);
     if (argc != 3) {
         qWarning("usage: orvandel_screenshot_changes <character script> <folder>");
         return 2;
@@ -63,12 +60,6 @@ int main(int argc, char* argv[]) {
 
     ChangesView view;
     view.showChanges(steps, document.savedText(), document.plainText());
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(30);
-    }
-    const QString file = QDir(folder).filePath(QStringLiteral("ChangesView.png"));
-    const bool ok = view.grab().save(file);
-    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(file), view.width(), view.height());
-    return ok ? 0 : 1;
+    pictures::settle();
+    return pictures::save(&view, folder, QStringLiteral("ChangesView.png")) ? 0 : 1;
 }

@@ -1,12 +1,12 @@
 // Opens every window of the program over a sample script and saves one PNG per window.
 //   orvandel_screenshots <character script> <mule script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
-#include "app/language.h"
 #include "app/mainwindow.h"
 #include "catalog/settingscatalog.h"
 #include "tests/support/fakeservices.h"
 #include "text/applysteps.h"
 #include "text/u8.h"
+#include "tools/screenshots/pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,17 +20,9 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 namespace {
-
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(30);
-    }
-}
 
 QWidget* topLevel(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -41,27 +33,21 @@ QWidget* topLevel(const QString& name) {
 
 // Saves the window named name as folder/<file or name>.png.
 bool shoot(const QString& name, const QString& folder, const QString& file = {}) {
-    settle();
+    orv::pictures::settle();
     QWidget* window = topLevel(name);
     if (!window) {
         qWarning("window %s did not open", qPrintable(name));
         return false;
     }
-    const QString path =
-        QDir(folder).filePath((file.isEmpty() ? name : file) + QStringLiteral(".png"));
-    const bool ok = window->grab().save(path);
-    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(path), window->width(),
-          window->height());
-    return ok;
+    return orv::pictures::save(window, folder,
+                               (file.isEmpty() ? name : file) + QStringLiteral(".png"));
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
-    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
-                                                           : orv::Language::Korean);
+    orv::pictures::useLanguageAsAsked(app);
     if (argc != 4) {
         qWarning("usage: orvandel_screenshots <character script> <mule script> <folder>");
         return 2;
@@ -157,7 +143,7 @@ int main(int argc, char* argv[]) {
         QAction* menu = edit->menuAction();
         edit->popup(main.mapToGlobal(main.menuBar()->actionGeometry(menu).bottomLeft() +
                                      main.menuBar()->pos()));
-        settle();
+        orv::pictures::settle();
         const QRect area = main.frameGeometry().united(edit->geometry());
         const QString file = QDir(folder).filePath(QStringLiteral("EditMenu.png"));
         const bool saved = main.screen()

@@ -3,7 +3,6 @@
 // start asks about unsaved work a run left behind (the real message box of the platform).
 //   orvandel_screenshot_safekeeping <character script> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
-#include "app/language.h"
 #include "app/mainwindow.h"
 #include "dialogs/versions/versionsdialog.h"
 #include "document/recoveryfile.h"
@@ -11,6 +10,7 @@
 #include "document/versionstore.h"
 #include "platform/qtservices.h"
 #include "text/editstep.h"
+#include "tools/screenshots/pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,30 +20,9 @@
 
 using namespace orv;
 
-namespace {
-
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(30);
-    }
-}
-
-bool save(QWidget* window, const QString& folder, const QString& name) {
-    const QString file = QDir(folder).filePath(name);
-    const bool ok = window->grab().save(file);
-    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(file), window->width(),
-          window->height());
-    return ok;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
-    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
-                                                           : orv::Language::Korean);
+    pictures::useLanguageAsAsked(app);
     if (argc != 3) {
         qWarning("usage: orvandel_screenshot_safekeeping <character script> <folder>");
         return 2;
@@ -83,8 +62,8 @@ int main(int argc, char* argv[]) {
     }
     VersionsDialog versions(document, store);
     versions.show();
-    settle();
-    bool ok = save(&versions, folder, QStringLiteral("VersionsWindow.png"));
+    pictures::settle();
+    bool ok = pictures::save(&versions, folder, QStringLiteral("VersionsWindow.png"));
     versions.close();
 
     // Work left by a run that did not end: the file changed by another program since.
@@ -101,10 +80,10 @@ int main(int argc, char* argv[]) {
     MainWindow window(services);
     window.recoveryFile().setRoot(work.filePath(QStringLiteral("recovery")));
     window.show();
-    settle();
+    pictures::settle();
     QTimer::singleShot(800, [&] {
         if (QWidget* question = QApplication::activeModalWidget()) {
-            ok = save(question, folder, QStringLiteral("RecoveryQuestion.png")) && ok;
+            ok = pictures::save(question, folder, QStringLiteral("RecoveryQuestion.png")) && ok;
             question->close(); // No: the work is dropped with the temporary folder
         } else {
             qWarning("FAILED: no question was asked");

@@ -3,11 +3,11 @@
 // their headers), and the rows that differ only.
 //   orvandel_screenshot_sidebyside <folder of character scripts> <output folder>
 // Run it under a real X server with a Korean font (tools/screenshots.sh does both).
-#include "app/language.h"
 #include "app/mainwindow.h"
 #include "dialogs/sidebyside/sidebysidedialog.h"
 #include "dialogs/sidebyside/sidebysidemodel.h"
 #include "platform/qtservices.h"
+#include "tools/screenshots/pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,34 +16,12 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QThread>
 
 using namespace orv;
 
-namespace {
-
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(30);
-    }
-}
-
-bool save(QWidget* window, const QString& folder, const QString& name) {
-    const QString file = QDir(folder).filePath(name);
-    const bool ok = window->grab().save(file);
-    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(file), window->width(),
-          window->height());
-    return ok;
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
-    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
-                                                           : orv::Language::Korean);
+    pictures::useLanguageAsAsked(app);
     if (argc != 3) {
         qWarning("usage: orvandel_screenshot_sidebyside <characters folder> <folder>");
         return 2;
@@ -77,12 +55,12 @@ int main(int argc, char* argv[]) {
                                         QItemSelectionModel::Select);
     window->fillSelected();
     table->scrollTo(model->index(row, 0), QAbstractItemView::PositionAtTop);
-    settle();
-    bool ok = save(window, out, QStringLiteral("SideBySideWindow.png"));
+    pictures::settle();
+    bool ok = pictures::save(window, out, QStringLiteral("SideBySideWindow.png"));
     window->findChild<QCheckBox*>(QStringLiteral("다른 것만"))->setChecked(true);
     table->scrollToTop();
-    settle();
-    ok = save(window, out, QStringLiteral("SideBySideWindow-differing.png")) && ok;
+    pictures::settle();
+    ok = pictures::save(window, out, QStringLiteral("SideBySideWindow-differing.png")) && ok;
     // Closed without the closing question: the copies go with the folder.
     delete window;
     return ok ? 0 : 1;

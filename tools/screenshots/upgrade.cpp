@@ -3,37 +3,23 @@
 //   orvandel_screenshot_upgrade <folder of the stock scripts and characters> <output folder>
 // The characters are copied into a temporary folder first, so nothing of the given folder is
 // written. Run it under a real X server with a Korean font (tools/screenshots.sh does both).
-#include "app/language.h"
 #include "catalog/settingscatalog.h"
 #include "dialogs/upgrade/upgradedialog.h"
 #include "document/versionstore.h"
 #include "platform/qtservices.h"
+#include "tools/screenshots/pictures.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QThread>
 
 using namespace orv;
 
-namespace {
-
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(30);
-    }
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    // The language of the pictures: ORVANDEL_LANG=en for English, Korean otherwise.
-    orv::useLanguage(app, qgetenv("ORVANDEL_LANG") == "en" ? orv::Language::English
-                                                           : orv::Language::Korean);
+    pictures::useLanguageAsAsked(app);
     if (argc != 3) {
         qWarning("usage: orvandel_screenshot_upgrade <fixtures folder> <output folder>");
         return 2;
@@ -63,11 +49,8 @@ int main(int argc, char* argv[]) {
     dialog.addCharacters(characters);
     if (auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("characters")))
         table->selectRow(0);
-    settle();
-    const QString file = QDir(folder).filePath(QStringLiteral("UpgradeDialog.png"));
-    const bool ok = dialog.grab().save(file);
-    qInfo("%s %s (%dx%d)", ok ? "saved" : "FAILED", qPrintable(file), dialog.width(),
-          dialog.height());
+    pictures::settle();
+    const bool ok = pictures::save(&dialog, folder, QStringLiteral("UpgradeDialog.png"));
     dialog.hide();
     return ok ? 0 : 1;
 }
