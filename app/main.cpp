@@ -267,9 +267,11 @@ int main(int argc, char* argv[]) {
     // Work a run that did not end left behind comes first; a script named on the command line
     // then opens as any other, through the unsaved-changes question when work was taken up.
     window.offerRecovery();
-    if (sideBySide)
+    if (sideBySide) {
         window.showSideBySide(parser.positionalArguments());
-    else if (!parser.positionalArguments().isEmpty())
+        mark("side-by-side window shown");
+    } else if (!parser.positionalArguments().isEmpty()) {
         window.openScriptFile(parser.positionalArguments().first());
+    }
     return QApplication::exec();
 }

@@ -375,6 +375,50 @@ private slots:
             runProgram({QStringLiteral("versions"), folder + QStringLiteral("/b.js")}, none, data);
         QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 1);
     }
+
+    // The side-by-side window from the command line takes several scripts, or a folder, where
+    // a plain start takes one: the program starts, shows the window and waits for the user.
+    void sideBySideTakesSeveralScripts_data() {
+        QTest::addColumn<QStringList>("names"); // in the temporary folder; "" is the folder
+        QTest::newRow("two scripts") << QStringList{QStringLiteral("a.js"), QStringLiteral("b.js")};
+        QTest::newRow("a folder") << QStringList{QString()};
+    }
+    void sideBySideTakesSeveralScripts() {
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        for (const char* name : {"a.js", "b.js"}) {
+            QFile file(dir.filePath(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Config.HealHP = 50;\r\nConfig.UseMP = 30;\r\n");
+        }
+        QStringList arguments{QStringLiteral("--side-by-side")};
+        for (const QString& name : names)
+            arguments << (name.isEmpty() ? dir.path() : dir.filePath(name));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("cfg")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("orvandel.startup.debug=true"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ORVANDEL_EXECUTABLE), arguments);
+        QVERIFY(process.waitForStarted());
+        QString err;
+        for (int waited = 0; waited < 60 && process.state() == QProcess::Running &&
+                             !err.contains(QStringLiteral("side-by-side window shown"));
+             ++waited) {
+            process.waitForReadyRead(1000);
+            err += QString::fromUtf8(process.readAllStandardError());
+        }
+        const bool running = process.state() == QProcess::Running;
+        process.kill();
+        process.waitForFinished();
+        err += QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(running,
+                 qPrintable(QStringLiteral("ended with %1\n%2").arg(process.exitCode()).arg(err)));
+        QVERIFY2(err.contains(QStringLiteral("side-by-side window shown")), qPrintable(err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)
