@@ -3,10 +3,11 @@
 #include <QIODevice>
 
 #ifdef Q_OS_WIN
-#include <QFile>
+#include <QByteArray>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdio>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -56,6 +57,46 @@ private:
     QStringDecoder m_decoder{QStringDecoder::Utf8};
 };
 
+// A file or a pipe, through the C library's stream in text mode, which writes every "\n" as
+// "\r\n": a "\r\n" the program writes itself (a CSV's line end) is handed over as "\n", so it
+// is written once as "\r\n", not as "\r\r\n".
+class TextModeDevice final : public QIODevice {
+public:
+    explicit TextModeDevice(FILE* stream) : m_stream(stream) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~TextModeDevice() override {
+        if (m_pendingCr)
+            std::fputc('\r', m_stream);
+        std::fflush(m_stream);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* data, qint64 size) override {
+        QByteArray out;
+        out.reserve(size + 1);
+        for (qint64 i = 0; i < size; ++i) {
+            // A '\r' waits for the next byte, which may come with the next write.
+            if (m_pendingCr && data[i] != '\n')
+                out += '\r';
+            m_pendingCr = data[i] == '\r';
+            if (!m_pendingCr)
+                out += data[i];
+        }
+        if (!out.isEmpty() &&
+            std::fwrite(out.constData(), 1, size_t(out.size()), m_stream) != size_t(out.size()))
+            return -1;
+        std::fflush(m_stream);
+        return size;
+    }
+
+private:
+    FILE* m_stream;
+    bool m_pendingCr = false;
+};
+
 } // namespace
 
 ConsoleOutput::ConsoleOutput(FILE* stream) {
@@ -63,10 +104,7 @@ ConsoleOutput::ConsoleOutput(FILE* stream) {
         std::fflush(stream); // what went out through the C library first stays first
         m_device = std::make_unique<ConsoleDevice>(console);
     } else {
-        // As QTextStream(stream) would: the bytes go through the C library's stream.
-        auto file = std::make_unique<QFile>();
-        file->open(stream, QIODevice::WriteOnly);
-        m_device = std::move(file);
+        m_device = std::make_unique<TextModeDevice>(stream);
     }
     m_stream.setDevice(m_device.get());
 }
