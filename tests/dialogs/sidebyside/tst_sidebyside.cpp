@@ -70,6 +70,7 @@ private Q_SLOTS:
     void valueToAllSkipsAScriptWithoutTheKey();
     void valueToTheSelectedCharactersOnly();
     void listValueAddedAndRemovedForTheSelected();
+    void longListWithMixedLineEndsSavedByteExact();
     void changedCellBoldAndStarUntilSaved();
     void scriptChangedOnDiskAsksBeforeItIsWritten_data();
     void scriptChangedOnDiskAsksBeforeItIsWritten();
@@ -501,6 +502,35 @@ void TestSideBySide::listValueAddedAndRemovedForTheSelected() {
     QCOMPARE(text(QStringLiteral("char-druid.js")), druid);
     m_window->undoStack()->undo();
     QVERIFY(m_model->modifiedColumns().isEmpty());
+}
+
+// A player's long list (88 pushes, one commented out, one with spaces inside its parentheses,
+// one line ending in LF alone among CR LF lines): a value added is one line after the list's
+// last live push, in that line's indentation and line end, and taking it out again gives the
+// file back byte for byte.
+void TestSideBySide::longListWithMixedLineEndsSavedByteExact() {
+    const QString player = path(QStringLiteral("player-long.js"));
+    const QByteArray before = test::fixtureBytes(QStringLiteral("player-long.js"));
+    QVERIFY(test::writeBytes(player, before));
+    QVERIFY(m_window->openPaths({player, path(QStringLiteral("char-sorc.js"))}));
+    const QString key = QStringLiteral("Config.PickitFiles");
+    selectCells(cell(key, QStringLiteral("player-long.js"), true),
+                {cell(key, QStringLiteral("char-sorc.js"), true)});
+    m_window->findChild<QLineEdit*>(QStringLiteral("listValue"))
+        ->setText(QStringLiteral("extra.nip"));
+    m_window->findChild<QPushButton*>(u8("목록에 추가"))->click();
+    QVERIFY(m_window->saveAll());
+    // The list's last live push, with a comment of its own after it.
+    const QByteArray last = "Config.PickitFiles.push(\"pickit/unique87.nip\"); //";
+    QCOMPARE(before.count(last), 1);
+    QByteArray expected = before;
+    expected.insert(expected.indexOf("\r\n", expected.indexOf(last)) + 2,
+                    "   Config.PickitFiles.push(\"extra.nip\");\r\n");
+    QCOMPARE(test::readBytes(player), expected);
+
+    m_window->findChild<QPushButton*>(u8("목록에서 빼기"))->click();
+    QVERIFY(m_window->saveAll());
+    QCOMPARE(test::readBytes(player), before);
 }
 
 void TestSideBySide::changedCellBoldAndStarUntilSaved() {
