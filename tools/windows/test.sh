@@ -18,7 +18,10 @@ orvandel_wine_up
 trap 'wineserver -k 2>/dev/null || true' EXIT
 log=$build/test-wine.log
 set +e
-(cd "$build" && ctest -j2 --output-on-failure --timeout 300 "$@") 2>&1 | tee "$log"
+# A test that fails is run once more: under Wine a finished test program now and then does not
+# end (every case passed, then the timeout); a real failure fails twice.
+(cd "$build" && ctest -j2 --output-on-failure --timeout 300 --repeat until-pass:2 "$@") 2>&1 |
+    tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 echo "== Under Wine $(wine64 --version), $(orvandel_since "$started"):"
