@@ -9,15 +9,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 
 namespace orv {
-
-QString reasonOf(const QString& path, const QString& error) {
-    const QString named = QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
-    QString reason = error.startsWith(named) ? error.mid(named.size()) : error;
-    return reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-}
 
 namespace {
 

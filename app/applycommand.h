@@ -12,10 +12,6 @@ enum ApplyExit : int {
     ApplyUsageError = 2, // the arguments, or the original or edited script, were unusable
 };
 
-// A file's error names the file on its first line, as a message box shows it; a command's line
-// names it once, before the reason: the reason alone, on one line.
-QString reasonOf(const QString& path, const QString& error);
-
 // "orvandel apply ORIGINAL EDITED TARGET... [--dry-run]": derives the steps from ORIGINAL to
 // EDITED and applies them to each TARGET, written in its own format. arguments are the whole
 // command line (program name first, then "apply"). Prints one line per target, per skipped

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace orv {
 
@@ -20,6 +21,12 @@ QString commandHelp(const QCommandLineParser& parser, const QString& command) {
     if (const qsizetype at = usage.indexOf(started); at >= 0)
         usage.replace(at, started.size(), named);
     return usage + help.mid(lineEnd);
+}
+
+QString reasonOf(const QString& path, const QString& error) {
+    const QString named = QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
+    QString reason = error.startsWith(named) ? error.mid(named.size()) : error;
+    return reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
 }
 
 std::optional<int> readCommandOptions(QCommandLineParser& parser, const QString& command,

@@ -16,6 +16,10 @@ namespace orv {
 // parser lists the command's own arguments only, not the command's name.
 QString commandHelp(const QCommandLineParser& parser, const QString& command);
 
+// A file's error names the file on its first line, as a message box shows it; a command's line
+// names it once, before the reason: the reason alone, on one line.
+QString reasonOf(const QString& path, const QString& error);
+
 // Reads a command's arguments with parser, which holds the command's own options (the help
 // option is added here, last). Gives the status the command ends with when they are a mistake
 // (the parser's error printed, 2) or ask for the help (printed, 0); else nothing, and

@@ -15,14 +15,6 @@ namespace orv {
 
 namespace {
 
-// A file's error names the file on its first line, as a message box shows it; the console's
-// line names it once, before the reason.
-QString reasonOf(const QString& path, const QString& error) {
-    const QString named = QDir::toNativeSeparators(path) + QStringLiteral("\r\n");
-    QString reason = error.startsWith(named) ? error.mid(named.size()) : error;
-    return reason.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-}
-
 bool loadStock(const QString& path, QString* text, QTextStream& err) {
     ScriptDocument document;
     QString error;
